@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class World;
+
+// Canvases that are drawn, front first: overlays by sorting layer and order (highest first),
+// then the canvases of each camera, cameras by depth from the front.
+std::vector<Canvas*> CanvasesFrontToBack(World& world);
+// The enabled graphics of a canvas on active objects, in drawing order (back first).
+std::vector<Graphic*> CanvasGraphics(const Canvas& canvas);
+
+// The frontmost raycast-target graphic under a screen point (pixels, origin bottom-left), or
+// nullptr. Sprites in the scene never block it.
+Graphic* UiRaycast(World& world, Vec2 screenPoint);
+bool IsPointerOverUI(World& world, Vec2 screenPoint);
+// At the pointer's current position.
+bool IsPointerOverUI(World& world);
+
+}  // namespace engine
