@@ -1,0 +1,156 @@
+#include "engine/platform/atomic_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// -1 when off, else the step index to stop before.
+std::atomic<int> g_crash_before{-1};
+
+bool crash_here(AtomicWriteStep step) {
+    return g_crash_before.load(std::memory_order_relaxed) == static_cast<int>(step);
+}
+
+bool fail(std::string* error, std::string_view what, const std::filesystem::path& path, int err) {
+    if (error != nullptr) {
+        *error = std::string(what) + " " + path.string() + ": " + std::strerror(err);
+    }
+    return false;
+}
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool sync_folder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+std::filesystem::path atomicTempPath(const std::filesystem::path& path) {
+    // Built by appending: g++ 12 at -O3 misreads "." + string as an overlapping copy.
+    std::string name(".");
+    name += path.filename().string();
+    name += ".tmp";
+    return path.parent_path() / name;
+}
+
+bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                     std::string* error) {
+    const std::filesystem::path temp = atomicTempPath(path);
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+
+    if (crash_here(AtomicWriteStep::open_temp)) return fail(error, "crashed before", temp, EIO);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return fail(error, "cannot create", temp, errno);
+
+    if (crash_here(AtomicWriteStep::write)) {
+        (void)writeAll(fd, bytes.data(), bytes.size() / 2);
+        ::close(fd);
+        return fail(error, "crashed while writing", temp, EIO);
+    }
+    if (!writeAll(fd, bytes.data(), bytes.size())) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return fail(error, "cannot write", temp, err);
+    }
+
+    if (crash_here(AtomicWriteStep::sync_file)) {
+        ::close(fd);
+        return fail(error, "crashed before flushing", temp, EIO);
+    }
+    if (::fsync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return fail(error, "cannot flush", temp, err);
+    }
+
+    if (crash_here(AtomicWriteStep::close)) {
+        ::close(fd);
+        return fail(error, "crashed before closing", temp, EIO);
+    }
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        return fail(error, "cannot close", temp, err);
+    }
+
+    if (crash_here(AtomicWriteStep::rename))
+        return fail(error, "crashed before renaming", temp, EIO);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        return fail(error, "cannot replace", path, err);
+    }
+
+    if (crash_here(AtomicWriteStep::sync_dir)) {
+        return fail(error, "crashed before flushing the folder of", path, EIO);
+    }
+    // The data is in place; a folder that cannot be flushed only weakens durability.
+    (void)sync_folder(folder);
+    return true;
+}
+
+FileReadResult readFile(const std::filesystem::path& path) {
+    FileReadResult result;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.status = errno == ENOENT ? FileReadStatus::missing : FileReadStatus::error;
+        result.error = path.string() + ": " + std::strerror(errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        result.error = path.string() + ": is a folder";
+        return result;
+    }
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.error = path.string() + ": " + std::strerror(errno);
+            ::close(fd);
+            return result;
+        }
+        result.bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    result.status = FileReadStatus::ok;
+    return result;
+}
+
+namespace test_hooks {
+void crashAtomicWriteBefore(std::optional<AtomicWriteStep> step) {
+    g_crash_before.store(step ? static_cast<int>(*step) : -1, std::memory_order_relaxed);
+}
+}  // namespace test_hooks
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The steps of a crash-safe write, in order. The old file stays whole until `rename`; from
+// `rename` on the new file is there whole.
+enum class AtomicWriteStep { open_temp, write, sync_file, close, rename, sync_dir };
+
+// Writes `bytes` to a temporary file beside `path` (owner-only permissions), flushes it to the
+// disk, renames it over `path` and flushes the folder. On failure `error` says why and the old
+// file, if any, is untouched.
+bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                     std::string* error = nullptr);
+
+// The temporary file writeFileAtomic uses for `path`; a crash can leave it behind, and the
+// next write replaces it.
+std::filesystem::path atomicTempPath(const std::filesystem::path& path);
+
+enum class FileReadStatus { ok, missing, error };
+
+struct FileReadResult {
+    FileReadStatus status = FileReadStatus::error;
+    std::string bytes;
+    std::string error;
+
+    bool ok() const { return status == FileReadStatus::ok; }
+};
+
+FileReadResult readFile(const std::filesystem::path& path);
+
+namespace test_hooks {
+// Makes the next atomic writes stop dead just before `step`, as if the process had died there:
+// nothing is cleaned up. Stopping before `write` still puts half of the bytes into the
+// temporary file, the worst a crash during the write can leave. nullopt turns it off.
+void crashAtomicWriteBefore(std::optional<AtomicWriteStep> step);
+}  // namespace test_hooks
+
+}  // namespace engine

@@ -1,0 +1,277 @@
+#include "game/data/TheDataManager.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <cstdio>
+#include <system_error>
+
+#include "engine/core/random.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/atomic_file.hpp"
+#include "engine/platform/data_dir.hpp"
+#include "engine/platform/preference_store.hpp"
+#include "game/core/TheEventManager.hpp"
+#include "game/data/PlayerDataXml.hpp"
+
+namespace game {
+
+namespace {
+
+// A plain, non-atomic write: this file is a scratch copy that is deleted right after.
+bool WritePlainFile(const std::filesystem::path& path, const std::string& text,
+                    std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        error = "cannot create " + path.string();
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+void DeletePlainFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (ec) spdlog::warn("cannot delete {}: {}", path.string(), ec.message());
+}
+
+}  // namespace
+
+// --- PathOfData ---
+
+std::filesystem::path TheDataManager::PathOfData::PATH_OF_DATA() const {
+    return engine::dataDir() / kPlainFileName;
+}
+
+bool TheDataManager::PathOfData::isPlayerDataExits() const {
+    std::error_code ec;
+    return std::filesystem::exists(PATH_OF_DATA(), ec);
+}
+
+// --- lifecycle ---
+
+TheDataManager::PHONE TheDataManager::PhoneOrTablet(int _width, int _height) {
+    if (_height <= 0) return PHONE::phone;
+    const float ratio = static_cast<float>(_width) / static_cast<float>(_height);
+    return ratio > 1.699f ? PHONE::phone : PHONE::tablet;
+}
+
+void TheDataManager::Awake() {
+    // Keeping the screen awake needs an engine entry point that does not exist yet.
+    ePhone = PhoneOrTablet(world().screen().width(), world().screen().height());
+    MySingleton::Awake();
+    if (!isDestroyed()) gameObject().dontDestroyOnLoad();
+}
+
+void TheDataManager::Start() {
+    LoadPlayerData();
+    if (eMode == MODE::debug) iPLAYER_GEM(kDebugGold);
+}
+
+void TheDataManager::Update() {
+    if (isScreenShotCap && world().input().keyDown(engine::Key::Space)) ScreenshotCap();
+}
+
+// --- gold ---
+
+void TheDataManager::iPLAYER_GEM(engine::SafeInt _value) {
+    if (_value == PLAYER_DATA.iGem) return;
+    PLAYER_DATA.iGem = _value;
+    Save();
+}
+
+// --- loading ---
+
+void TheDataManager::LoadPlayerData() {
+    savePlayerDataFile.emplace(kPlayerDataStore);
+    isWritingBlocked = false;
+
+    std::optional<ThePlayerData> loaded;
+    if (savePlayerDataFile->exists()) {
+        loaded = ReadPlayerData();
+        if (!loaded) loaded = RecoverPlayerData();
+    } else if (savePlayerDataFile->backupExists()) {
+        // Only a crash between moving a bad file aside and restoring its copy leaves this.
+        spdlog::warn("player-data file {} is missing but its last good copy is there",
+                     savePlayerDataFile->filePath().string());
+        loaded = RestoreLastGoodCopy();
+    }
+
+    PLAYER_DATA = loaded ? *loaded : ThePlayerData{};
+    PLAYER_DATA.Init();
+    TheEventManager::PostGameEvent(TheEventManager::GAME_EVENTS::player_gem);
+}
+
+std::optional<TheDataManager::ThePlayerData> TheDataManager::ReadPlayerData() {
+    if (!savePlayerDataFile) savePlayerDataFile.emplace(kPlayerDataStore);
+    const engine::SecureReadResult read = savePlayerDataFile->readAll();
+    lastReadStatus = read.status;
+    lastReadError = read.error;
+    if (!read.ok()) {
+        if (read.status == engine::SecureReadStatus::tampered) {
+            DebugLog("readResult.CheatingDetected");
+        } else {
+            DebugLog("readResult.error: " + read.error);
+        }
+        return std::nullopt;
+    }
+
+    DebugLog("DATA: " + read.bytes);
+    std::string error;
+    std::optional<ThePlayerData> data = PlayerDataXml::Read(read.bytes, &error);
+    if (!data) {
+        lastReadStatus = engine::SecureReadStatus::damaged;
+        lastReadError = "the document is not a player record: " + error;
+        DebugLog("readResult.error: " + lastReadError);
+        return std::nullopt;
+    }
+    DebugLog("Read player-data successful!");
+    return data;
+}
+
+// A file that is there but unreadable is never lost: it is moved aside, and the last good
+// copy, if any, takes its place.
+std::optional<TheDataManager::ThePlayerData> TheDataManager::RecoverPlayerData() {
+    engine::SecureFileStore& store = *savePlayerDataFile;
+    const char* why =
+        lastReadStatus == engine::SecureReadStatus::tampered ? "tampered" : "unreadable";
+    std::string error;
+    const auto aside = store.keepAside(why, &error);
+    if (!aside) {
+        isWritingBlocked = true;
+        spdlog::warn(
+            "player-data file {} is {} ({}) and cannot be moved aside ({}); playing on "
+            "a new record that will not be saved, so that the file is not overwritten",
+            store.filePath().string(), why, lastReadError, error);
+        return std::nullopt;
+    }
+    spdlog::warn("player-data file {} is {} ({}); kept aside as {}", store.filePath().string(), why,
+                 lastReadError, aside->string());
+    if (auto restored = RestoreLastGoodCopy()) return restored;
+    spdlog::warn("starting a new player record");
+    return std::nullopt;
+}
+
+std::optional<TheDataManager::ThePlayerData> TheDataManager::RestoreLastGoodCopy() {
+    engine::SecureFileStore& store = *savePlayerDataFile;
+    if (!store.backupExists()) return std::nullopt;
+
+    const engine::SecureReadResult copy = store.readBackup();
+    std::string error = copy.error;
+    std::optional<ThePlayerData> data;
+    if (copy.ok()) data = PlayerDataXml::Read(copy.bytes, &error);
+    if (!data) {
+        const auto aside = store.keepBackupAside("unreadable");
+        spdlog::warn("the last good copy {} cannot be read either ({}); {}",
+                     store.backupPath().string(), error,
+                     aside ? "kept aside as " + aside->string() : std::string("left in place"));
+        return std::nullopt;
+    }
+    if (!store.restoreBackup(&error)) {
+        // The record is still good in memory; the next save writes the file again.
+        spdlog::warn("cannot put the last good copy back in place: {}", error);
+    }
+    spdlog::warn("restored the player record from its last good copy {}",
+                 store.backupPath().string());
+    return data;
+}
+
+void TheDataManager::DeletePlayerDataFile() {
+    if (!savePlayerDataFile) savePlayerDataFile.emplace(kPlayerDataStore);
+    std::string error;
+    if (!savePlayerDataFile->remove(&error)) {
+        spdlog::warn("cannot delete the player-data file: {}", error);
+    }
+}
+
+// --- saving ---
+
+void TheDataManager::Save() {
+    StartRoutine(WriteRoutine());
+}
+
+engine::Routine TheDataManager::WriteRoutine() {
+    if (isWrittingData) co_return;
+    co_await engine::NextFrame{};
+    isWrittingData = true;
+    WritePlayerData();
+    isWrittingData = false;
+}
+
+void TheDataManager::WritePlayerData() {
+    if (!savePlayerDataFile) {
+        // A save asked for before the first load would overwrite the file with defaults.
+        spdlog::warn("Something went wrong while writing data: the player record is not loaded");
+        return;
+    }
+    if (isWritingBlocked) {
+        spdlog::warn(
+            "Something went wrong while writing data: {} is unreadable and still in "
+            "place, so it is not overwritten",
+            savePlayerDataFile->filePath().string());
+        return;
+    }
+
+    const std::filesystem::path plain = thisPathOfData.PATH_OF_DATA();
+    std::string error;
+    bool ok = WritePlainFile(plain, PlayerDataXml::Write(PLAYER_DATA), error);
+    if (ok) {
+        engine::FileReadResult text = engine::readFile(plain);
+        ok = text.ok();
+        if (ok) {
+            ok = savePlayerDataFile->writeAll(text.bytes, &error);
+        } else {
+            error = text.error;
+        }
+    }
+    if (ok) {
+        DebugLog("Saved done!: " + savePlayerDataFile->filePath().string());
+    } else {
+        spdlog::warn("Something went wrong while writing data: {}", error);
+    }
+    if (thisPathOfData.isPlayerDataExits()) DeletePlainFile(plain);
+}
+
+// --- reset ---
+
+void TheDataManager::ResetAllData() {
+    DebugLog("reset player data");
+    engine::PreferenceStore& prefs = engine::preferences();
+    prefs.deleteAll();
+    prefs.setInt(kGemPreferenceKey, PLAYER_DATA.iGem);
+    prefs.save();
+    DeletePlayerDataFile();
+    LoadPlayerData();
+    PLAYER_DATA.iGem = prefs.getInt(kGemPreferenceKey);
+    TheEventManager::PostGameEvent(TheEventManager::GAME_EVENTS::reset_game);
+}
+
+// --- diagnostics ---
+
+void TheDataManager::DebugLog(std::string_view _content) {
+    const TheDataManager* manager = GetInstance();
+    if (manager == nullptr || !manager->bShowDebugLog) return;
+    try {
+        spdlog::info("{}", _content);
+    } catch (...) {
+        // A failing log must never stop the game.
+    }
+}
+
+std::string TheDataManager::ScreenshotCap() {
+    const std::string name = std::to_string(engine::random().range(0, 1000000)) + ".png";
+    if (!screenCapture) {
+        spdlog::warn("screenshot {} not taken: nothing can capture the screen here", name);
+    } else if (const std::string error = screenCapture(name); !error.empty()) {
+        spdlog::warn("screenshot {} not taken: {}", name, error);
+    }
+    DebugLog("ScreenshotCap");
+    return name;
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/routine.hpp"
+#include "engine/platform/safe_value.hpp"
+#include "engine/platform/secure_file_store.hpp"
+#include "game/core/MySingleton.hpp"
+#include "game/data/InfoGameDataManager.hpp"
+#include "game/data/ThePlayerData.hpp"
+
+namespace game {
+
+// Owns the live player record: loads it at start, writes it one frame after each save
+// request, wipes it on a reset (keeping the gold). Also the phone/tablet decision, the
+// release/debug mode, the per-store records and the switchable debug log.
+class TheDataManager : public MySingleton<TheDataManager> {
+  public:
+    using ThePlayerData = game::ThePlayerData;
+    using InfoGameDataManager = game::InfoGameDataManager;
+
+    enum class MODE : int { release = 0, debug = 1 };
+    enum class PHONE : int { phone = 0, tablet = 1 };
+
+    // Where the plain copy of the record lives while a save runs.
+    class PathOfData {
+      public:
+        std::filesystem::path PATH_OF_DATA() const;
+        bool isPlayerDataExits() const;
+    };
+
+    static constexpr const char* kPlayerDataStore = "playerdata1";
+    static constexpr const char* kPlainFileName = "PlayerData.xml";
+    static constexpr const char* kGemPreferenceKey = "player_gem";
+    static constexpr int kDebugGold = 10000;
+
+    // Authored.
+    MODE eMode = MODE::release;
+    bool bShowDebugLog = false;
+    bool isScreenShotCap = false;
+    InfoGameDataManager INFO_GAME_MANAGER;
+
+    PHONE ePhone = PHONE::phone;
+    PathOfData thisPathOfData;
+    ThePlayerData PLAYER_DATA;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    engine::Handle<InfoGame> CURRENT() const { return INFO_GAME_MANAGER.CURRENT(); }
+    MODE eMODE() const { return eMode; }
+
+    engine::SafeInt iPLAYER_GEM() const { return PLAYER_DATA.iGem; }
+    // A different balance is stored and saved; the same one does nothing. Posts nothing.
+    void iPLAYER_GEM(engine::SafeInt _value);
+
+    // Asks for a write of the whole record one frame from now. Returns at once.
+    void Save();
+    // Wipes all progress and preferences, keeping only the gold balance.
+    void ResetAllData();
+    void LoadPlayerData();
+    // The record in the player-data file, or none when it cannot be read.
+    std::optional<ThePlayerData> ReadPlayerData();
+    void DeletePlayerDataFile();
+    // Written only when the live manager's bShowDebugLog is on.
+    static void DebugLog(std::string_view _content);
+    // Returns the file name it used.
+    std::string ScreenshotCap();
+    // How a screenshot is taken: given the relative file name, returns an empty string or
+    // what went wrong. The program that owns the screen (the app, the headless driver) sets
+    // it; without one the key only logs that it cannot capture.
+    using ScreenCapture = std::function<std::string(const std::string&)>;
+    static void SetScreenCapture(ScreenCapture _capture) { screenCapture = std::move(_capture); }
+
+    // > 1.699 is a phone, anything squarer a tablet.
+    static PHONE PhoneOrTablet(int _width, int _height);
+
+    bool IsWritingData() const { return isWrittingData; }
+    // The store of the last load; none before the first.
+    const std::optional<engine::SecureFileStore>& PlayerDataStore() const {
+        return savePlayerDataFile;
+    }
+
+  private:
+    engine::Routine WriteRoutine();
+    void WritePlayerData();
+    std::optional<ThePlayerData> RecoverPlayerData();
+    std::optional<ThePlayerData> RestoreLastGoodCopy();
+
+    static inline ScreenCapture screenCapture;
+
+    std::optional<engine::SecureFileStore> savePlayerDataFile;
+    bool isWrittingData = false;
+    // Why the last ReadPlayerData gave none.
+    engine::SecureReadStatus lastReadStatus = engine::SecureReadStatus::ok;
+    std::string lastReadError;
+    // Set when an unreadable file could not be moved aside: writing would destroy it.
+    bool isWritingBlocked = false;
+};
+
+}  // namespace game

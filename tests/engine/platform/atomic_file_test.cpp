@@ -1,0 +1,85 @@
+#include "engine/platform/atomic_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/platform/test_support.hpp"
+
+namespace {
+
+using engine::AtomicWriteStep;
+using engine::FileReadStatus;
+using oldhouse_test::TempDataDir;
+
+class CrashGuard {
+  public:
+    explicit CrashGuard(AtomicWriteStep step) { engine::test_hooks::crashAtomicWriteBefore(step); }
+    ~CrashGuard() { engine::test_hooks::crashAtomicWriteBefore(std::nullopt); }
+};
+
+TEST(AtomicFile, WritesReplacesAndReadsBack) {
+    TempDataDir dir;
+    const auto path = dir / "file";
+    std::string error;
+    ASSERT_TRUE(engine::writeFileAtomic(path, std::string("first\0binary", 12), &error)) << error;
+    EXPECT_EQ(engine::readFile(path).bytes, std::string("first\0binary", 12));
+    ASSERT_TRUE(engine::writeFileAtomic(path, "", &error)) << error;
+    const auto empty = engine::readFile(path);
+    EXPECT_EQ(empty.status, FileReadStatus::ok);
+    EXPECT_EQ(empty.bytes, "");
+    EXPECT_FALSE(std::filesystem::exists(engine::atomicTempPath(path)));
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::group_read,
+              std::filesystem::perms::none);
+}
+
+TEST(AtomicFile, ReadTellsMissingFromError) {
+    TempDataDir dir;
+    EXPECT_EQ(engine::readFile(dir / "nothing").status, FileReadStatus::missing);
+    const auto folder = engine::readFile(dir.path());
+    EXPECT_EQ(folder.status, FileReadStatus::error);
+    EXPECT_FALSE(folder.error.empty());
+}
+
+TEST(AtomicFile, FailedWriteKeepsOldFileAndSaysWhy) {
+    TempDataDir dir;
+    std::string error;
+    EXPECT_FALSE(engine::writeFileAtomic(dir / "no-such-folder" / "file", "x", &error));
+    EXPECT_NE(error.find("no-such-folder"), std::string::npos) << error;
+
+    // The target is a folder: the rename fails, the temp file is cleaned up.
+    std::filesystem::create_directory(dir / "busy");
+    std::filesystem::create_directory(dir / "busy" / "inside");
+    EXPECT_FALSE(engine::writeFileAtomic(dir / "busy", "x", &error));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "busy" / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(engine::atomicTempPath(dir / "busy")));
+}
+
+// A crash at any step leaves either the whole old content or the whole new content, and the
+// next write recovers whatever the crash left behind.
+TEST(AtomicFile, CrashAtEveryStepLeavesOldOrNewFile) {
+    const std::string old_text(10000, 'o');
+    const std::string new_text(20000, 'n');
+    for (const auto step :
+         {AtomicWriteStep::open_temp, AtomicWriteStep::write, AtomicWriteStep::sync_file,
+          AtomicWriteStep::close, AtomicWriteStep::rename, AtomicWriteStep::sync_dir}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        TempDataDir dir;
+        const auto path = dir / "file";
+        ASSERT_TRUE(engine::writeFileAtomic(path, old_text));
+        {
+            CrashGuard crash(step);
+            EXPECT_FALSE(engine::writeFileAtomic(path, new_text));
+        }
+        const auto after = engine::readFile(path);
+        ASSERT_TRUE(after.ok());
+        if (step == AtomicWriteStep::sync_dir) {
+            EXPECT_EQ(after.bytes, new_text);
+        } else {
+            EXPECT_EQ(after.bytes, old_text);
+        }
+        ASSERT_TRUE(engine::writeFileAtomic(path, "recovered"));
+        EXPECT_EQ(engine::readFile(path).bytes, "recovered");
+        EXPECT_FALSE(std::filesystem::exists(engine::atomicTempPath(path)));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "engine/platform/preference_store.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "tests/engine/platform/test_support.hpp"
+
+namespace {
+
+using engine::PreferenceStore;
+using oldhouse_test::LogCapture;
+using oldhouse_test::TempDataDir;
+
+TEST(PreferenceStore, KeepsEachKindByKeyWithFallbacks) {
+    TempDataDir dir;
+    PreferenceStore prefs(dir / "prefs.json");
+    EXPECT_EQ(prefs.getInt("missing", 7), 7);
+    EXPECT_EQ(prefs.getFloat("missing", 0.5f), 0.5f);
+    EXPECT_EQ(prefs.getString("missing", "none"), "none");
+
+    prefs.setInt("closet_1", 1);
+    prefs.setFloat("volume", 0.25f);
+    prefs.setString("socket", "gem_red");
+    EXPECT_EQ(prefs.getInt("closet_1"), 1);
+    EXPECT_EQ(prefs.getFloat("volume"), 0.25f);
+    EXPECT_EQ(prefs.getString("socket"), "gem_red");
+
+    // One key, one value: setting another kind replaces it.
+    prefs.setString("closet_1", "open");
+    EXPECT_EQ(prefs.getInt("closet_1", -1), -1);
+    EXPECT_EQ(prefs.getString("closet_1"), "open");
+
+    prefs.deleteKey("volume");
+    EXPECT_FALSE(prefs.hasKey("volume"));
+    prefs.deleteAll();
+    EXPECT_FALSE(prefs.hasKey("closet_1"));
+    EXPECT_FALSE(prefs.hasKey("socket"));
+}
+
+TEST(PreferenceStore, OnlySaveReachesTheFileAndItReadsBackExactly) {
+    TempDataDir dir;
+    const auto file = dir / "prefs.json";
+    PreferenceStore prefs(file);
+    prefs.setInt("min", std::numeric_limits<int>::min());
+    prefs.setInt("max", std::numeric_limits<int>::max());
+    prefs.setFloat("third", 1.0f / 3.0f);
+    prefs.setFloat("tiny", std::numeric_limits<float>::denorm_min());
+    prefs.setFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    prefs.setFloat("-inf", -std::numeric_limits<float>::infinity());
+    prefs.setString("text", "caf\xc3\xa9 \"quoted\"\n\\");
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    ASSERT_TRUE(prefs.save());
+    PreferenceStore again(file);
+    EXPECT_EQ(again.getInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(again.getInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(again.getFloat("third"), 1.0f / 3.0f);
+    EXPECT_EQ(again.getFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_TRUE(std::isnan(again.getFloat("nan")));
+    EXPECT_EQ(again.getFloat("-inf"), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(again.getString("text"), "caf\xc3\xa9 \"quoted\"\n\\");
+
+    prefs.deleteAll();
+    again.reload();
+    EXPECT_TRUE(again.hasKey("min"));  // not saved yet
+    ASSERT_TRUE(prefs.save());
+    again.reload();
+    EXPECT_FALSE(again.hasKey("min"));
+}
+
+TEST(PreferenceStore, DamagedFileGivesEmptyStoreAndIsKeptAside) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"not json", "{\"ints\": {\"a\": 1"},
+        {"not an object", "[1, 2]"},
+        {"other version", R"({"version": 9, "ints": {}, "floats": {}, "strings": {}})"},
+        {"wrong value kind", R"({"version": 1, "ints": {"a": "x"}, "floats": {}, "strings": {}})"},
+        {"section missing", R"({"version": 1, "ints": {"a": 1}})"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        TempDataDir dir;
+        const auto file = dir / "prefs.json";
+        ASSERT_TRUE(engine::writeFileAtomic(file, bytes));
+        LogCapture log;
+        PreferenceStore prefs(file);
+        EXPECT_FALSE(prefs.hasKey("a"));
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_TRUE(log.contains("damaged")) << log.text();
+        bool kept = false;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            if (entry.path().filename().string().rfind("prefs.json.damaged-", 0) == 0) {
+                kept = oldhouse_test::read_text(entry.path()) == bytes;
+            }
+        }
+        EXPECT_TRUE(kept) << dir.listing();
+        // The store goes on working and the next save makes a good file.
+        prefs.setInt("a", 2);
+        ASSERT_TRUE(prefs.save());
+        EXPECT_EQ(PreferenceStore(file).getInt("a"), 2);
+    }
+}
+
+TEST(PreferenceStore, SaveFailureIsReportedAndChangesStayInMemory) {
+    TempDataDir dir;
+    PreferenceStore prefs(dir / "gone" / "prefs.json");
+    prefs.setInt("a", 1);
+    LogCapture log;
+    std::string error;
+    EXPECT_FALSE(prefs.save(&error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(log.contains("cannot save preferences"));
+    EXPECT_EQ(prefs.getInt("a"), 1);
+}
+
+TEST(PreferenceStore, ApplicationStoreFollowsTheDataFolder) {
+    TempDataDir first;
+    engine::preferences().setInt("player_gem", 37);
+    ASSERT_TRUE(engine::preferences().save());
+    EXPECT_TRUE(std::filesystem::exists(first / PreferenceStore::kFileName));
+    {
+        TempDataDir second;
+        EXPECT_FALSE(engine::preferences().hasKey("player_gem"));
+        engine::setDataDir(first.path());
+        EXPECT_EQ(engine::preferences().getInt("player_gem"), 37);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "engine/platform/secure_file_store.hpp"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/platform/test_support.hpp"
+
+namespace {
+
+using engine::SecureFileStore;
+using engine::SecureReadStatus;
+using oldhouse_test::ScopedEnv;
+using oldhouse_test::TempDataDir;
+
+const std::string kPlain = "<?xml version=\"1.0\"?><ThePlayerData><iGem>37</iGem></ThePlayerData>";
+
+void overwrite(const std::filesystem::path& path, const std::string& bytes) {
+    ASSERT_TRUE(engine::writeFileAtomic(path, bytes));
+}
+
+TEST(SecureFileStore, RoundTripsInTheDataFolderWithoutPlainText) {
+    TempDataDir dir;
+    SecureFileStore store("playerdata1");
+    EXPECT_EQ(store.filePath(), dir / "playerdata1");
+    EXPECT_FALSE(store.exists());
+    EXPECT_EQ(store.readAll().status, SecureReadStatus::missing);
+
+    for (const std::string& content : {kPlain, std::string(), std::string("\0\xff\x01", 3)}) {
+        std::string error;
+        ASSERT_TRUE(store.writeAll(content, &error)) << error;
+        const auto read = store.readAll();
+        ASSERT_TRUE(read.ok()) << read.error;
+        EXPECT_EQ(read.bytes, content);
+    }
+    store.writeAll(kPlain);
+    EXPECT_EQ(oldhouse_test::read_text(store.filePath()).find("ThePlayerData"), std::string::npos);
+    // A fresh nonce every write: the same content never gives the same file twice.
+    const std::string first = oldhouse_test::read_text(store.filePath());
+    store.writeAll(kPlain);
+    EXPECT_NE(oldhouse_test::read_text(store.filePath()), first);
+}
+
+TEST(SecureFileStore, EveryChangedByteIsDetected) {
+    TempDataDir dir;
+    SecureFileStore store("playerdata1");
+    ASSERT_TRUE(store.writeAll(kPlain));
+    const std::string good = oldhouse_test::read_text(store.filePath());
+    for (std::size_t i = 0; i < good.size(); ++i) {
+        std::string bad = good;
+        bad[i] = static_cast<char>(bad[i] ^ 0x01);
+        overwrite(store.filePath(), bad);
+        const auto read = store.readAll();
+        ASSERT_FALSE(read.ok()) << "byte " << i;
+        // The magic and version say "not ours"; every other byte fails authentication.
+        EXPECT_EQ(read.status, i < 5 ? SecureReadStatus::damaged : SecureReadStatus::tampered)
+            << "byte " << i;
+    }
+}
+
+TEST(SecureFileStore, ClassifiesUnreadableFiles) {
+    TempDataDir dir;
+    SecureFileStore store("playerdata1");
+    ASSERT_TRUE(store.writeAll(kPlain));
+    const std::string good = oldhouse_test::read_text(store.filePath());
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        SecureReadStatus expected;
+    };
+    const Case cases[] = {
+        {"empty file", "", SecureReadStatus::damaged},
+        {"plain xml", kPlain, SecureReadStatus::damaged},
+        {"header only", good.substr(0, 8), SecureReadStatus::damaged},
+        {"cut before the tag ends", good.substr(0, good.size() - 1), SecureReadStatus::tampered},
+        {"appended byte", good + "x", SecureReadStatus::tampered},
+        {"future version", good.substr(0, 4) + '\x02' + good.substr(5), SecureReadStatus::damaged},
+    };
+    for (const auto& c : cases) {
+        overwrite(store.filePath(), c.bytes);
+        const auto read = store.readAll();
+        EXPECT_EQ(read.status, c.expected) << c.what;
+        EXPECT_FALSE(read.error.empty()) << c.what;
+    }
+
+    std::filesystem::remove(store.filePath());
+    std::filesystem::create_directory(store.filePath());
+    EXPECT_EQ(store.readAll().status, SecureReadStatus::io_error);
+}
+
+TEST(SecureFileStore, AnotherKeyOrAnotherStoreNameReadsAsTampered) {
+    TempDataDir dir;
+    {
+        ScopedEnv key("OLDHOUSE_SAVE_KEY", "first key");
+        engine::test_hooks::reloadSaveKey();
+        EXPECT_FALSE(engine::saveKeyIsDevelopment());
+        ASSERT_TRUE(SecureFileStore("playerdata1").writeAll(kPlain));
+        ASSERT_TRUE(SecureFileStore("playerdata1").readAll().ok());
+        std::filesystem::copy_file(dir / "playerdata1", dir / "otherstore");
+        EXPECT_EQ(SecureFileStore("otherstore").readAll().status, SecureReadStatus::tampered);
+    }
+    {
+        ScopedEnv key("OLDHOUSE_SAVE_KEY", "second key");
+        engine::test_hooks::reloadSaveKey();
+        EXPECT_EQ(SecureFileStore("playerdata1").readAll().status, SecureReadStatus::tampered);
+    }
+    {
+        ScopedEnv key("OLDHOUSE_SAVE_KEY", std::nullopt);
+        oldhouse_test::LogCapture log;
+        engine::test_hooks::reloadSaveKey();
+        EXPECT_TRUE(engine::saveKeyIsDevelopment());
+        EXPECT_TRUE(log.contains("development key"));
+        EXPECT_EQ(SecureFileStore("playerdata1").readAll().status, SecureReadStatus::tampered);
+    }
+    engine::test_hooks::reloadSaveKey();
+}
+
+TEST(SecureFileStore, KeepsALastGoodCopyAndRestoresIt) {
+    TempDataDir dir;
+    SecureFileStore store("playerdata1");
+    EXPECT_FALSE(store.restoreBackup());
+    ASSERT_TRUE(store.writeAll("old"));
+    ASSERT_TRUE(store.writeAll("new"));
+    ASSERT_TRUE(store.backupExists());
+    EXPECT_EQ(store.readBackup().bytes, "new");
+
+    overwrite(store.filePath(), "garbage");
+    const auto aside = store.keepAside("tampered");
+    ASSERT_TRUE(aside.has_value());
+    EXPECT_EQ(aside->parent_path(), dir.path());
+    EXPECT_EQ(aside->filename().string().rfind("playerdata1.tampered-", 0), 0u);
+    EXPECT_EQ(oldhouse_test::read_text(*aside), "garbage");
+    EXPECT_FALSE(store.exists());
+    // Two in the same second get distinct names.
+    overwrite(store.filePath(), "garbage 2");
+    const auto second = store.keepAside("tampered");
+    ASSERT_TRUE(second.has_value());
+    EXPECT_NE(*second, *aside);
+
+    std::string error;
+    ASSERT_TRUE(store.restoreBackup(&error)) << error;
+    EXPECT_EQ(store.readAll().bytes, "new");
+
+    // A last good copy that no longer authenticates is not put back.
+    overwrite(store.backupPath(), "garbage");
+    EXPECT_FALSE(store.restoreBackup(&error));
+    EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+    EXPECT_EQ(store.readAll().bytes, "new");
+
+    ASSERT_TRUE(store.remove());
+    EXPECT_FALSE(store.exists());
+    EXPECT_FALSE(store.backupExists());
+    EXPECT_TRUE(store.remove());  // nothing left to delete is fine
+}
+
+TEST(SecureFileStore, CrashDuringAWriteLeavesAReadableFile) {
+    for (const auto step : {engine::AtomicWriteStep::open_temp, engine::AtomicWriteStep::write,
+                            engine::AtomicWriteStep::sync_file, engine::AtomicWriteStep::close,
+                            engine::AtomicWriteStep::rename, engine::AtomicWriteStep::sync_dir}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        TempDataDir dir;
+        SecureFileStore store("playerdata1");
+        ASSERT_TRUE(store.writeAll("old"));
+        engine::test_hooks::crashAtomicWriteBefore(step);
+        store.writeAll("new");
+        engine::test_hooks::crashAtomicWriteBefore(std::nullopt);
+        const auto read = SecureFileStore("playerdata1").readAll();
+        ASSERT_TRUE(read.ok()) << read.error;
+        EXPECT_TRUE(read.bytes == "old" || read.bytes == "new") << read.bytes;
+        EXPECT_TRUE(store.readBackup().ok());
+    }
+}
+
+}  // namespace

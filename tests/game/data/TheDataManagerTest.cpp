@@ -1,0 +1,479 @@
+#include "game/data/TheDataManager.hpp"
+
+#include <gtest/gtest.h>
+#include <spdlog/sinks/base_sink.h>
+
+#include <functional>
+#include <mutex>
+#include <regex>
+
+#include "engine/core/world.hpp"
+#include "engine/platform/preference_store.hpp"
+#include "game/data/DataStateKeys.hpp"
+#include "game/data/PlayerDataXml.hpp"
+#include "game/items/CollectionItemData.hpp"
+#include "tests/engine/platform/test_support.hpp"
+
+namespace {
+
+using game::TheDataManager;
+using game::TheEventManager;
+using game::ThePlayerData;
+using oldhouse_test::LogCapture;
+using oldhouse_test::TempDataDir;
+using GameEvent = TheEventManager::GAME_EVENTS;
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// Counts the game events posted while it lives.
+class GameEventCounter {
+  public:
+    GameEventCounter() { TheEventManager::OnGameEvent.Add({this, &GameEventCounter::On}); }
+    ~GameEventCounter() { TheEventManager::OnGameEvent.Remove({this, &GameEventCounter::On}); }
+    void On(GameEvent e) { seen.push_back(e); }
+    int count(GameEvent e) const {
+        return static_cast<int>(std::count(seen.begin(), seen.end(), e));
+    }
+    std::vector<GameEvent> seen;
+};
+
+void WriteRecordFile(const ThePlayerData& d) {
+    ASSERT_TRUE(engine::SecureFileStore(TheDataManager::kPlayerDataStore)
+                    .writeAll(game::PlayerDataXml::Write(d)));
+}
+
+std::optional<ThePlayerData> RecordInFile() {
+    const auto read = engine::SecureFileStore(TheDataManager::kPlayerDataStore).readAll();
+    if (!read.ok()) return std::nullopt;
+    return game::PlayerDataXml::Read(read.bytes);
+}
+
+// Files in the data folder whose name starts with `prefix`.
+std::vector<std::filesystem::path> FilesStartingWith(const TempDataDir& dir,
+                                                     const std::string& prefix) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) out.push_back(entry.path());
+    }
+    return out;
+}
+
+class DataManagerTest : public ::testing::Test {
+  protected:
+    // A manager in a fresh world, with its authored fields set before its creation step.
+    TheDataManager& Make(const std::function<void(TheDataManager&)>& author = {}) {
+        world_ = std::make_unique<engine::World>();
+        engine::GameObject& object = world_->createObject("TheDataManager");
+        engine::World::BuildScope build(*world_);
+        TheDataManager& manager = object.addComponent<TheDataManager>();
+        manager.bShowDebugLog = true;
+        if (author) author(manager);
+        return manager;
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world_->step();
+    }
+    int Saves() const { return Count(log_.text(), "Saved done!"); }
+
+    TempDataDir dir_;
+    LogCapture log_;
+    std::unique_ptr<engine::World> world_;
+};
+
+TEST_F(DataManagerTest, FirstStartMakesANewRecordAndWritesItOneFrameLater) {
+    GameEventCounter events;
+    TheDataManager& m = Make();
+    EXPECT_EQ(TheDataManager::GetInstance(), &m);
+    Step();  // Start: load
+    const ThePlayerData& d = m.PLAYER_DATA;
+    EXPECT_EQ(d.iGem, 6);
+    EXPECT_EQ(m.iPLAYER_GEM(), 6);
+    EXPECT_EQ(d.iPlayingTime, 0);
+    EXPECT_EQ(d.strPLAYER_NAME, "PLAYER NAME");
+    EXPECT_EQ(d.strPlayerCountry, "vietnam");
+    EXPECT_EQ(events.count(GameEvent::player_gem), 1);
+    EXPECT_TRUE(log_.contains("init player data"));
+    EXPECT_FALSE(RecordInFile().has_value());
+
+    Step();  // the record's player_gem handler asked for a save
+    const auto stored = RecordInFile();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(*stored, d);
+    EXPECT_EQ(Saves(), 1);
+    EXPECT_FALSE(m.thisPathOfData.isPlayerDataExits());
+    EXPECT_EQ(m.thisPathOfData.PATH_OF_DATA(), dir_ / "PlayerData.xml");
+}
+
+TEST_F(DataManagerTest, LoadsTheStoredRecord) {
+    ThePlayerData played;
+    played.iPlayingTime = 3;
+    played.iGem = 41;
+    played.strPLAYER_NAME = "Ann";
+    played.bMusicMuted = true;
+    played.ListPlayerCollectionItem = {"key"};
+    WriteRecordFile(played);
+
+    TheDataManager& m = Make();
+    Step();
+    EXPECT_EQ(m.PLAYER_DATA, played);
+    EXPECT_TRUE(m.PLAYER_DATA.IsListening());
+    EXPECT_TRUE(log_.contains("DATA: <?xml"));
+    EXPECT_TRUE(log_.contains("Read player-data successful!"));
+
+    // Never played: the first-start values come back at every load.
+    ThePlayerData fresh;
+    fresh.strPLAYER_NAME = "Ann";
+    fresh.bSoundMuted = true;
+    WriteRecordFile(fresh);
+    m.LoadPlayerData();
+    EXPECT_EQ(m.PLAYER_DATA.strPLAYER_NAME, "PLAYER NAME");
+    EXPECT_FALSE(m.PLAYER_DATA.bSoundMuted);
+}
+
+TEST_F(DataManagerTest, DecidesPhoneOrTabletFromTheScreen) {
+    struct Case {
+        int w, h;
+        TheDataManager::PHONE expected;
+    };
+    const Case cases[] = {
+        {1920, 1080, TheDataManager::PHONE::phone},
+        {2048, 1536, TheDataManager::PHONE::tablet},
+        {1699, 1000, TheDataManager::PHONE::tablet},  // exactly 1.699
+        {1700, 1000, TheDataManager::PHONE::phone},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TheDataManager::PhoneOrTablet(c.w, c.h), c.expected) << c.w << "x" << c.h;
+    }
+    world_ = std::make_unique<engine::World>();
+    world_->screen().setSize(2048, 1536);
+    auto& m = world_->createObject("TheDataManager").addComponent<TheDataManager>();
+    EXPECT_EQ(m.ePhone, TheDataManager::PHONE::tablet);
+    EXPECT_TRUE(m.gameObject().scene()->isPersistent());
+}
+
+TEST_F(DataManagerTest, GoldSetterSavesOnlyOnChange) {
+    TheDataManager& m = Make();
+    Step(2);
+    ASSERT_EQ(Saves(), 1);
+    m.iPLAYER_GEM(6);
+    Step(2);
+    EXPECT_EQ(Saves(), 1);
+    GameEventCounter events;
+    m.iPLAYER_GEM(m.iPLAYER_GEM() - 2);
+    EXPECT_EQ(m.PLAYER_DATA.iGem, 4);
+    Step();
+    EXPECT_EQ(Saves(), 2);
+    EXPECT_EQ(RecordInFile()->iGem, 4);
+    EXPECT_EQ(events.count(GameEvent::player_gem), 0);
+}
+
+TEST_F(DataManagerTest, DebugModeGivesTenThousandGoldAtEveryStart) {
+    ThePlayerData d;
+    d.iGem = 37;
+    WriteRecordFile(d);
+    TheDataManager& m = Make([](TheDataManager& m) { m.eMode = TheDataManager::MODE::debug; });
+    Step(2);
+    EXPECT_EQ(m.eMODE(), TheDataManager::MODE::debug);
+    EXPECT_EQ(m.iPLAYER_GEM(), 10000);
+    EXPECT_EQ(RecordInFile()->iGem, 10000);
+
+    TheDataManager& release = Make();
+    Step();
+    EXPECT_EQ(release.iPLAYER_GEM(), 10000);
+}
+
+TEST_F(DataManagerTest, EveryRequestInAFrameWritesTheStateOfTheNextFrame) {
+    TheDataManager& m = Make();
+    Step(2);
+    const int before = Saves();
+    game::CollectionItemData key;
+    key.strId = "key";
+    TheEventManager::PostCollectionItemEvent(
+        TheEventManager::COLLECTION_ITEM_EVENTS::collect_new_item, &key);
+    m.PLAYER_DATA.thisTheStatusOfPuzzles.SetUnlock("clock", true);
+    m.Save();
+    m.PLAYER_DATA.iCurrentRoom = 5;  // after the requests, before the write
+    EXPECT_EQ(Saves(), before);
+    Step();
+    EXPECT_EQ(Saves(), before + 3);
+    const auto stored = RecordInFile();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->ListPlayerCollectionItem, std::vector<std::string>{"key"});
+    EXPECT_EQ(stored->thisTheStatusOfPuzzles.ListUnlockedPuzzleID,
+              std::vector<std::string>{"clock"});
+    EXPECT_EQ(stored->iCurrentRoom, 5);
+    Step(3);
+    EXPECT_EQ(Saves(), before + 3);
+}
+
+// Calls a function for each log line containing a text: a way to act in the middle of a write.
+class HookSink : public spdlog::sinks::base_sink<std::mutex> {
+  public:
+    HookSink(std::string trigger, std::function<void()> action)
+        : trigger_(std::move(trigger)), action_(std::move(action)) {}
+
+  protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        if (std::string_view(msg.payload.data(), msg.payload.size()).find(trigger_) !=
+            std::string_view::npos) {
+            action_();
+        }
+    }
+    void flush_() override {}
+
+  private:
+    std::string trigger_;
+    std::function<void()> action_;
+};
+
+TEST_F(DataManagerTest, ARequestMadeWhileAWriteRunsIsDropped) {
+    TheDataManager& m = Make();
+    Step(2);
+    const int before = Saves();
+    bool writing_seen = false;
+    auto hook = std::make_shared<HookSink>("Saved done!", [&] {
+        writing_seen = m.IsWritingData();
+        m.Save();
+    });
+    spdlog::default_logger()->sinks().push_back(hook);
+    m.Save();
+    Step();
+    spdlog::default_logger()->sinks().pop_back();
+    EXPECT_TRUE(writing_seen);
+    EXPECT_EQ(Saves(), before + 1);
+    Step(2);
+    EXPECT_EQ(Saves(), before + 1);  // the request made during the write never wrote
+    m.Save();
+    Step();
+    EXPECT_EQ(Saves(), before + 2);
+}
+
+TEST_F(DataManagerTest, ResetKeepsOnlyTheGold) {
+    TheDataManager& m = Make();
+    Step(2);
+    m.PLAYER_DATA.iGem = 37;
+    m.PLAYER_DATA.iPlayingTime = 4;
+    m.PLAYER_DATA.bMusicMuted = true;
+    m.PLAYER_DATA.ListPlayerUsedItem = {"key"};
+    m.PLAYER_DATA.thisUnlockedRoomManager.Add("Hall");
+    engine::preferences().setInt("closet_cellar", 1);
+    engine::preferences().setString("socket_1", "gem");
+    m.Save();
+    Step();
+    ASSERT_EQ(RecordInFile()->iGem, 37);
+
+    GameEventCounter events;
+    const auto listeners = TheEventManager::OnCollectionItem.Count();
+    m.ResetAllData();
+    EXPECT_FALSE(RecordInFile().has_value());
+    EXPECT_EQ(m.PLAYER_DATA.iGem, 37);
+    EXPECT_EQ(m.PLAYER_DATA.iPlayingTime, 0);
+    EXPECT_FALSE(m.PLAYER_DATA.bMusicMuted);
+    EXPECT_TRUE(m.PLAYER_DATA.ListPlayerUsedItem.empty());
+    EXPECT_TRUE(m.PLAYER_DATA.thisUnlockedRoomManager.ListUnlockedRoom.empty());
+    EXPECT_EQ(events.seen, (std::vector<GameEvent>{GameEvent::player_gem, GameEvent::reset_game}));
+    EXPECT_EQ(TheEventManager::OnCollectionItem.Count(), listeners);  // only the live record
+
+    engine::PreferenceStore reread(dir_ / engine::PreferenceStore::kFileName);
+    EXPECT_FALSE(reread.hasKey("closet_cellar"));
+    EXPECT_FALSE(reread.hasKey("socket_1"));
+    EXPECT_EQ(reread.getInt("player_gem"), 37);
+
+    Step();
+    const auto stored = RecordInFile();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->iGem, 37);
+    EXPECT_EQ(stored->strPLAYER_NAME, "PLAYER NAME");
+}
+
+TEST_F(DataManagerTest, DebugLogIsSilentWhenSwitchedOff) {
+    TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+    Step(2);
+    m.ResetAllData();
+    Step();
+    TheDataManager::DebugLog("anything");
+    EXPECT_EQ(log_.text().find("info:"), std::string::npos) << log_.text();
+    EXPECT_TRUE(RecordInFile().has_value());
+}
+
+TEST_F(DataManagerTest, FailedWriteIsLoggedAndTheScratchFileStillGoes) {
+    TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+    Step(2);
+    m.PLAYER_DATA.iGem = 9;
+    // A folder where the store's temporary file goes makes the write fail.
+    std::filesystem::create_directory(engine::atomicTempPath(dir_ / "playerdata1"));
+    m.Save();
+    Step();
+    EXPECT_TRUE(log_.contains("Something went wrong while writing data: "));
+    EXPECT_FALSE(m.thisPathOfData.isPlayerDataExits());
+    EXPECT_EQ(RecordInFile()->iGem, 6);
+    EXPECT_FALSE(m.IsWritingData());
+
+    std::filesystem::remove(engine::atomicTempPath(dir_ / "playerdata1"));
+    m.Save();
+    Step();
+    EXPECT_EQ(RecordInFile()->iGem, 9);
+}
+
+// An unreadable file is kept aside; the last good copy, else a new record, takes its place.
+TEST_F(DataManagerTest, TamperedOrDamagedFileIsNeverLost) {
+    struct Case {
+        const char* what;
+        std::function<void(const TempDataDir&)> spoil;
+        bool spoil_copy_too;
+        const char* aside_prefix;
+    };
+    const auto flip_last_byte = [](const TempDataDir& dir) {
+        std::string bytes = oldhouse_test::read_text(dir / "playerdata1");
+        bytes.back() = static_cast<char>(bytes.back() ^ 1);
+        ASSERT_TRUE(engine::writeFileAtomic(dir / "playerdata1", bytes));
+    };
+    const auto not_a_record = [](const TempDataDir&) {
+        ASSERT_TRUE(
+            engine::writeFileAtomic(engine::dataDir() / "playerdata1",
+                                    engine::SecureFileStore::seal("playerdata1", "<NotARecord/>")));
+    };
+    const auto garbage = [](const TempDataDir& dir) {
+        ASSERT_TRUE(engine::writeFileAtomic(dir / "playerdata1", "plain garbage"));
+    };
+    const Case cases[] = {
+        {"tampered", flip_last_byte, false, "playerdata1.tampered-"},
+        {"not a record inside", not_a_record, false, "playerdata1.unreadable-"},
+        {"not our format", garbage, false, "playerdata1.unreadable-"},
+        {"tampered, no good copy", flip_last_byte, true, "playerdata1.tampered-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDataDir dir;
+        LogCapture log;
+        ThePlayerData played;
+        played.iPlayingTime = 2;
+        played.iGem = 55;
+        WriteRecordFile(played);
+        c.spoil(dir);
+        const std::string spoiled = oldhouse_test::read_text(dir / "playerdata1");
+        if (c.spoil_copy_too) {
+            ASSERT_TRUE(engine::writeFileAtomic(dir / "playerdata1.last-good", "bad copy"));
+        }
+
+        TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+        Step();
+        const auto aside = FilesStartingWith(dir, c.aside_prefix);
+        ASSERT_EQ(aside.size(), 1u) << dir.listing();
+        EXPECT_EQ(oldhouse_test::read_text(aside[0]), spoiled);
+        EXPECT_TRUE(log.contains("kept aside as")) << log.text();
+        if (c.spoil_copy_too) {
+            EXPECT_EQ(m.PLAYER_DATA.iGem, 6);
+            EXPECT_TRUE(log.contains("starting a new player record"));
+            ASSERT_EQ(FilesStartingWith(dir, "playerdata1.last-good.unreadable-").size(), 1u)
+                << dir.listing();
+        } else {
+            EXPECT_EQ(m.PLAYER_DATA, played);
+            EXPECT_TRUE(log.contains("restored the player record"));
+            EXPECT_EQ(RecordInFile(), played);
+        }
+        Step();
+        EXPECT_EQ(RecordInFile(), m.PLAYER_DATA);
+        world_.reset();
+    }
+}
+
+TEST_F(DataManagerTest, WriteInterruptedAtAnyStepLeavesAReadableRecord) {
+    for (const auto step : {engine::AtomicWriteStep::open_temp, engine::AtomicWriteStep::write,
+                            engine::AtomicWriteStep::sync_file, engine::AtomicWriteStep::close,
+                            engine::AtomicWriteStep::rename, engine::AtomicWriteStep::sync_dir}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        TempDataDir dir;
+        TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+        Step(2);
+        const ThePlayerData old_record = m.PLAYER_DATA;
+        m.PLAYER_DATA.iGem = 99;
+        m.PLAYER_DATA.ListPlayerCollectionItem = {"key"};
+        const ThePlayerData new_record = m.PLAYER_DATA;
+        m.Save();
+        engine::test_hooks::crashAtomicWriteBefore(step);
+        Step();
+        engine::test_hooks::crashAtomicWriteBefore(std::nullopt);
+        world_.reset();
+
+        // The next run.
+        LogCapture log;
+        TheDataManager& again = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+        Step();
+        EXPECT_TRUE(again.PLAYER_DATA == old_record || again.PLAYER_DATA == new_record);
+        EXPECT_FALSE(log.contains("kept aside")) << log.text();
+        world_.reset();
+    }
+}
+
+TEST_F(DataManagerTest, ScreenshotKeyCapturesWhenEnabled) {
+    std::vector<std::string> taken;
+    TheDataManager::SetScreenCapture([&](const std::string& name) {
+        taken.push_back(name);
+        return std::string();
+    });
+    for (const bool enabled : {false, true}) {
+        log_.clear();
+        Make([&](TheDataManager& m) { m.isScreenShotCap = enabled; });
+        Step(2);
+        world_->input().injectKey(engine::Key::Space, true);
+        Step();
+        EXPECT_EQ(log_.contains("ScreenshotCap"), enabled);
+        EXPECT_EQ(taken.size(), enabled ? 1u : 0u);
+    }
+    const std::regex name("[0-9]{1,6}\\.png");
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_TRUE(std::regex_match(taken[0], name)) << taken[0];
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(std::regex_match(TheDataManager::GetInstance()->ScreenshotCap(), name));
+    }
+
+    TheDataManager::SetScreenCapture([](const std::string&) { return std::string("no disk"); });
+    TheDataManager::GetInstance()->ScreenshotCap();
+    EXPECT_TRUE(log_.contains("not taken: no disk"));
+    TheDataManager::SetScreenCapture(nullptr);
+    TheDataManager::GetInstance()->ScreenshotCap();
+    EXPECT_TRUE(log_.contains("nothing can capture the screen"));
+}
+
+TEST(InfoGameDataManager, GivesTheFirstLiveRecordOfTheStore) {
+    using game::InfoGame;
+    using Platform = game::TheEnumManager::PLATFORM;
+    auto gone = std::make_unique<InfoGame>();
+    gone->ePlatform = Platform::amazon;
+    InfoGame amazon, google, amazon_later;
+    amazon.ePlatform = Platform::amazon;
+    amazon.strPrimaryAds_Id_VideoReward = "unit-a";
+    google.ePlatform = Platform::google_play;
+    amazon_later.ePlatform = Platform::amazon;
+
+    game::InfoGameDataManager infos;
+    for (InfoGame* record : {gone.get(), &google, &amazon, &amazon_later}) infos.AddItem(record);
+    gone.reset();
+
+    EXPECT_EQ(infos.Get(Platform::amazon).get(), &amazon);
+    EXPECT_EQ(infos.Get(Platform::google_play).get(), &google);
+    EXPECT_FALSE(infos.Get(Platform::appstore_ios));
+    infos.eTargetStore = Platform::amazon;
+    EXPECT_EQ(infos.CURRENT()->strPrimaryAds_Id_VideoReward.get(), "unit-a");
+    EXPECT_EQ(infos.eTARGET_STORE(), Platform::amazon);
+}
+
+TEST_F(DataManagerTest, DriverStateLineReportsGoldAndMode) {
+    engine::StateKeys keys;
+    game::AddDataStateKeys(keys);
+    world_ = std::make_unique<engine::World>();
+    EXPECT_EQ(keys.collect(*world_), (nlohmann::json{{"gold", nullptr}, {"mode", nullptr}}));
+    TheDataManager& m = Make([](TheDataManager& m) { m.eMode = TheDataManager::MODE::debug; });
+    Step();
+    EXPECT_EQ(keys.collect(*world_), (nlohmann::json{{"gold", 10000}, {"mode", "debug"}}));
+    m.iPLAYER_GEM(12);
+    m.eMode = TheDataManager::MODE::release;
+    EXPECT_EQ(keys.collect(*world_), (nlohmann::json{{"gold", 12}, {"mode", "release"}}));
+}
+
+}  // namespace
