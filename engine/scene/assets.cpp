@@ -1,0 +1,442 @@
+#include "engine/scene/assets.hpp"
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/scene/media_decode.hpp"
+
+#ifndef OLDHOUSE_CONTENT_DIR
+#define OLDHOUSE_CONTENT_DIR "content"
+#endif
+
+namespace engine {
+
+namespace {
+
+std::string lowerExtension(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& full) {
+    std::ifstream in(full, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> out((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return out;
+}
+
+bool validUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t extra = 0;
+        std::uint32_t cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= s.size()) return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+        static constexpr std::uint32_t minimum[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+std::uint32_t le32(const unsigned char* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+std::uint16_t le16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+// Reads the chunks of a RIFF/WAVE file up to its data chunk, without reading the samples.
+bool readWavInfo(const std::filesystem::path& full, AudioClip& clip, std::string& why) {
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        why = "cannot open file";
+        return false;
+    }
+    unsigned char header[12];
+    if (!in.read(reinterpret_cast<char*>(header), 12) || std::memcmp(header, "RIFF", 4) != 0 ||
+        std::memcmp(header + 8, "WAVE", 4) != 0) {
+        why = "not a RIFF/WAVE file";
+        return false;
+    }
+    bool haveFormat = false;
+    std::uint32_t byteRate = 0;
+    while (true) {
+        unsigned char chunk[8];
+        if (!in.read(reinterpret_cast<char*>(chunk), 8)) {
+            why = haveFormat ? "no data chunk" : "no fmt chunk";
+            return false;
+        }
+        const std::uint32_t size = le32(chunk + 4);
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (size < 16) {
+                why = "fmt chunk too short";
+                return false;
+            }
+            unsigned char fmt[16];
+            if (!in.read(reinterpret_cast<char*>(fmt), 16)) {
+                why = "truncated fmt chunk";
+                return false;
+            }
+            clip.channels = le16(fmt + 2);
+            clip.frequency = static_cast<int>(le32(fmt + 4));
+            byteRate = le32(fmt + 8);
+            if (clip.channels == 0 || clip.frequency <= 0 || byteRate == 0) {
+                why = "bad format (no channels, rate or byte rate)";
+                return false;
+            }
+            haveFormat = true;
+            in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (!haveFormat) {
+                why = "data chunk before fmt chunk";
+                return false;
+            }
+            clip.length = static_cast<float>(static_cast<double>(size) / byteRate);
+            return true;
+        } else {
+            in.seekg(static_cast<std::streamoff>(size) + (size & 1), std::ios::cur);
+        }
+        if (!in) {
+            why = "truncated file";
+            return false;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> AudioClip::bytes() const {
+    auto b = readBytes(file);
+    return b ? std::move(*b) : std::vector<std::uint8_t>{};
+}
+
+std::filesystem::path contentDir() {
+    if (const char* env = std::getenv("OLDHOUSE_CONTENT_DIR"); env != nullptr && *env != '\0')
+        return env;
+    return OLDHOUSE_CONTENT_DIR;
+}
+
+Assets::Assets(const TypeRegistry& registry, std::filesystem::path root)
+    : registry_(registry), root_(std::move(root)) {}
+
+Assets::~Assets() {
+    clear();
+}
+
+std::string Assets::normalize(std::string_view path, std::string* why) {
+    auto fail = [why](const char* reason) {
+        if (why != nullptr) *why = reason;
+        return std::string();
+    };
+    if (path.empty()) return fail("empty path");
+    if (path.front() == '/')
+        return fail("absolute paths are not allowed; paths are relative to the content folder");
+    if (path.find('\\') != std::string_view::npos) return fail("use '/' between folders");
+    if (path.find('\0') != std::string_view::npos) return fail("NUL in path");
+    std::string out;
+    std::size_t i = 0;
+    while (i <= path.size()) {
+        std::size_t end = path.find('/', i);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view part = path.substr(i, end - i);
+        if (part == "..") return fail("paths may not leave the content folder");
+        if (!part.empty() && part != ".") {
+            if (!out.empty()) out += '/';
+            out += part;
+        }
+        i = end + 1;
+    }
+    if (out.empty()) return fail("empty path");
+    return out;
+}
+
+void Assets::store(const std::string& path, std::type_index type, const TypeInfo* info,
+                   std::shared_ptr<void> object, Trackable* trackable) {
+    unload(path);
+    Entry& e = entries_[path];
+    e.type = type;
+    e.info = info;
+    e.object = std::move(object);
+    e.trackable = trackable;
+    if (trackable != nullptr) paths_[trackable] = path;
+}
+
+bool Assets::isLoaded(std::string_view path) const {
+    const auto it = entries_.find(normalize(path));
+    return it != entries_.end() && !it->second.failed;
+}
+
+void Assets::unload(std::string_view path) {
+    const auto it = entries_.find(normalize(path));
+    if (it == entries_.end()) return;
+    // Moved out first: destroying a data asset may drop others it holds.
+    std::shared_ptr<void> object = std::move(it->second.object);
+    paths_.erase(it->second.trackable);
+    entries_.erase(it);
+}
+
+void Assets::clear() {
+    auto entries = std::move(entries_);
+    entries_.clear();
+    paths_.clear();
+    entries.clear();
+}
+
+std::size_t Assets::size() const {
+    std::size_t n = 0;
+    for (const auto& [p, e] : entries_) n += e.failed ? 0 : 1;
+    return n;
+}
+
+std::string Assets::pathOf(const Trackable* asset) const {
+    const auto it = paths_.find(asset);
+    return it == paths_.end() ? std::string() : it->second;
+}
+
+std::string Assets::kindName(std::type_index type) const {
+    if (type == typeid(Sprite)) return "a sprite";
+    if (type == typeid(AudioClip)) return "an audio clip";
+    if (type == typeid(TextAsset)) return "a text asset";
+    if (type == typeid(Font)) return "a font";
+    return "a " + registry_.nameOf(type);
+}
+
+std::shared_ptr<void> Assets::view(const Entry& e, std::type_index want) const {
+    if (e.object == nullptr) return {};
+    if (e.type == want) return e.object;
+    if (want == typeid(Trackable) && e.trackable != nullptr)
+        return std::shared_ptr<void>(e.object, e.trackable);
+    if (e.info != nullptr)
+        if (void* p = e.info->upcast(e.object.get(), want))
+            return std::shared_ptr<void>(e.object, p);
+    return {};
+}
+
+std::shared_ptr<void> Assets::loadAsset(std::type_index want, const std::string& rawPath,
+                                        ReadContext& ctx, const JsonPointer& at) {
+    std::string why;
+    const std::string path = normalize(rawPath, &why);
+    if (path.empty()) {
+        ctx.error(at, "bad asset path '" + rawPath + "': " + why);
+        return {};
+    }
+    auto it = entries_.find(path);
+    if (it == entries_.end()) {
+        Problems own;
+        if (!loadFile(path, want, own)) {
+            Entry& e = entries_[path];
+            e = Entry{};
+            e.failed = true;
+        }
+        ctx.problems.append(own);
+        it = entries_.find(path);
+        if (it->second.failed) {
+            // Asked for directly: the asset's own problems say it all.
+            if (!(ctx.file == path && at.empty()))
+                ctx.error(at, "asset '" + path + "' did not load");
+            return {};
+        }
+    } else if (it->second.failed) {
+        ctx.error(at, "asset '" + path + "' did not load");
+        return {};
+    }
+    std::shared_ptr<void> p = view(it->second, want);
+    if (!p) {
+        ctx.error(at, "'" + path + "' is " + kindName(it->second.type) + ", but " + kindName(want) +
+                          " is needed here");
+    }
+    return p;
+}
+
+Handle<Trackable> Assets::loadData(std::string_view path, Problems& problems) {
+    ReadContext ctx(registry_, problems, std::string(path), nullptr, this);
+    const std::string norm = normalize(path);
+    if (!norm.empty() && entries_.find(norm) == entries_.end()) {
+        Problems own;
+        if (!loadDataFile(norm, typeid(void), own)) {
+            Entry& e = entries_[norm];
+            e = Entry{};
+            e.failed = true;
+        }
+        problems.append(own);
+        const auto it = entries_.find(norm);
+        if (it->second.failed) return {};
+        return Handle<Trackable>(it->second.trackable);
+    }
+    const std::shared_ptr<void> p =
+        loadAsset(typeid(Trackable), std::string(path), ctx, JsonPointer{});
+    return Handle<Trackable>(static_cast<Trackable*>(p.get()));
+}
+
+bool Assets::loadFile(const std::string& path, std::type_index want, Problems& problems) {
+    const std::filesystem::path full = root_ / path;
+    const std::string ext = lowerExtension(path);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(full, ec)) {
+        problems.add(path, "", "file not found");
+        return false;
+    }
+    if (want == typeid(Sprite)) {
+        if (ext != ".png" && ext != ".jpg" && ext != ".jpeg") {
+            problems.add(path, "", "a sprite is a .png or .jpg file");
+            return false;
+        }
+        const auto bytes = readBytes(full);
+        if (!bytes) {
+            problems.add(path, "", "cannot read file");
+            return false;
+        }
+        auto sprite = std::make_shared<Sprite>();
+        sprite->path = path;
+        std::string error;
+        if (!decodeImage(*bytes, sprite->width, sprite->height, sprite->pixels, error)) {
+            problems.add(path, "", "cannot decode picture: " + error);
+            return false;
+        }
+        Sprite* raw = sprite.get();
+        store(path, typeid(Sprite), nullptr, std::move(sprite), raw);
+        return true;
+    }
+    if (want == typeid(AudioClip)) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->path = path;
+        clip->file = full;
+        std::string error;
+        bool ok = false;
+        if (ext == ".wav")
+            ok = readWavInfo(full, *clip, error);
+        else if (ext == ".ogg")
+            ok = readOggInfo(full, clip->length, clip->channels, clip->frequency, error);
+        else
+            error = "an audio clip is a .wav or .ogg file";
+        if (!ok) {
+            problems.add(path, "", "bad audio clip: " + error);
+            return false;
+        }
+        AudioClip* raw = clip.get();
+        store(path, typeid(AudioClip), nullptr, std::move(clip), raw);
+        return true;
+    }
+    if (want == typeid(Font)) {
+        if (ext != ".ttf" && ext != ".otf") {
+            problems.add(path, "", "a font is a .ttf or .otf file");
+            return false;
+        }
+        std::ifstream in(full, std::ios::binary);
+        unsigned char magic[4] = {};
+        in.read(reinterpret_cast<char*>(magic), 4);
+        static const unsigned char kTrueType[4] = {0, 1, 0, 0};
+        if (!in || (std::memcmp(magic, kTrueType, 4) != 0 && std::memcmp(magic, "OTTO", 4) != 0 &&
+                    std::memcmp(magic, "true", 4) != 0 && std::memcmp(magic, "ttcf", 4) != 0)) {
+            problems.add(path, "", "not a TrueType or OpenType font");
+            return false;
+        }
+        auto font = std::make_shared<Font>();
+        font->path = path;
+        font->file = full;
+        Font* raw = font.get();
+        store(path, typeid(Font), nullptr, std::move(font), raw);
+        return true;
+    }
+    if (want == typeid(TextAsset)) {
+        auto text = readTextFile(full, path, problems);
+        if (!text) return false;
+        if (text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
+        if (!validUtf8(*text)) {
+            problems.add(path, "", "text is not valid UTF-8");
+            return false;
+        }
+        auto asset = std::make_shared<TextAsset>();
+        asset->path = path;
+        asset->text = std::move(*text);
+        TextAsset* raw = asset.get();
+        store(path, typeid(TextAsset), nullptr, std::move(asset), raw);
+        return true;
+    }
+    const TypeInfo* info = registry_.find(want);
+    if (info == nullptr || info->role != TypeRole::Asset) {
+        problems.add(path, "", registry_.nameOf(want) + " is not an asset type");
+        return false;
+    }
+    return loadDataFile(path, want, problems);
+}
+
+bool Assets::loadDataFile(const std::string& path, std::type_index, Problems& problems) {
+    if (lowerExtension(path) != ".json") {
+        problems.add(path, "", "a data asset is a .json file");
+        return false;
+    }
+    const auto j = readJsonFile(root_ / path, path, problems);
+    if (!j) return false;
+    if (!j->is_object()) {
+        problems.add(path, "",
+                     "expected an object {\"type\": ..., fields...}, got " + jsonKind(*j));
+        return false;
+    }
+    const auto typeIt = j->find("type");
+    if (typeIt == j->end() || !typeIt->is_string()) {
+        problems.add(path, "", "a data asset names its type: {\"type\": \"HintData\", ...}");
+        return false;
+    }
+    const std::string& typeName = typeIt->get_ref<const std::string&>();
+    const TypeInfo* info = registry_.find(typeName);
+    if (info == nullptr || info->role != TypeRole::Asset || !info->create || !info->asTrackable) {
+        std::vector<std::string> names;
+        for (const auto& t : registry_.types())
+            if (t->role == TypeRole::Asset) names.push_back(t->name);
+        problems.add(
+            path, "/type",
+            "unknown data asset type '" + typeName + "'" + detail::suggestName(typeName, names));
+        return false;
+    }
+    std::shared_ptr<void> object = info->create();
+    Trackable* trackable = info->asTrackable(object.get());
+    // Stored before its fields are read, so that assets referring back to it find it.
+    store(path, info->type, info, object, trackable);
+
+    const std::size_t before = problems.size();
+    ReadContext ctx(registry_, problems, path, nullptr, this);
+    static constexpr std::string_view reserved[] = {"type"};
+    readFields(*info, object.get(), *j, JsonPointer{}, ctx, reserved);
+    if (problems.size() != before) {
+        unload(path);
+        return false;
+    }
+    return true;
+}
+
+void Assets::logProblems(const Problems& problems) {
+    for (const auto& p : problems.list()) spdlog::error("{}", p.format());
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/scene/json_file.hpp"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+std::optional<Json> parseJsonText(std::string_view text, const std::string& file,
+                                  Problems& problems) {
+    try {
+        return Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
+    } catch (const Json::exception& e) {
+        // Drop the library's "[json.exception.parse_error.101] " prefix.
+        std::string what = e.what();
+        if (auto end = what.find("] ");
+            what.starts_with("[json.exception") && end != std::string::npos)
+            what = what.substr(end + 2);
+        problems.add(file, "", "malformed JSON: " + what);
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> readTextFile(const std::filesystem::path& path, const std::string& file,
+                                        Problems& problems) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        problems.add(file, "", "file not found");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        problems.add(file, "", "cannot open file");
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        problems.add(file, "", "cannot read file");
+        return std::nullopt;
+    }
+    return std::move(text).str();
+}
+
+std::optional<Json> readJsonFile(const std::filesystem::path& path, const std::string& file,
+                                 Problems& problems) {
+    auto text = readTextFile(path, file, problems);
+    if (!text) return std::nullopt;
+    return parseJsonText(*text, file, problems);
+}
+
+std::string jsonKind(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::boolean:
+            return "a boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::binary:
+            return "binary data";
+        case Json::value_t::discarded:
+            return "nothing";
+    }
+    return "a value";
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// The one translation unit that compiles the stb decoders.
+#include "engine/scene/media_decode.hpp"
+
+#include <limits>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
+
+#include <stb/stb_vorbis.h>
+
+namespace engine {
+
+bool decodeImage(const std::vector<std::uint8_t>& bytes, int& width, int& height,
+                 std::vector<std::uint8_t>& rgba, std::string& error) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        error = "empty or oversized file";
+        return false;
+    }
+    int channels = 0;
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
+                                          &height, &channels, 4);
+    if (data == nullptr) {
+        error = stbi_failure_reason() != nullptr ? stbi_failure_reason() : "unknown format";
+        return false;
+    }
+    rgba.assign(data,
+                data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    stbi_image_free(data);
+    return true;
+}
+
+bool readOggInfo(const std::filesystem::path& file, float& seconds, int& channels, int& frequency,
+                 std::string& error) {
+    int code = 0;
+    stb_vorbis* v = stb_vorbis_open_filename(file.c_str(), &code, nullptr);
+    if (v == nullptr) {
+        error = "not an Ogg Vorbis file (error " + std::to_string(code) + ")";
+        return false;
+    }
+    const stb_vorbis_info info = stb_vorbis_get_info(v);
+    channels = info.channels;
+    frequency = static_cast<int>(info.sample_rate);
+    seconds = stb_vorbis_stream_length_in_seconds(v);
+    stb_vorbis_close(v);
+    if (channels <= 0 || frequency <= 0) {
+        error = "bad stream header";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

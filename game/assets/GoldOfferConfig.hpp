@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/handle.hpp"
+#include "engine/platform/safe_value.hpp"
+
+namespace game {
+
+// An offer record (a data asset); the free-gold offer is the one whose product is free_coin.
+// Data only: granting the gold belongs to the economy code.
+struct GoldOfferConfig : engine::Trackable {
+    enum class PRODUCT : int { free_coin = 0 };
+
+    PRODUCT eProduct = PRODUCT::free_coin;
+    // Shown on the shop's free-gold row.
+    std::string strDes;
+    // Kept disguised in memory like the balance it is added to.
+    engine::SafeInt iGemToAdd = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,307 @@
+#include "engine/scene/assets.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include "tests/engine/scene/scene_test_support.hpp"
+
+namespace {
+
+using scene_test::BigNote;
+using scene_test::Note;
+using ::testing::HasSubstr;
+
+std::vector<std::uint8_t> pngOf(int w, int h, const std::vector<std::uint8_t>& rgba) {
+    std::vector<std::uint8_t> out;
+    stbi_write_png_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* v = static_cast<std::vector<std::uint8_t>*>(ctx);
+            v->insert(v->end(), static_cast<std::uint8_t*>(data),
+                      static_cast<std::uint8_t*>(data) + size);
+        },
+        &out, w, h, 4, rgba.data(), w * 4);
+    return out;
+}
+
+// 16-bit PCM with an extra chunk before the samples, as many editors write.
+std::vector<std::uint8_t> wavOf(int channels, int rate, int frames) {
+    std::vector<std::uint8_t> b;
+    auto put32 = [&b](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto put16 = [&b](std::uint16_t v) {
+        b.push_back(static_cast<std::uint8_t>(v));
+        b.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    auto tag = [&b](const char* t) { b.insert(b.end(), t, t + 4); };
+    const std::uint32_t data = static_cast<std::uint32_t>(frames * channels * 2);
+    tag("RIFF");
+    put32(4 + 8 + 16 + 8 + 3 + 1 + 8 + data);
+    tag("WAVE");
+    tag("fmt ");
+    put32(16);
+    put16(1);
+    put16(static_cast<std::uint16_t>(channels));
+    put32(static_cast<std::uint32_t>(rate));
+    put32(static_cast<std::uint32_t>(rate * channels * 2));
+    put16(static_cast<std::uint16_t>(channels * 2));
+    put16(16);
+    tag("LIST");
+    put32(3);  // odd size: padded to 4
+    b.insert(b.end(), {'a', 'b', 'c', 0});
+    tag("data");
+    put32(data);
+    b.resize(b.size() + data, 0);
+    return b;
+}
+
+class AssetsTest : public ::testing::Test {
+  protected:
+    AssetsTest() : assets(registry, content.root()) { scene_test::registerTestTypes(registry); }
+
+    scene_test::TempContent content;
+    engine::TypeRegistry registry;
+    engine::Assets assets;
+    engine::Problems problems;
+};
+
+TEST_F(AssetsTest, SpritesAreDecodedOnceAndShared) {
+    const std::vector<std::uint8_t> px = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0,  255, 255,
+                                          1,   2, 3, 4,   5, 6,   7, 8,   9, 10, 11,  12};
+    content.writeBytes("art/tile.png", pngOf(3, 2, px));
+    auto a = assets.load<engine::Sprite>("art/tile.png", problems);
+    ASSERT_TRUE(a) << problems.format();
+    EXPECT_EQ(a->width, 3);
+    EXPECT_EQ(a->height, 2);
+    EXPECT_EQ(a->pixels, px);
+    EXPECT_EQ(a->size(), engine::Vec2(0.03f, 0.02f));
+    EXPECT_EQ(a->pivot, engine::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(a->path, "art/tile.png");
+
+    // The same path, however written, is the same asset.
+    auto b = assets.load<engine::Sprite>("./art//tile.png", problems);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(assets.size(), 1u);
+    EXPECT_EQ(assets.pathOf(a.get()), "art/tile.png");
+
+    assets.unload("art/tile.png");
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+    auto c = assets.load<engine::Sprite>("art/tile.png", problems);
+    ASSERT_TRUE(c);
+    EXPECT_NE(a, c);
+}
+
+TEST_F(AssetsTest, AudioClipsKnowTheirLength) {
+    content.writeBytes("sounds/click.wav", wavOf(2, 8000, 4000));
+    auto wav = assets.load<engine::AudioClip>("sounds/click.wav", problems);
+    ASSERT_TRUE(wav) << problems.format();
+    EXPECT_FLOAT_EQ(wav->length, 0.5f);
+    EXPECT_EQ(wav->channels, 2);
+    EXPECT_EQ(wav->frequency, 8000);
+    EXPECT_EQ(wav->bytes().size(), wavOf(2, 8000, 4000).size());
+
+    // A half-second tone made with the reference Vorbis encoder.
+    const auto ogg = std::filesystem::path(__FILE__).parent_path() / "data/tone.ogg";
+    std::filesystem::create_directories(content.root() / "music");
+    std::filesystem::copy_file(ogg, content.root() / "music/tone.ogg");
+    auto tone = assets.load<engine::AudioClip>("music/tone.ogg", problems);
+    ASSERT_TRUE(tone) << problems.format();
+    EXPECT_NEAR(tone->length, 0.5f, 0.01f);
+    EXPECT_EQ(tone->channels, 1);
+    EXPECT_EQ(tone->frequency, 22050);
+}
+
+TEST_F(AssetsTest, TextAndFonts) {
+    content.write("texts/intro.txt", "\xEF\xBB\xBFSpring 1931.\nLine two.");
+    auto text = assets.load<engine::TextAsset>("texts/intro.txt", problems);
+    ASSERT_TRUE(text) << problems.format();
+    EXPECT_EQ(text->text, "Spring 1931.\nLine two.");
+
+    content.writeBytes("fonts/f.ttf", {0, 1, 0, 0, 9, 9, 9});
+    auto font = assets.load<engine::Font>("fonts/f.ttf", problems);
+    ASSERT_TRUE(font) << problems.format();
+    EXPECT_EQ(font->file, content.root() / "fonts/f.ttf");
+}
+
+struct BadAsset {
+    const char* name;
+    const char* path;
+    std::vector<std::uint8_t> bytes;
+    int kind;  // 0 sprite, 1 clip, 2 text, 3 font
+    const char* message;
+};
+
+void PrintTo(const BadAsset& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadAssets : public AssetsTest, public ::testing::WithParamInterface<BadAsset> {};
+
+TEST_P(BadAssets, AreReportedWithTheirFile) {
+    const BadAsset& c = GetParam();
+    content.writeBytes(c.path, c.bytes);
+    bool loaded = false;
+    switch (c.kind) {
+        case 0:
+            loaded = static_cast<bool>(assets.load<engine::Sprite>(c.path, problems));
+            break;
+        case 1:
+            loaded = static_cast<bool>(assets.load<engine::AudioClip>(c.path, problems));
+            break;
+        case 2:
+            loaded = static_cast<bool>(assets.load<engine::TextAsset>(c.path, problems));
+            break;
+        default:
+            loaded = static_cast<bool>(assets.load<engine::Font>(c.path, problems));
+            break;
+    }
+    EXPECT_FALSE(loaded);
+    ASSERT_EQ(problems.size(), 1u) << problems.format();
+    EXPECT_EQ(problems.list()[0].file, c.path);
+    EXPECT_THAT(problems.list()[0].message, HasSubstr(c.message));
+    // Remembered as failed: asking again neither crashes nor rereads.
+    problems.clear();
+    EXPECT_FALSE(assets.load<engine::TextAsset>(c.path, problems));
+    EXPECT_TRUE(problems.mentions("did not load")) << problems.format();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadAssets,
+    ::testing::Values(
+        BadAsset{"NotAPicture", "art/x.png", {1, 2, 3, 4}, 0, "cannot decode picture"},
+        BadAsset{"SpriteOfWrongKind", "art/x.bmp", {1}, 0, "a sprite is a .png or .jpg file"},
+        BadAsset{"NotAWave",
+                 "s/x.wav",
+                 {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'A', 'V', 'I', ' '},
+                 1,
+                 "not a RIFF/WAVE file"},
+        BadAsset{"WaveWithoutData",
+                 "s/y.wav",
+                 {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'},
+                 1,
+                 "no fmt chunk"},
+        BadAsset{"NotAnOgg", "s/x.ogg", {'O', 'g', 'g', 'S', 0, 0}, 1, "not an Ogg Vorbis file"},
+        BadAsset{"ClipOfWrongKind", "s/x.mp3", {1}, 1, "a .wav or .ogg file"},
+        BadAsset{"BadUtf8", "t/x.txt", {'a', 0xC3, 0x28}, 2, "not valid UTF-8"},
+        BadAsset{"OverlongUtf8", "t/y.txt", {0xC0, 0xAF}, 2, "not valid UTF-8"},
+        BadAsset{
+            "NotAFont", "f/x.ttf", {'a', 'b', 'c', 'd'}, 3, "not a TrueType or OpenType font"}),
+    [](const ::testing::TestParamInfo<BadAsset>& info) { return std::string(info.param.name); });
+
+TEST_F(AssetsTest, PathsStayInsideTheContentFolder) {
+    for (const char* bad : {"../outside.txt", "/etc/passwd", "a/../../b.txt", "", "a\\b.txt"}) {
+        problems.clear();
+        EXPECT_FALSE(assets.load<engine::TextAsset>(bad, problems)) << bad;
+        EXPECT_TRUE(problems.mentions("bad asset path")) << bad << ": " << problems.format();
+    }
+    EXPECT_EQ(engine::Assets::normalize("a/./b//c.txt"), "a/b/c.txt");
+}
+
+TEST_F(AssetsTest, DataAssetsAreReadThroughTheirTypeAndMayReferToEachOther) {
+    content.write("notes/a.note.json",
+                  R"({"type": "Note", "strText": "first", "thisNext": "notes/b.note.json",
+                                         "txtBody": "texts/body.txt"})");
+    content.write("notes/b.note.json", R"({"type": "BigNote", "strText": "second", "iPages": 3,
+                                         "thisNext": "notes/a.note.json"})");
+    content.write("texts/body.txt", "body");
+
+    auto a = assets.load<Note>("notes/a.note.json", problems);
+    ASSERT_TRUE(a) << problems.format();
+    EXPECT_EQ(a->strText, "first");
+    ASSERT_TRUE(a->txtBody);
+    EXPECT_EQ(a->txtBody->text, "body");
+    // A Note field takes the BigNote subtype; the cycle back to a is the same asset.
+    ASSERT_TRUE(a->thisNext);
+    EXPECT_EQ(a->thisNext->strText, "second");
+    EXPECT_EQ(a->thisNext->thisNext.get(), a.get());
+    auto b = assets.load<BigNote>("notes/b.note.json", problems);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->iPages, 3);
+    EXPECT_EQ(static_cast<Note*>(b.get()), a->thisNext.get());
+
+    // Field paths step through asset references.
+    std::string error;
+    const auto pages =
+        engine::lookupField(registry, {registry.find<Note>(), a.get()}, "thisNext.iPages", &error);
+    ASSERT_TRUE(pages.has_value()) << error;
+    EXPECT_EQ(pages->toJson(engine::WriteContext{registry}), 3);
+    // and write back as paths.
+    const engine::Json written =
+        engine::writeFields(*registry.find<Note>(), a.get(), {registry, &assets});
+    EXPECT_EQ(written["thisNext"], "notes/b.note.json");
+    EXPECT_EQ(written["txtBody"], "texts/body.txt");
+
+    assets.clear();
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+}
+
+struct BadData {
+    const char* name;
+    const char* text;
+    const char* pointer;
+    const char* message;
+};
+
+void PrintTo(const BadData& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadDataAssets : public AssetsTest, public ::testing::WithParamInterface<BadData> {};
+
+TEST_P(BadDataAssets, AreReportedAndNotLoaded) {
+    const BadData& c = GetParam();
+    content.write("notes/x.note.json", c.text);
+    content.write("notes/plain.note.json", R"({"type": "Note"})");
+    EXPECT_FALSE(assets.load<BigNote>("notes/x.note.json", problems));
+    const auto& list = problems.list();
+    EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const engine::Problem& p) {
+        return p.pointer == c.pointer && p.message.find(c.message) != std::string::npos;
+    })) << problems.format();
+    EXPECT_FALSE(assets.isLoaded("notes/x.note.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadDataAssets,
+    ::testing::Values(BadData{"Malformed", R"({"type": "BigNote",})", "", "malformed JSON"},
+                      BadData{"NoType", R"({"strText": "x"})", "", "a data asset names its type"},
+                      BadData{"UnknownType", R"({"type": "BigNot"})", "/type",
+                              "unknown data asset type 'BigNot' (did you mean 'BigNote'?)"},
+                      BadData{"ComponentIsNotAnAsset", R"({"type": "Probe"})", "/type",
+                              "unknown data asset type 'Probe'"},
+                      BadData{"UnknownField", R"({"type": "BigNote", "iPage": 1})", "/iPage",
+                              "unknown field 'iPage' of BigNote"},
+                      BadData{"WrongValue", R"({"type": "BigNote", "iPrice": "cheap"})", "/iPrice",
+                              "expected an integer"},
+                      BadData{"ReferenceToWrongKind",
+                              R"({"type": "BigNote", "thisNext": "texts/none.txt"})", "/thisNext",
+                              "did not load"},
+                      BadData{"SceneReference", R"({"type": "BadNote", "objWhere": "/Root"})",
+                              "/objWhere", "allowed only in scenes"}),
+    [](const ::testing::TestParamInfo<BadData>& info) { return std::string(info.param.name); });
+
+TEST_F(AssetsTest, AnAssetOfOneTypeIsNotTakenForAnother) {
+    content.write("notes/plain.note.json", R"({"type": "Note", "strText": "x"})");
+    ASSERT_TRUE(assets.load<Note>("notes/plain.note.json", problems));
+    EXPECT_FALSE(assets.load<engine::TextAsset>("notes/plain.note.json", problems));
+    EXPECT_TRUE(problems.mentions("is a Note, but a text asset is needed here"))
+        << problems.format();
+    problems.clear();
+    EXPECT_FALSE(assets.load<BigNote>("notes/plain.note.json", problems));
+    EXPECT_TRUE(problems.mentions("is a Note, but a BigNote is needed here")) << problems.format();
+    EXPECT_TRUE(assets.isLoaded("notes/plain.note.json"));
+}
+
+TEST_F(AssetsTest, AssetsMadeInCodeCanBeAddedUnderAPath) {
+    auto note = std::make_shared<Note>();
+    note->strText = "made";
+    auto h = assets.add("notes/made.note.json", note);
+    EXPECT_EQ(assets.load<Note>("notes/made.note.json", problems), h);
+    EXPECT_EQ(assets.pathOf(note.get()), "notes/made.note.json");
+}
+
+}  // namespace

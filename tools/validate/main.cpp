@@ -1,0 +1,85 @@
+// oldhouse-validate [--content DIR] [PATH...]
+// Loads every scene and asset below the paths (default: the content folder) without running
+// anything and prints each problem as FILE:JSON-POINTER: message. Exit 1 if there is any.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/render/media_types.hpp"
+#include "engine/scene/content_check.hpp"
+#include "engine/scene/engine_types.hpp"
+#include "game/assets/RegisterAssets.hpp"
+
+namespace {
+
+// Every library's types; the game registers the same ones.
+void registerAll(engine::TypeRegistry& registry) {
+    engine::RegisterEngineTypes(registry);
+    engine::RegisterMediaTypes(registry);
+    game::RegisterDataAssets(registry);
+}
+
+int usage(int code) {
+    std::fprintf(code == 0 ? stdout : stderr,
+                 "usage: oldhouse-validate [--content DIR] [PATH...]\n"
+                 "Checks the scenes, templates and assets at or below each PATH (default: the\n"
+                 "content folder) and prints every problem as FILE:JSON-POINTER: message.\n"
+                 "Exit status: 0 no problems, 1 problems found, 2 bad arguments.\n");
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    spdlog::set_level(spdlog::level::warn);
+
+    fs::path root = engine::contentDir();
+    std::vector<fs::path> paths;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-h" || arg == "--help") return usage(0);
+        if (arg == "--content") {
+            if (i + 1 >= argc) return usage(2);
+            root = argv[++i];
+        } else if (arg.starts_with("-")) {
+            std::fprintf(stderr, "oldhouse-validate: unknown option %s\n", arg.c_str());
+            return usage(2);
+        } else {
+            paths.emplace_back(arg);
+        }
+    }
+    if (paths.empty()) {
+        std::error_code ec;
+        // No content yet is no fault.
+        if (!fs::exists(root, ec)) {
+            std::fprintf(stderr, "oldhouse-validate: no content folder at %s\n",
+                         root.string().c_str());
+            return 0;
+        }
+        paths.push_back(root);
+    }
+
+    engine::TypeRegistry registry;
+    registerAll(registry);
+    engine::Assets assets(registry, root);
+    engine::SceneLoader loader(registry, assets);
+    const engine::ContentCheck result = engine::checkContent(loader, paths);
+
+    for (const engine::Problem& p : result.problems.list()) {
+        // Content files are shown under the folder as given, so the line leads to the file.
+        const fs::path shown = fs::path(p.file).is_absolute() || !fs::exists(root / p.file)
+                                   ? fs::path(p.file)
+                                   : root / p.file;
+        std::printf("%s:%s: %s\n", shown.generic_string().c_str(), p.pointer.c_str(),
+                    p.message.c_str());
+    }
+    std::fprintf(stderr, "oldhouse-validate: %zu file%s checked, %zu problem%s\n", result.files,
+                 result.files == 1 ? "" : "s", result.problems.size(),
+                 result.problems.size() == 1 ? "" : "s");
+    return result.problems.empty() ? 0 : 1;
+}
