@@ -80,7 +80,7 @@ class PolygonCollider2D final : public ComponentT<PolygonCollider2D, Collider2D>
 namespace Physics2D {
 
 inline constexpr std::uint32_t kIgnoreRaycastLayer = 2;
-// Every layer except "Ignore Raycast".
+// Every layer except "NoTap".
 inline constexpr std::uint32_t kDefaultRaycastLayers = ~(1u << kIgnoreRaycastLayer);
 
 // Enabled colliders (on objects active in hierarchy, in the mask's layers) that contain the

@@ -50,9 +50,8 @@ void Screen::setSafeArea(Rect area) {
 World::World(std::unique_ptr<Clock> clock)
     : clock_(clock ? std::move(clock) : std::make_unique<FixedStepClock>()) {
     layerNames_[0] = "Default";
-    layerNames_[1] = "TransparentFX";
-    layerNames_[2] = "Ignore Raycast";
-    layerNames_[4] = "Water";
+    layerNames_[1] = "Effects";
+    layerNames_[2] = "NoTap";
     layerNames_[5] = "UI";
 }
 
@@ -292,10 +291,11 @@ GameObject* World::cloneTree(const GameObject& templ, Scene* scene, GameObject* 
                 continue;
             }
             const Component& original = *c;
-            if (typeid(*made) != typeid(original))
+            const Component& copy = *made;
+            if (typeid(copy) != typeid(original))
                 spdlog::error(
                     "'{}': clone() of {} made a {}; derive it from ComponentT<Self, Base>",
-                    src.name_, typeid(original).name(), typeid(*made).name());
+                    src.name_, typeid(original).name(), typeid(copy).name());
             const auto& block = table.at(c->control().get());
             if (made->control_ != block) made->adoptControl(block);
             made->owner_ = &o;

@@ -178,7 +178,7 @@ class World {
     Clock& clock() { return *clock_; }
     void setClock(std::unique_ptr<Clock> clock);
 
-    // --- Layers: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI".
+    // --- Layers: 0 "Default", 1 "Effects", 2 "NoTap" (never hit by taps), 5 "UI".
     // -1 for an unknown name.
     int layerFromName(std::string_view name) const;
     // "" for an unnamed or out-of-range layer.

@@ -121,9 +121,8 @@ bool isBindingOnObject(const std::string& component) {
 // The layers every world starts with.
 int builtinLayer(std::string_view name) {
     if (name == "Default") return 0;
-    if (name == "TransparentFX") return 1;
-    if (name == "Ignore Raycast") return 2;
-    if (name == "Water") return 4;
+    if (name == "Effects") return 1;
+    if (name == "NoTap") return 2;
     if (name == "UI") return 5;
     return -1;
 }
@@ -407,7 +406,7 @@ struct SceneJob {
                     ctx.error(
                         at,
                         "unknown layer '" + value.get<std::string>() +
-                            "' (Default, TransparentFX, Ignore Raycast, Water, UI, or a number)");
+                            "' (Default, Effects, NoTap, UI, or a number)");
                 else
                     node.layer = l;
             } else {

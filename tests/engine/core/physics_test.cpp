@@ -60,7 +60,7 @@ TEST(Colliders, OverlapPointAllIsFrontmostFirst) {
     add("Front", -1);
     add("MidEarlier", 0);
     add("MidLater", 0);
-    add("Ignored", -9).gameObject().setLayer(w.layerFromName("Ignore Raycast"));
+    add("Ignored", -9).gameObject().setLayer(w.layerFromName("NoTap"));
     add("Off", -5).setEnabled(false);
     add("Away", 0).transform().setPosition({50, 0, 0});
 
@@ -70,7 +70,7 @@ TEST(Colliders, OverlapPointAllIsFrontmostFirst) {
     EXPECT_EQ(order, (Lines{"Front", "MidLater", "MidEarlier", "Back"}))
         << "lower z first; at equal z the later object in hierarchy order";
     EXPECT_EQ(Physics2D::OverlapPoint(w, {0.1f, 0.1f}, ~0u)->gameObject().name(), "Ignored")
-        << "an explicit mask may include the Ignore Raycast layer";
+        << "an explicit mask may include the NoTap layer";
     EXPECT_EQ(Physics2D::OverlapPoint(w, {30, 30}), nullptr);
 }
 
