@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/app.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/input.hpp"
@@ -173,6 +174,9 @@ class World {
     const Input& input() const { return input_; }
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
+    // Device services: keep awake, screenshots, quit, reachability.
+    App& app() { return app_; }
+    const App& app() const { return app_; }
     // The process-wide generator, engine::random().
     Random& random() const;
     Clock& clock() { return *clock_; }
@@ -247,6 +251,7 @@ class World {
     Time time_;
     Input input_;
     Screen screen_;
+    App app_;
     std::function<void(World&)> renderer_;
     std::array<std::string, 32> layerNames_;
 

@@ -62,7 +62,7 @@ TheDataManager::PHONE TheDataManager::PhoneOrTablet(int _width, int _height) {
 }
 
 void TheDataManager::Awake() {
-    // Keeping the screen awake needs an engine entry point that does not exist yet.
+    world().app().KeepAwake(true);
     ePhone = PhoneOrTablet(world().screen().width(), world().screen().height());
     MySingleton::Awake();
     if (!isDestroyed()) gameObject().dontDestroyOnLoad();
@@ -265,10 +265,10 @@ void TheDataManager::DebugLog(std::string_view _content) {
 
 std::string TheDataManager::ScreenshotCap() {
     const std::string name = std::to_string(engine::random().range(0, 1000000)) + ".png";
-    if (!screenCapture) {
+    if (!world().app().screenshot) {
         spdlog::warn("screenshot {} not taken: nothing can capture the screen here", name);
-    } else if (const std::string error = screenCapture(name); !error.empty()) {
-        spdlog::warn("screenshot {} not taken: {}", name, error);
+    } else if (!world().app().Screenshot(name)) {
+        spdlog::warn("screenshot {} not taken: the screen could not be captured", name);
     }
     DebugLog("ScreenshotCap");
     return name;

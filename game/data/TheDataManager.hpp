@@ -69,13 +69,8 @@ class TheDataManager : public MySingleton<TheDataManager> {
     void DeletePlayerDataFile();
     // Written only when the live manager's bShowDebugLog is on.
     static void DebugLog(std::string_view _content);
-    // Returns the file name it used.
+    // Captures through the world's app services; returns the file name it used.
     std::string ScreenshotCap();
-    // How a screenshot is taken: given the relative file name, returns an empty string or
-    // what went wrong. The program that owns the screen (the app, the headless driver) sets
-    // it; without one the key only logs that it cannot capture.
-    using ScreenCapture = std::function<std::string(const std::string&)>;
-    static void SetScreenCapture(ScreenCapture _capture) { screenCapture = std::move(_capture); }
 
     // > 1.699 is a phone, anything squarer a tablet.
     static PHONE PhoneOrTablet(int _width, int _height);
@@ -91,8 +86,6 @@ class TheDataManager : public MySingleton<TheDataManager> {
     void WritePlayerData();
     std::optional<ThePlayerData> RecoverPlayerData();
     std::optional<ThePlayerData> RestoreLastGoodCopy();
-
-    static inline ScreenCapture screenCapture;
 
     std::optional<engine::SecureFileStore> savePlayerDataFile;
     bool isWrittingData = false;

@@ -88,6 +88,7 @@ TEST_F(DataManagerTest, FirstStartMakesANewRecordAndWritesItOneFrameLater) {
     GameEventCounter events;
     TheDataManager& m = Make();
     EXPECT_EQ(TheDataManager::GetInstance(), &m);
+    EXPECT_TRUE(world_->app().keepingAwake());
     Step();  // Start: load
     const ThePlayerData& d = m.PLAYER_DATA;
     EXPECT_EQ(d.iGem, 6);
@@ -412,13 +413,14 @@ TEST_F(DataManagerTest, WriteInterruptedAtAnyStepLeavesAReadableRecord) {
 
 TEST_F(DataManagerTest, ScreenshotKeyCapturesWhenEnabled) {
     std::vector<std::string> taken;
-    TheDataManager::SetScreenCapture([&](const std::string& name) {
+    const auto capture = [&](const std::string& name) {
         taken.push_back(name);
-        return std::string();
-    });
+        return true;
+    };
     for (const bool enabled : {false, true}) {
         log_.clear();
         Make([&](TheDataManager& m) { m.isScreenShotCap = enabled; });
+        world_->app().screenshot = capture;
         Step(2);
         world_->input().injectKey(engine::Key::Space, true);
         Step();
@@ -432,10 +434,10 @@ TEST_F(DataManagerTest, ScreenshotKeyCapturesWhenEnabled) {
         EXPECT_TRUE(std::regex_match(TheDataManager::GetInstance()->ScreenshotCap(), name));
     }
 
-    TheDataManager::SetScreenCapture([](const std::string&) { return std::string("no disk"); });
+    world_->app().screenshot = [](const std::string&) { return false; };
     TheDataManager::GetInstance()->ScreenshotCap();
-    EXPECT_TRUE(log_.contains("not taken: no disk"));
-    TheDataManager::SetScreenCapture(nullptr);
+    EXPECT_TRUE(log_.contains("could not be captured"));
+    world_->app().screenshot = nullptr;
     TheDataManager::GetInstance()->ScreenshotCap();
     EXPECT_TRUE(log_.contains("nothing can capture the screen"));
 }

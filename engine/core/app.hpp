@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// What the device offers the game beyond drawing and input: keeping the screen on,
+// screenshots, quitting, vibration, reachability, the version. A frontend (window or
+// headless) fills in what it can when it attaches to a world; what is left unset answers
+// with a harmless default, so game code calls these without checking who runs it.
+class App {
+public:
+    // Keep the screen from dimming or sleeping while the game runs.
+    std::function<void(bool on)> keepAwake;
+    // Writes the next drawn frame to a PNG file; false when no renderer can do it.
+    std::function<bool(const std::string& file)> screenshot;
+    std::function<void()> quit;
+    std::function<void()> vibrate;
+    // Whether the device has a network connection.
+    std::function<bool()> reachable;
+
+    void KeepAwake(bool on) const {
+        if (keepAwake) keepAwake(on);
+        keepingAwake_ = on;
+    }
+    bool keepingAwake() const { return keepingAwake_; }
+    bool Screenshot(const std::string& file) const { return screenshot && screenshot(file); }
+    void Quit() const {
+        quitRequested_ = true;
+        if (quit) quit();
+    }
+    bool quitRequested() const { return quitRequested_; }
+    void Vibrate() const {
+        if (vibrate) vibrate();
+    }
+    bool IsReachable() const { return reachable ? reachable() : true; }
+
+    std::string version = OLDHOUSE_VERSION;
+    std::string platformName = "desktop";
+
+private:
+    mutable bool keepingAwake_ = false;
+    mutable bool quitRequested_ = false;
+};
+
+}  // namespace engine
