@@ -1,0 +1,54 @@
+#include "game/audio/RegisterAudioTypes.hpp"
+
+#include "game/audio/TheAudioManager.hpp"
+
+namespace game {
+
+namespace {
+
+// TheGeneric keeps its list behind a shared pointer; files still write it as a plain list.
+template <class G>
+void ListField(engine::TypeBuilder<G>& t) {
+    using List = typename G::List;
+    t.info().fields.push_back({"_list", &engine::valueType<List>(), [](void* self) -> void* {
+                                   return static_cast<G*>(self)->_list.get();
+                               }});
+    t.field("iCurrentIndex", &G::iCurrentIndex);
+}
+
+}  // namespace
+
+void RegisterAudioTypes(engine::TypeRegistry& r) {
+    using Sound = TheAudioManager::SoundManager::SOUND;
+    r.enumeration<Sound>("TheAudioManager::SoundManager::SOUND",
+                         {{"ui_click", Sound::ui_click},
+                          {"ui_back", Sound::ui_back},
+                          {"sfx_zoom_camera", Sound::sfx_zoom_camera},
+                          {"sfx_coin", Sound::sfx_coin},
+                          {"sfx_pass_button", Sound::sfx_pass_button}});
+
+    using SoundManager = TheAudioManager::SoundManager;
+    r.record<SoundManager>("TheAudioManager::SoundManager",
+                           [](engine::TypeBuilder<SoundManager>& t) {
+                               ListField(t);
+                               t.field("_audioSource", &SoundManager::_audioSource)
+                                   .field("fMaxVolume", &SoundManager::fMaxVolume);
+                           });
+    using MusicManager = TheAudioManager::MusicManager;
+    r.record<MusicManager>("TheAudioManager::MusicManager",
+                           [](engine::TypeBuilder<MusicManager>& t) {
+                               ListField(t);
+                               t.field("_audioSource", &MusicManager::_audioSource)
+                                   .field("fCurrentVolume", &MusicManager::fCurrentVolume);
+                           });
+
+    r.component<TheAudioManager>("TheAudioManager", [](engine::TypeBuilder<TheAudioManager>& t) {
+        t.field("SOUND", &TheAudioManager::SOUND).field("MUSIC", &TheAudioManager::MUSIC);
+    });
+    r.component<UnitAudioSource>("UnitAudioSource", [](engine::TypeBuilder<UnitAudioSource>& t) {
+        t.field("thisAudioSource", &UnitAudioSource::thisAudioSource)
+            .method("UpdateStatus", &UnitAudioSource::UpdateStatus);
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/reflect.hpp"
+
+namespace game {
+
+// The audio manager, its two players and UnitAudioSource, with the sound enumeration.
+void RegisterAudioTypes(engine::TypeRegistry& registry);
+
+}  // namespace game

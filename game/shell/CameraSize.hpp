@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/camera.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+
+namespace game {
+
+// On tablets, widens its camera's view so that the same width of the scene shows as on a
+// 16:9 screen. Acts once, before its first frame.
+class CameraSize : public engine::ComponentT<CameraSize> {
+  public:
+    void Start() override;
+
+    // The orthographic size that shows a 16:9 screen's width on a screen of this ratio.
+    static float FittedSize(float _size, float _screenRatio);
+    float ScreenSize() const { return fScreenSize; }
+
+  private:
+    engine::Handle<engine::Camera> thisCamera;
+    float fScreenSize = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/shell/Note.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "game/audio/TheAudioManager.hpp"
+#include "game/data/TheDataManager.hpp"
+
+namespace game {
+
+const char* Note::Message(NOTE _note) {
+    switch (_note) {
+        case NOTE::no_internet:
+            return "Internet is not available!";
+        case NOTE::new_game:
+            return "All data will be delete!\nAre you sure?";
+        case NOTE::not_enought_gem:
+            return "Not enough gold!\nGet more gold in the shop.";
+    }
+    return "";
+}
+
+void Note::Awake() {
+    if (!instance) instance = handleOf<Note>();
+}
+
+void Note::Start() {
+    Popup::Start();
+    Listen(buOK);
+}
+
+void Note::ShowContent(NOTE _note) {
+    engine::Button* back = buBack.get();
+    if (back != nullptr) back->gameObject().setActive(false);
+    eCurrentNote = _note;
+    switch (_note) {
+        case NOTE::no_internet:
+        case NOTE::new_game:
+        case NOTE::not_enought_gem:
+            if (back != nullptr) back->gameObject().setActive(true);
+            if (engine::Text* text = txtContent.get()) text->text = Message(_note);
+            break;
+    }
+}
+
+void Note::SetButton(const engine::Handle<engine::Button>& _bu) {
+    if (!_bu || _bu != buOK) {
+        Popup::SetButton(_bu);
+        return;
+    }
+    TheUIManager* ui = TheUIManager::GetInstance();
+    switch (eCurrentNote) {
+        case NOTE::no_internet:
+            if (ui != nullptr) ui->HidePopup(TheUIManager::POP_UP::note, 0.0f);
+            break;
+        case NOTE::new_game:
+            if (ui != nullptr) ui->HidePopup(TheUIManager::POP_UP::note, 0.0f);
+            if (TheDataManager* data = TheDataManager::GetInstance()) data->ResetAllData();
+            if (ui != nullptr)
+                ui->SCENE_MANAGER.OpenScene(TheUIManager::MySceneManager::SCENE::Story);
+            break;
+        case NOTE::not_enought_gem:
+            if (ui != nullptr) {
+                ui->ShowPopup(TheUIManager::POP_UP::shop);
+                ui->HidePopup(TheUIManager::POP_UP::note, 0.0f);
+            }
+            break;
+    }
+    TheAudioManager::PlayUISound(TheAudioManager::SoundManager::SOUND::ui_click);
+}
+
+}  // namespace game

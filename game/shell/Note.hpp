@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/graphic.hpp"
+#include "game/shell/Popup.hpp"
+
+namespace game {
+
+// A message with an OK button whose meaning depends on the kind of message.
+class Note : public engine::ComponentT<Note, Popup> {
+  public:
+    enum class NOTE : int { no_internet = 0, new_game = 1, not_enought_gem = 2 };
+
+    engine::Handle<engine::Button> buOK;
+    engine::Handle<engine::Text> txtContent;
+
+    static Note* Instance() { return static_cast<Note*>(instance.get()); }
+    static const char* Message(NOTE _note);
+
+    void Awake() override;
+    void Start() override;
+    // Callers show the note popup first, then set its content.
+    void ShowContent(NOTE _note);
+    void SetButton(const engine::Handle<engine::Button>& _bu) override;
+    NOTE CurrentNote() const { return eCurrentNote; }
+
+  private:
+    static inline engine::Handle<engine::Component> instance;
+    NOTE eCurrentNote = NOTE::no_internet;
+};
+
+}  // namespace game

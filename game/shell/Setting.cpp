@@ -1,0 +1,99 @@
+#include "game/shell/Setting.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "game/audio/TheAudioManager.hpp"
+#include "game/data/TheDataManager.hpp"
+#include "game/shell/InfoGameLinks.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Color kOn{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kOff{0.5f, 0.5f, 0.5f, 1.0f};
+
+void ShowSwitch(const engine::Handle<engine::Button>& _bu, engine::Text* _label, bool _muted,
+                const char* _what) {
+    const engine::Color tint = _muted ? kOff : kOn;
+    if (const engine::Button* button = _bu.get()) {
+        if (auto* image = button->gameObject().getComponent<engine::Image>()) image->color = tint;
+    }
+    if (_label != nullptr) {
+        _label->color = tint;
+        _label->text = std::string(_what) + (_muted ? " off" : " on");
+    }
+}
+
+}  // namespace
+
+void Setting::Start() {
+    Popup::Start();
+    for (const auto* bu : {&buMusic, &buSound, &buFacebook, &buMoregame, &buLike, &buBugReport,
+                           &buAboutUs, &buShop, &buTutorial, &buMenu, &buQuit, &buStory})
+        Listen(*bu);
+    if (engine::Text* text = txtVersion.get()) text->text = "Version " + world().app().version;
+}
+
+void Setting::OnEnable() {
+    UpdateUI();
+}
+
+void Setting::UpdateUI() {
+    const TheAudioManager* audio = TheAudioManager::GetInstance();
+    if (audio == nullptr) return;
+    ShowSwitch(buMusic, txtMusic(), audio->MUSIC.Mute(), "Music");
+    ShowSwitch(buSound, txtSound(), audio->SOUND.Mute(), "Sound");
+}
+
+void Setting::SetButton(const engine::Handle<engine::Button>& _bu) {
+    const bool own =
+        _bu && (_bu == buMusic || _bu == buSound || _bu == buFacebook || _bu == buMoregame ||
+                _bu == buLike || _bu == buBugReport || _bu == buAboutUs || _bu == buShop ||
+                _bu == buTutorial || _bu == buMenu || _bu == buQuit || _bu == buStory);
+    if (!own) {
+        Popup::SetButton(_bu);
+        return;
+    }
+    TheAudioManager::PlayUISound(TheAudioManager::SoundManager::SOUND::ui_click);
+    TheAudioManager* audio = TheAudioManager::GetInstance();
+    TheUIManager* ui = TheUIManager::GetInstance();
+    const InfoGame* info = CurrentInfoGame();
+    using POP_UP = TheUIManager::POP_UP;
+    using SCENE = TheUIManager::MySceneManager::SCENE;
+
+    if (_bu == buMusic) {
+        if (audio != nullptr) audio->MUSIC.Mute(!audio->MUSIC.Mute());
+        UpdateUI();
+    } else if (_bu == buSound) {
+        if (audio != nullptr) audio->SOUND.Mute(!audio->SOUND.Mute());
+        UpdateUI();
+    } else if (_bu == buFacebook) {
+        if (info != nullptr) InfoGameLinks::OpenFacebook(*info);
+    } else if (_bu == buMoregame) {
+        if (info != nullptr) InfoGameLinks::OpenStoreLink(*info);
+    } else if (_bu == buLike) {
+        if (info != nullptr) InfoGameLinks::OpenGameLink(*info);
+    } else if (_bu == buBugReport) {
+        if (info != nullptr) InfoGameLinks::SentContactMail(*info, world().app());
+    } else if (_bu == buTutorial) {
+        if (ui != nullptr) ui->ShowPopup(POP_UP::tutorial);
+    } else if (_bu == buMenu) {
+        if (ui != nullptr) ui->SCENE_MANAGER.OpenScene(SCENE::Menu);
+    } else if (_bu == buQuit) {
+        if (TheDataManager* data = TheDataManager::GetInstance()) data->Save();
+        // Time for the save, which writes one frame later.
+        Invoke(&Setting::QuitApp, 0.5f);
+    } else if (_bu == buAboutUs) {
+        if (ui != nullptr) ui->ShowPopup(POP_UP::about_us);
+    } else if (_bu == buShop) {
+        if (ui != nullptr) ui->ShowPopup(POP_UP::shop);
+    } else if (_bu == buStory) {
+        if (ui != nullptr) ui->SCENE_MANAGER.OpenScene(SCENE::Trailer);
+    }
+}
+
+void Setting::QuitApp() {
+    world().app().Quit();
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "game/shell/ShellServices.hpp"
+
+namespace game {
+
+ShellServices& Shell() {
+    static ShellServices services;
+    return services;
+}
+
+}  // namespace game

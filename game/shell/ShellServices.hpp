@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class SceneManager;
+}
+
+namespace game {
+
+// What the shell needs from the program that runs it beyond the world: the scene loader of
+// the running world. The app sets it at each launch (LaunchShell) and clears it before the
+// world goes away.
+struct ShellServices {
+    engine::SceneManager* scenes = nullptr;
+};
+
+ShellServices& Shell();
+
+}  // namespace game
