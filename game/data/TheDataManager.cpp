@@ -63,6 +63,7 @@ TheDataManager::PHONE TheDataManager::PhoneOrTablet(int _width, int _height) {
 
 void TheDataManager::Awake() {
     world().app().KeepAwake(true);
+    if (launchMode) eMode = *launchMode;
     ePhone = PhoneOrTablet(world().screen().width(), world().screen().height());
     MySingleton::Awake();
     if (!isDestroyed()) gameObject().dontDestroyOnLoad();

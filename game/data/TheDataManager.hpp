@@ -54,6 +54,8 @@ class TheDataManager : public MySingleton<TheDataManager> {
 
     engine::Handle<InfoGame> CURRENT() const { return INFO_GAME_MANAGER.CURRENT(); }
     MODE eMODE() const { return eMode; }
+    // The mode the program was started in; it replaces the authored one at creation.
+    static void SetLaunchMode(std::optional<MODE> _mode) { launchMode = _mode; }
 
     engine::SafeInt iPLAYER_GEM() const { return PLAYER_DATA.iGem; }
     // A different balance is stored and saved; the same one does nothing. Posts nothing.
@@ -82,6 +84,8 @@ class TheDataManager : public MySingleton<TheDataManager> {
     }
 
   private:
+    static inline std::optional<MODE> launchMode;
+
     engine::Routine WriteRoutine();
     void WritePlayerData();
     std::optional<ThePlayerData> RecoverPlayerData();

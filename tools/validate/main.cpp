@@ -9,19 +9,10 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/render/media_types.hpp"
 #include "engine/scene/content_check.hpp"
-#include "engine/scene/engine_types.hpp"
-#include "game/assets/RegisterAssets.hpp"
+#include "game/registry/RegisterGameTypes.hpp"
 
 namespace {
-
-// Every library's types; the game registers the same ones.
-void registerAll(engine::TypeRegistry& registry) {
-    engine::RegisterEngineTypes(registry);
-    engine::RegisterMediaTypes(registry);
-    game::RegisterDataAssets(registry);
-}
 
 int usage(int code) {
     std::fprintf(code == 0 ? stdout : stderr,
@@ -65,7 +56,7 @@ int main(int argc, char** argv) {
     }
 
     engine::TypeRegistry registry;
-    registerAll(registry);
+    game::RegisterGameTypes(registry);
     engine::Assets assets(registry, root);
     engine::SceneLoader loader(registry, assets);
     const engine::ContentCheck result = engine::checkContent(loader, paths);

@@ -36,7 +36,7 @@ class Flows : public ::testing::Test {
         setup.firstScene = "Menu";
         setup.install = [](engine::Driver& d) {
             game::RegisterDataAssets(d.registry());
-            RegisterDataManagerIfMissing(d.registry());
+            game::RegisterDataTypes(d.registry());
             game::InstallShell(d);
             game::AddDataStateKeys(d.stateKeys());
         };

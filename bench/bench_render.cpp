@@ -1,0 +1,147 @@
+// Drawing one frame of a busy scene (500 sprites, 50 user-interface elements) with SDL's
+// software renderer: offscreen onto a surface, and into a window under Xvfb. Frames per
+// second are in the "fps" counter; CPU time per frame is the benchmark's CPU time.
+//   scripts/xvfb-run-tests build/release/bin/bench_render
+//       --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/camera.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/sdl/sdl_frontend.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kSprites = 500;
+constexpr int kUiElements = 50;
+
+// A world of 1280 × 720 pixels with the scene and its pictures.
+struct BusyScene {
+    std::unique_ptr<World> world;
+    std::vector<std::shared_ptr<Sprite>> pictures;
+
+    explicit BusyScene(std::unique_ptr<Clock> clock)
+        : world(std::make_unique<World>(std::move(clock))) {
+        world->screen().setSize(1280, 720);
+        Random rng(1931);
+        for (int i = 0; i < 6; ++i) {
+            auto s = std::make_shared<Sprite>();
+            s->width = s->height = 32 + 16 * i;  // 32 to 112 pixels: props, not backdrops
+            s->pixels.resize(static_cast<std::size_t>(s->width * s->height * 4));
+            for (int y = 0; y < s->height; ++y) {
+                for (int x = 0; x < s->width; ++x) {
+                    std::uint8_t* p = &s->pixels[static_cast<std::size_t>((y * s->width + x) * 4)];
+                    p[0] = static_cast<std::uint8_t>(x * 255 / s->width);
+                    p[1] = static_cast<std::uint8_t>(y * 255 / s->height);
+                    p[2] = static_cast<std::uint8_t>(40 * i);
+                    p[3] = ((x / 8 + y / 8) % 5 == 0) ? 0 : 255;  // holes to blend through
+                }
+            }
+            pictures.push_back(s);
+        }
+
+        GameObject& cam = world->createObject("Camera");
+        cam.transform().setPosition({0, 0, -10});
+        cam.addComponent<Camera>().orthographicSize = 3.6f;
+
+        for (int i = 0; i < kSprites; ++i) {
+            GameObject& o = world->createObject("Sprite" + std::to_string(i));
+            o.transform().setPosition({rng.range(-6.4f, 6.4f), rng.range(-3.6f, 3.6f), 0});
+            if (i % 10 == 0) o.transform().setLocalEulerZ(rng.range(0.0f, 360.0f));
+            auto& r = o.addComponent<SpriteRenderer>();
+            r.sprite =
+                Handle<Sprite>(pictures[static_cast<std::size_t>(i) % pictures.size()].get());
+            r.sortingOrder = rng.range(0, 20);
+            r.flipX = i % 7 == 0;
+            if (i % 5 == 0) r.color = {1.0f, 0.8f, 0.6f, 0.7f};
+        }
+
+        GameObject& canvasObject = world->createObject("Canvas");
+        canvasObject.addComponent<Canvas>();
+        for (int i = 0; i < kUiElements; ++i) {
+            GameObject& o = world->createObject("Ui" + std::to_string(i), &canvasObject);
+            auto& rt = o.addComponent<RectTransform>();
+            rt.anchorMin = rt.anchorMax = {rng.range(0.05f, 0.95f), rng.range(0.05f, 0.95f)};
+            rt.sizeDelta = {rng.range(80.0f, 300.0f), rng.range(40.0f, 120.0f)};
+            if (i % 5 == 4) {
+                auto& t = o.addComponent<Text>();
+                t.text = "Label " + std::to_string(i);
+                t.fontSize = 36;
+                t.alignment = TextAnchor::MiddleCenter;
+            } else {
+                auto& img = o.addComponent<Image>();
+                if (i % 2 == 0) img.sprite = Handle<Sprite>(pictures[1].get());
+                img.color = {1, 1, 1, 0.9f};
+            }
+        }
+    }
+};
+
+void ReportFrames(benchmark::State& state, const SdlRenderer* drawer) {
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    if (drawer != nullptr) {
+        state.counters["sprites"] = drawer->stats().sprites;
+        state.counters["ui"] = drawer->stats().images + drawer->stats().texts;
+    }
+}
+
+// The frame loop without a window: what headless screenshots and the pixel tests use.
+void BM_FrameOffscreenSoftware(benchmark::State& state) {
+    BusyScene scene(std::make_unique<FixedStepClock>());
+    OffscreenRenderer offscreen;
+    for (auto _ : state) {
+        scene.world->step();
+        SDL_Surface* s = offscreen.render(*scene.world);
+        if (s == nullptr) {
+            state.SkipWithError("software renderer unavailable");
+            break;
+        }
+        benchmark::DoNotOptimize(s->pixels);
+    }
+    ReportFrames(state, offscreen.renderer());
+}
+BENCHMARK(BM_FrameOffscreenSoftware)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same frame in a window with SDL's software renderer, presented each time (no pacing).
+void BM_FrameWindowSoftware(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        state.SkipWithError("no DISPLAY: run under scripts/xvfb-run-tests for the window figures");
+        return;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    AppOptions options;
+    std::string error;
+    std::unique_ptr<SdlFrontend> frontend = SdlFrontend::create(options, error);
+    if (!frontend) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    BusyScene scene(frontend->makeClock());
+    frontend->attach(*scene.world);
+    for (auto _ : state) {
+        frontend->beforeFrame(*scene.world);
+        scene.world->step();  // draws through the frontend's renderer
+        SDL_RenderPresent(frontend->renderer().sdl());
+    }
+    ReportFrames(state, &frontend->renderer());
+    frontend->detach(*scene.world);
+}
+BENCHMARK(BM_FrameWindowSoftware)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include "engine/sdl/sdl_audio.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/assets.hpp"
+
+namespace engine {
+
+namespace {
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+bool& saidSilent() {
+    static bool said = false;
+    return said;
+}
+
+}  // namespace
+
+SdlAudio::~SdlAudio() {
+    close();
+}
+
+bool SdlAudio::open() {
+    if (open_) return true;
+    auto silent = [](const char* what) {
+        if (!saidSilent()) {
+            saidSilent() = true;
+            spdlog::warn("no audio device ({}: {}): the game runs silent", what, SDL_GetError());
+        }
+        return false;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent("audio");
+    initialisedSubsystem_ = true;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        close();
+        return silent("mixer");
+    }
+    open_ = true;
+    channelVoice_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
+    return true;
+}
+
+void SdlAudio::close() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
+        chunks_.clear();
+        channelVoice_.clear();
+        Mix_CloseAudio();
+        open_ = false;
+    }
+    if (initialisedSubsystem_) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        initialisedSubsystem_ = false;
+    }
+}
+
+void SdlAudio::attach(World&) {
+    if (!open_) return;
+    setAudioBackend(std::make_unique<MixerBackend>(*this));
+    attached_ = true;
+}
+
+void SdlAudio::detach(World&) {
+    if (!attached_) return;
+    if (open_) Mix_HaltChannel(-1);
+    std::fill(channelVoice_.begin(), channelVoice_.end(), 0);
+    setAudioBackend(nullptr);
+    attached_ = false;
+}
+
+void SdlAudio::pauseAll(bool paused) {
+    if (!open_) return;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
+Mix_Chunk* SdlAudio::chunkFor(const AudioClip& clip) {
+    const std::string key = clip.file.string();
+    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+    std::vector<std::uint8_t> bytes = clip.bytes();
+    Mix_Chunk* chunk = nullptr;
+    if (!bytes.empty()) {
+        // The mixer decodes the whole clip into its own buffer, so the bytes may go after.
+        // Closed here rather than by the mixer, which forgets to on some decoding errors.
+        SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (in != nullptr) {
+            chunk = Mix_LoadWAV_RW(in, 0);
+            SDL_RWclose(in);
+        }
+    }
+    if (chunk == nullptr)
+        spdlog::error("sound {} cannot be played: {}", clip.path,
+                      bytes.empty() ? "the file cannot be read" : Mix_GetError());
+    // A clip that failed is remembered too, so the log says it once.
+    chunks_[key] = chunk;
+    return chunk;
+}
+
+VoiceId SdlAudio::play(const VoiceRequest& request) {
+    if (!open_ || request.clip == nullptr) return 0;
+    Mix_Chunk* chunk = chunkFor(*request.clip);
+    if (chunk == nullptr) return 0;
+    int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
+    if (channel < 0 && channelCount() < kMaxChannels) {
+        // Every channel busy: one-shots overlap freely, so make room.
+        const int grown = Mix_AllocateChannels(std::min(kMaxChannels, channelCount() * 2));
+        channelVoice_.resize(static_cast<std::size_t>(grown), 0);
+        channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
+    }
+    if (channel < 0) return 0;
+    Mix_Volume(channel, mixerVolume(request.volume));
+    const VoiceId id = next_++;
+    if (next_ == 0) next_ = 1;
+    channelVoice_[static_cast<std::size_t>(channel)] = id;
+    return id;
+}
+
+int SdlAudio::channelOf(VoiceId voice) const {
+    if (voice == 0) return -1;
+    auto it = std::find(channelVoice_.begin(), channelVoice_.end(), voice);
+    if (it == channelVoice_.end()) return -1;
+    const int channel = static_cast<int>(it - channelVoice_.begin());
+    // A channel that went quiet may since play another voice; only the live one counts.
+    return Mix_Playing(channel) ? channel : -1;
+}
+
+void SdlAudio::stop(VoiceId voice) {
+    const int channel = channelOf(voice);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    channelVoice_[static_cast<std::size_t>(channel)] = 0;
+}
+
+void SdlAudio::setVolume(VoiceId voice, float volume) {
+    const int channel = channelOf(voice);
+    if (channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+}
+
+}  // namespace engine

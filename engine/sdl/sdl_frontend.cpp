@@ -1,0 +1,188 @@
+#include "engine/sdl/sdl_frontend.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <thread>
+
+#include "engine/core/world.hpp"
+#include "engine/sdl/sdl_audio.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+
+namespace engine {
+
+std::unique_ptr<SdlFrontend> SdlFrontend::create(const AppOptions& options, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlFrontend> f(new SdlFrontend());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Touches already reach the game as touches; a mouse must not fake them too.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    f->window_ = SDL_CreateWindow("The Old House", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.screenW, options.screenH,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (f->window_ == nullptr) {
+        error = std::string("no window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(f->window_, 320, 180);
+    // Frames are paced by the game's target frame rate, so no vsync.
+    f->sdlRenderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (f->sdlRenderer_ == nullptr) f->sdlRenderer_ = SDL_CreateRenderer(f->window_, -1, 0);
+    if (f->sdlRenderer_ == nullptr) {
+        error = std::string("no renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(f->sdlRenderer_, &info) == 0)
+        spdlog::info("window {}x{}, renderer {}", options.screenW, options.screenH, info.name);
+    f->drawer_ = std::make_unique<SdlRenderer>(f->sdlRenderer_);
+    f->audio_ = std::make_unique<SdlAudio>();
+    f->audio_->open();
+    return f;
+}
+
+SdlFrontend::~SdlFrontend() {
+    audio_.reset();
+    drawer_.reset();
+    if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+std::unique_ptr<Clock> SdlFrontend::makeClock() {
+    return std::make_unique<SteadyClock>();
+}
+
+void SdlFrontend::attach(World& world) {
+    syncScreenSize(world);
+    world.setRenderer([this](World& w) {
+        drawer_->draw(w);
+        savePendingShots();
+    });
+    App& app = world.app();
+    app.keepAwake = [](bool on) {
+        if (on) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    };
+    // The game's screenshot is the next frame drawn, read back before it is shown.
+    app.screenshot = [this](const std::string& file) {
+        pendingShots_.push_back(file);
+        return true;
+    };
+    // Keep-awake: the screen must not blank while the player thinks over a puzzle.
+    app.KeepAwake(true);
+    audio_->attach(world);
+    nextFrame_ = std::chrono::steady_clock::now();
+    // A restart while away keeps the app away.
+    if (background_) world.pause(true);
+}
+
+void SdlFrontend::detach(World& world) {
+    world.setRenderer(nullptr);
+    world.app().keepAwake = nullptr;
+    world.app().screenshot = nullptr;
+    pendingShots_.clear();
+    audio_->detach(world);
+    drawer_->clearCaches();
+}
+
+EventSpace SdlFrontend::eventSpace() const {
+    EventSpace s;
+    SDL_GetWindowSize(window_, &s.windowW, &s.windowH);
+    if (SDL_GetRendererOutputSize(sdlRenderer_, &s.pixelW, &s.pixelH) != 0) {
+        s.pixelW = s.windowW;
+        s.pixelH = s.windowH;
+    }
+    return s;
+}
+
+void SdlFrontend::syncScreenSize(World& world) {
+    const EventSpace s = eventSpace();
+    if (s.pixelW != world.screen().width() || s.pixelH != world.screen().height())
+        world.screen().setSize(s.pixelW, s.pixelH);
+}
+
+void SdlFrontend::beforeFrame(World& world) {
+    const EventSpace space = eventSpace();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (translateEvent(event, space, world.input())) {
+            case AppAction::Quit:
+                quit_ = true;
+                break;
+            case AppAction::ToggleFullscreen:
+                fullscreen_ = !fullscreen_;
+                if (SDL_SetWindowFullscreen(window_,
+                                            fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+                    spdlog::warn("fullscreen: {}", SDL_GetError());
+                break;
+            case AppAction::Background:
+                if (!background_) {
+                    background_ = true;
+                    audio_->pauseAll(true);
+                    world.pause(true);
+                }
+                break;
+            case AppAction::Foreground:
+                if (background_) {
+                    background_ = false;
+                    audio_->pauseAll(false);
+                    world.pause(false);
+                }
+                break;
+            case AppAction::Resized:
+                syncScreenSize(world);
+                break;
+            case AppAction::None:
+                break;
+        }
+    }
+}
+
+void SdlFrontend::afterFrame(World& world) {
+    SDL_RenderPresent(sdlRenderer_);
+    pace(world);
+}
+
+void SdlFrontend::pace(const World& world) {
+    int fps = world.time().targetFrameRate();
+    if (fps <= 0) fps = kDefaultFrameRate;
+    using clock = std::chrono::steady_clock;
+    const auto period =
+        std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    nextFrame_ += period;
+    const auto now = clock::now();
+    // After a stall, start afresh rather than racing to catch up.
+    if (nextFrame_ < now - period) nextFrame_ = now;
+    if (nextFrame_ > now) std::this_thread::sleep_until(nextFrame_);
+}
+
+void SdlFrontend::savePendingShots() {
+    if (pendingShots_.empty()) return;
+    SDL_Surface* pixels = drawer_->readPixels();
+    for (const std::string& file : pendingShots_) {
+        const std::string error =
+            pixels != nullptr ? savePng(pixels, file) : std::string("cannot read the screen");
+        if (!error.empty()) spdlog::error("screenshot {}: {}", file, error);
+    }
+    if (pixels != nullptr) SDL_FreeSurface(pixels);
+    pendingShots_.clear();
+}
+
+std::string SdlFrontend::screenshot(World& world, const std::filesystem::path& file) {
+    // Redrawn rather than read from the shown frame: the back buffer is undefined after a
+    // present.
+    drawer_->draw(world);
+    SDL_Surface* pixels = drawer_->readPixels();
+    if (pixels == nullptr) return std::string("cannot read the screen: ") + SDL_GetError();
+    std::string error = savePng(pixels, file);
+    SDL_FreeSurface(pixels);
+    return error;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/driver/frontend.hpp"
+#include "engine/driver/options.hpp"
+#include "engine/sdl/sdl_events.hpp"
+
+namespace engine {
+
+class SdlRenderer;
+class SdlAudio;
+
+// The game in a window: a resizable landscape window (F11 toggles fullscreen), drawn through
+// SDL_Renderer, heard through SDL_mixer, paced to the target frame rate, keeping the screen
+// awake. Losing focus or being minimised is the app going to the background.
+class SdlFrontend final : public Frontend {
+  public:
+    // Null (and the reason) when no window can be opened.
+    static std::unique_ptr<SdlFrontend> create(const AppOptions& options, std::string& error);
+    ~SdlFrontend() override;
+    SdlFrontend(const SdlFrontend&) = delete;
+    SdlFrontend& operator=(const SdlFrontend&) = delete;
+
+    std::unique_ptr<Clock> makeClock() override;
+    void attach(World& world) override;
+    void detach(World& world) override;
+    void beforeFrame(World& world) override;
+    void afterFrame(World& world) override;
+    std::string screenshot(World& world, const std::filesystem::path& file) override;
+    bool quitRequested() const override { return quit_; }
+    bool windowed() const override { return true; }
+
+    SDL_Window* window() const { return window_; }
+    SdlRenderer& renderer() { return *drawer_; }
+    bool background() const { return background_; }
+    // Frames per second when the game sets no target frame rate.
+    static constexpr int kDefaultFrameRate = 60;
+
+  private:
+    SdlFrontend() = default;
+    EventSpace eventSpace() const;
+    void syncScreenSize(World& world);
+    void pace(const World& world);
+    void savePendingShots();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> drawer_;
+    std::unique_ptr<SdlAudio> audio_;
+    bool quit_ = false;
+    bool background_ = false;
+    bool fullscreen_ = false;
+    std::chrono::steady_clock::time_point nextFrame_{};
+    std::vector<std::string> pendingShots_;
+};
+
+}  // namespace engine

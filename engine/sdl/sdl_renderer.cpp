@@ -1,0 +1,458 @@
+#include "engine/sdl/sdl_renderer.hpp"
+
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/camera.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/render_list.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/assets.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+
+namespace engine {
+
+namespace {
+
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color sdlColor(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Big enough for any title on a 4K screen, small enough that a typo cannot eat the memory.
+constexpr int kMaxFontPixels = 512;
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (TTF_Init() == 0) {
+        ttf_ = true;
+    } else {
+        spdlog::error("text cannot be drawn: {}", TTF_GetError());
+    }
+}
+
+SdlRenderer::~SdlRenderer() {
+    clearCaches();
+    if (ttf_) TTF_Quit();
+}
+
+std::filesystem::path SdlRenderer::defaultFontFile() {
+    return contentDir() / "fonts" / "DejaVuSans.ttf";
+}
+
+void SdlRenderer::clearCaches() {
+    for (auto& [sprite, texture] : sprites_) SDL_DestroyTexture(texture);
+    sprites_.clear();
+    for (auto& [text, entry] : texts_)
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    texts_.clear();
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    fonts_.clear();
+    badFonts_.clear();
+}
+
+void SdlRenderer::draw(World& world) {
+    ++frame_;
+    stats_ = {};
+    screenH_ = world.screen().height();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // What no camera covers is black.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    RenderFrame frame = BuildRenderFrame(world);
+    for (const CameraPass& pass : frame.passes) {
+        ++stats_.cameras;
+        if (pass.camera->clearsBackground) {
+            SDL_Color bg = sdlColor(pass.camera->backgroundColor);
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+            SDL_RenderClear(renderer_);
+        }
+        for (const DrawItem& item : pass.items) {
+            switch (item.kind) {
+                case DrawKind::Sprite:
+                    drawSprite(*item.sprite, *pass.camera);
+                    break;
+                case DrawKind::Line:
+                    drawLine(*item.line, *pass.camera);
+                    break;
+                case DrawKind::Image:
+                    drawImage(*item.image);
+                    break;
+                case DrawKind::Text:
+                    drawText(*item.text);
+                    break;
+            }
+        }
+    }
+    for (const DrawItem& item : frame.overlay) {
+        if (item.kind == DrawKind::Image) drawImage(*item.image);
+        if (item.kind == DrawKind::Text) drawText(*item.text);
+    }
+    sweepCaches();
+}
+
+SDL_Texture* SdlRenderer::spriteTexture(const Handle<Sprite>& sprite) {
+    if (auto it = sprites_.find(sprite); it != sprites_.end()) return it->second;
+    const Sprite* s = sprite.get();
+    SDL_Texture* texture = nullptr;
+    if (s != nullptr && s->width > 0 && s->height > 0 &&
+        s->pixels.size() >= static_cast<std::size_t>(s->width) * s->height * 4) {
+        // ARGB8888: the format every renderer (and the software blitters' fast paths) knows.
+        texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, s->width,
+                                    s->height);
+        if (texture != nullptr) {
+            std::vector<std::uint8_t> native(s->pixels.size());
+            SDL_ConvertPixels(s->width, s->height, SDL_PIXELFORMAT_RGBA32, s->pixels.data(),
+                              s->width * 4, kTextureFormat, native.data(), s->width * 4);
+            SDL_UpdateTexture(texture, nullptr, native.data(), s->width * 4);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        } else {
+            spdlog::error("sprite {} cannot be drawn: {}", s->path, SDL_GetError());
+        }
+    }
+    // A sprite that failed is remembered as null so it is not retried every frame.
+    sprites_[sprite] = texture;
+    return texture;
+}
+
+void SdlRenderer::drawSprite(const SpriteRenderer& r, const Camera& camera) {
+    SDL_Texture* texture = spriteTexture(r.sprite);
+    if (texture == nullptr) return;
+    const Quad quad = r.worldQuad();
+    SDL_FPoint corners[4], uv[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        corners[i] = toSdl(camera.worldToScreen(quad[i].position));
+        // Sprite coordinates start at the bottom of the picture, texture ones at the top.
+        uv[i] = {quad[i].uv.x, 1.0f - quad[i].uv.y};
+    }
+    drawQuad(texture, corners, uv, sdlColor(r.color));
+    ++stats_.sprites;
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_FPoint (&c)[4],
+                           const SDL_FPoint (&uv)[4], SDL_Color color) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const Vec2 ll{c[0].x, c[0].y}, lr{c[1].x, c[1].y}, ur{c[2].x, c[2].y}, ul{c[3].x, c[3].y};
+    const Vec2 e1 = lr - ll, e2 = ul - ll;
+    const float w = e1.length(), h = e2.length();
+    if (w < 1e-3f || h < 1e-3f) return;
+    // A rectangle turned by a right angle (or not at all) showing an axis-aligned part of the
+    // texture is drawn as a copy: exact on every renderer, where the software renderer's
+    // triangles sample small textures short of their last texel. Other turns go as
+    // triangles, much faster in software than a rotated copy.
+    const double angle = std::atan2(e1.y, e1.x) * 180.0 / 3.14159265358979323846;
+    const double snapped = std::round(angle / 90.0) * 90.0;
+    const bool rightAngle = std::fabs(angle - snapped) < 0.01;
+    const bool rectangle =
+        std::fabs(dot(e1, e2)) <= 1e-3f * w * h && distance(ur, lr + e2) <= 1e-2f * std::max(w, h);
+    const bool straightUv =
+        uv[0].y == uv[1].y && uv[3].y == uv[2].y && uv[0].x == uv[3].x && uv[1].x == uv[2].x;
+    auto whole = [](float lo, float hi, int size, int& from, int& len) {
+        const float a = lo * static_cast<float>(size), b = hi * static_cast<float>(size);
+        from = static_cast<int>(std::lround(a));
+        len = static_cast<int>(std::lround(b)) - from;
+        return std::fabs(a - static_cast<float>(from)) < 1e-3f &&
+               std::fabs(b - std::round(b)) < 1e-3f && len > 0;
+    };
+    SDL_Rect src{};
+    if (rectangle && straightUv && rightAngle &&
+        whole(std::min(uv[0].x, uv[1].x), std::max(uv[0].x, uv[1].x), tw, src.x, src.w) &&
+        whole(std::min(uv[0].y, uv[3].y), std::max(uv[0].y, uv[3].y), th, src.y, src.h)) {
+        int flip = SDL_FLIP_NONE;
+        if (uv[0].x > uv[1].x) flip ^= SDL_FLIP_HORIZONTAL;
+        // Unflipped, the bottom corners show the bottom of the texture (the larger v).
+        if (uv[0].y < uv[3].y) flip ^= SDL_FLIP_VERTICAL;
+        // Renderer y points down: the upper edge should lie counter-clockwise of the lower.
+        if (cross(e1, e2) > 0) flip ^= SDL_FLIP_VERTICAL;
+        const Vec2 centre = (ll + ur) * 0.5f;
+        const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, snapped, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {c[i], color, uv[i]};
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+}
+
+void SdlRenderer::drawLine(const LineRenderer& r, const Camera& camera) {
+    std::vector<Vec3> world = r.worldPositions();
+    if (world.size() < 2) return;
+    if (r.loop) world.push_back(world.front());
+    // World widths to pixels: the camera shows 2 × orthographicSize units over the height.
+    const float pixelsPerUnit =
+        static_cast<float>(screenH_) / std::max(1e-6f, 2.0f * camera.orthographicSize);
+    std::vector<Vec2> pts;
+    pts.reserve(world.size());
+    for (const Vec3& p : world) pts.push_back(camera.worldToScreen(p));
+    std::vector<float> along(pts.size(), 0.0f);
+    for (std::size_t i = 1; i < pts.size(); ++i)
+        along[i] = along[i - 1] + distance(pts[i - 1], pts[i]);
+    const float total = along.back() > 0 ? along.back() : 1.0f;
+
+    vertices_.clear();
+    indices_.clear();
+    auto vertex = [&](Vec2 p, SDL_Color c) {
+        vertices_.push_back({toSdl(p), c, {0, 0}});
+        return static_cast<int>(vertices_.size() - 1);
+    };
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+        const Vec2 d = (pts[i + 1] - pts[i]).normalized();
+        if (d.sqrLength() == 0.0f) continue;
+        const Vec2 n{-d.y, d.x};
+        const float t0 = along[i] / total, t1 = along[i + 1] / total;
+        const float w0 = r.widthAt(t0) * pixelsPerUnit * 0.5f;
+        const float w1 = r.widthAt(t1) * pixelsPerUnit * 0.5f;
+        const SDL_Color c0 = sdlColor(r.colorAt(t0)), c1 = sdlColor(r.colorAt(t1));
+        const int a = vertex(pts[i] + n * w0, c0), b = vertex(pts[i] - n * w0, c0);
+        const int c = vertex(pts[i + 1] - n * w1, c1), e = vertex(pts[i + 1] + n * w1, c1);
+        indices_.insert(indices_.end(), {a, b, c, a, c, e});
+    }
+    // Round joints so that bends show no notch.
+    constexpr int kJointSides = 8;
+    // Interior points, and every point of a closed loop (its last repeats its first).
+    for (std::size_t i = r.loop ? 0 : 1; i + 1 < pts.size(); ++i) {
+        const float t = along[i] / total;
+        const float w = r.widthAt(t) * pixelsPerUnit * 0.5f;
+        if (w < 1.0f) continue;
+        const SDL_Color c = sdlColor(r.colorAt(t));
+        const int centre = vertex(pts[i], c);
+        for (int k = 0; k < kJointSides; ++k) {
+            const float a0 = 2 * kPi * k / kJointSides, a1 = 2 * kPi * (k + 1) / kJointSides;
+            const int p0 = vertex(pts[i] + Vec2{std::cos(a0), std::sin(a0)} * w, c);
+            const int p1 = vertex(pts[i] + Vec2{std::cos(a1), std::sin(a1)} * w, c);
+            indices_.insert(indices_.end(), {centre, p0, p1});
+        }
+    }
+    if (!indices_.empty())
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+    ++stats_.lines;
+}
+
+void SdlRenderer::drawImage(const Image& image) {
+    const std::vector<FillVertex> polygon = image.screenPolygon();
+    if (polygon.size() < 3) return;
+    // No sprite: a plain rectangle of the image's colour.
+    SDL_Texture* texture = image.sprite ? spriteTexture(image.sprite) : nullptr;
+    if (image.sprite && texture == nullptr) return;
+    const SDL_Color color = sdlColor(image.drawColor());
+    if (texture != nullptr && polygon.size() == 4) {
+        SDL_FPoint corners[4], uv[4];
+        for (std::size_t i = 0; i < 4; ++i) {
+            corners[i] = toSdl(polygon[i].position);
+            uv[i] = {polygon[i].uv.x, 1.0f - polygon[i].uv.y};
+        }
+        drawQuad(texture, corners, uv, color);
+        ++stats_.images;
+        return;
+    }
+    vertices_.clear();
+    indices_.clear();
+    for (const FillVertex& fv : polygon)
+        vertices_.push_back({toSdl(fv.position), color, {fv.uv.x, 1.0f - fv.uv.y}});
+    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i)
+        indices_.insert(indices_.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++stats_.images;
+}
+
+TTF_Font* SdlRenderer::font(const std::string& file, int pixelSize) {
+    const auto key = std::make_pair(file, pixelSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (std::find(badFonts_.begin(), badFonts_.end(), file) != badFonts_.end()) return nullptr;
+    TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
+    if (f == nullptr) {
+        spdlog::error("font {} cannot be opened: {}", file, TTF_GetError());
+        badFonts_.push_back(file);
+        return nullptr;
+    }
+    fonts_[key] = f;
+    return f;
+}
+
+void SdlRenderer::drawText(Text& text) {
+    if (!ttf_ || text.text.empty()) return;
+    const UiPlacement place = text.placement();
+    if (place.canvas == nullptr) return;
+    const float scale = place.canvas->effectiveScale();
+    const int pixelSize =
+        std::clamp(static_cast<int>(std::lround(text.pixelFontSize())), 1, kMaxFontPixels);
+    const std::string file = text.font ? text.font->file.string() : defaultFontFile().string();
+    const int wrap = std::max(0, static_cast<int>(std::lround(place.rect.width * scale)));
+    const int column = static_cast<int>(text.alignment) % 3;  // left, centre, right
+
+    TextEntry& entry = texts_[text.handleOf<Text>()];
+    entry.lastFrame = frame_;
+    const bool changed = entry.content != text.text || entry.fontFile != file ||
+                         entry.pixelSize != pixelSize || entry.wrap != wrap ||
+                         entry.alignment != column;
+    // A text that could not be drawn is tried again only once it changes.
+    if (changed || (entry.texture == nullptr && !entry.failed)) {
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+        entry = TextEntry{text.handleOf<Text>(),
+                          text.text,
+                          file,
+                          pixelSize,
+                          wrap,
+                          column,
+                          nullptr,
+                          0,
+                          0,
+                          frame_,
+                          true};
+        TTF_Font* f = font(file, pixelSize);
+        if (f == nullptr) return;
+        TTF_SetFontWrappedAlign(f, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                   : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                                 : TTF_WRAPPED_ALIGN_RIGHT);
+        // White glyphs, tinted per vertex, so a colour change needs no new texture.
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.text.c_str(), {255, 255, 255, 255},
+                                                        static_cast<Uint32>(wrap));
+        if (s == nullptr) {
+            spdlog::error("text '{}' cannot be drawn: {}", text.text, TTF_GetError());
+            return;
+        }
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        entry.w = s->w;
+        entry.h = s->h;
+        SDL_FreeSurface(s);
+        if (entry.texture == nullptr) return;
+        entry.failed = false;
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    }
+    if (entry.texture == nullptr) return;
+
+    // Lay the block out in the element's own frame (canvas units), then map it to the screen,
+    // so that the element's rotation and scale apply to the text too.
+    const float w = static_cast<float>(entry.w) / scale;
+    const float h = static_cast<float>(entry.h) / scale;
+    const Rect& r = place.rect;
+    const int row = static_cast<int>(text.alignment) / 3;  // upper, middle, lower
+    const float x0 = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.xMax() - w;
+    const float y0 = row == 0 ? r.yMax() - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
+    const Vec3 corners[4] = {{x0, y0, 0}, {x0 + w, y0, 0}, {x0 + w, y0 + h, 0}, {x0, y0 + h, 0}};
+    const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    SDL_FPoint screen[4];
+    for (int i = 0; i < 4; ++i) screen[i] = toSdl(place.toScreen.apply(corners[i]).xy());
+    drawQuad(entry.texture, screen, uv, sdlColor(text.drawColor()));
+    ++stats_.texts;
+}
+
+void SdlRenderer::sweepCaches() {
+    // Every few frames: textures of sprites and texts that are gone.
+    if (frame_ % 60 != 0) return;
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (!it->first) {
+            if (it->second != nullptr) SDL_DestroyTexture(it->second);
+            it = sprites_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (!it->first || it->second.lastFrame < frame_ - 60) {
+            if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Surface* SdlRenderer::readPixels() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) !=
+        0) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+std::string savePng(SDL_Surface* surface, const std::filesystem::path& file) {
+    if (surface == nullptr) return "nothing to save";
+    if (IMG_SavePNG(surface, file.string().c_str()) != 0)
+        return std::string("cannot write ") + file.string() + ": " + IMG_GetError();
+    return {};
+}
+
+SDL_Color pixelAt(SDL_Surface* surface, int x, int y) {
+    SDL_Color c{0, 0, 0, 0};
+    if (surface == nullptr || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return c;
+    SDL_LockSurface(surface);
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    Uint32 value = 0;
+    std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+    SDL_GetRGBA(value, surface->format, &c.r, &c.g, &c.b, &c.a);
+    SDL_UnlockSurface(surface);
+    return c;
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    drawer_.reset();
+    if (sdl_ != nullptr) SDL_DestroyRenderer(sdl_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+}
+
+bool OffscreenRenderer::ensure(int w, int h) {
+    if (surface_ != nullptr && surface_->w == w && surface_->h == h) return true;
+    drawer_.reset();
+    if (sdl_ != nullptr) SDL_DestroyRenderer(sdl_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    sdl_ = nullptr;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kTextureFormat);
+    if (surface_ == nullptr) return false;
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    if (sdl_ == nullptr) return false;
+    drawer_ = std::make_unique<SdlRenderer>(sdl_);
+    return true;
+}
+
+SDL_Surface* OffscreenRenderer::render(World& world) {
+    if (!ensure(world.screen().width(), world.screen().height())) {
+        spdlog::error("offscreen drawing: {}", SDL_GetError());
+        return nullptr;
+    }
+    drawer_->draw(world);
+    // The software renderer batches its work; the surface is complete only after a flush.
+    SDL_RenderFlush(sdl_);
+    return surface_;
+}
+
+std::string OffscreenRenderer::screenshot(World& world, const std::filesystem::path& file) {
+    SDL_Surface* s = render(world);
+    if (s == nullptr) return std::string("cannot draw offscreen: ") + SDL_GetError();
+    return savePng(s, file);
+}
+
+void OffscreenRenderer::clearCaches() {
+    if (drawer_) drawer_->clearCaches();
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+class World;
+class Camera;
+class SpriteRenderer;
+class LineRenderer;
+class Image;
+class Text;
+struct Sprite;
+
+// Draws a world through an SDL_Renderer: every camera from the back, each clearing first if
+// it clears and drawing its render list (sprites, lines, the canvases drawn with it), then the
+// overlay canvases. Textures of sprites and of texts are made once and kept while their
+// sprite or text lives.
+class SdlRenderer {
+  public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void draw(World& world);
+    // What was drawn, as a new RGBA surface the caller frees; null on failure.
+    SDL_Surface* readPixels() const;
+    // Frees every texture and font (a new world brings new assets).
+    void clearCaches();
+
+    SDL_Renderer* sdl() const { return renderer_; }
+
+    // What the last frame drew.
+    struct Stats {
+        int cameras = 0;
+        int sprites = 0;
+        int lines = 0;
+        int images = 0;
+        int texts = 0;
+    };
+    const Stats& stats() const { return stats_; }
+
+    // The font texts without one of their own use.
+    static std::filesystem::path defaultFontFile();
+
+  private:
+    struct TextEntry {
+        Handle<Text> text;
+        std::string content;
+        std::string fontFile;
+        int pixelSize = 0;
+        int wrap = 0;
+        int alignment = 0;
+        SDL_Texture* texture = nullptr;
+        int w = 0;
+        int h = 0;
+        int lastFrame = 0;
+        bool failed = false;
+    };
+
+    void drawSprite(const SpriteRenderer& r, const Camera& camera);
+    void drawLine(const LineRenderer& r, const Camera& camera);
+    void drawImage(const Image& image);
+    void drawText(Text& text);
+
+    // A textured quad: corners lower-left, lower-right, upper-right, upper-left in renderer
+    // coordinates, with their texture coordinates.
+    void drawQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
+                  SDL_Color color);
+    SDL_Texture* spriteTexture(const Handle<Sprite>& sprite);
+    TTF_Font* font(const std::string& file, int pixelSize);
+    SDL_FPoint toSdl(Vec2 screen) const {
+        return {screen.x, static_cast<float>(screenH_) - screen.y};
+    }
+    void sweepCaches();
+
+    SDL_Renderer* renderer_;
+    bool ttf_ = false;
+    int screenH_ = 0;
+    int frame_ = 0;
+    Stats stats_;
+    std::unordered_map<Handle<Sprite>, SDL_Texture*> sprites_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::unordered_map<Handle<Text>, TextEntry> texts_;
+    std::vector<std::string> badFonts_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+// Writes a surface as a PNG file; an empty string on success.
+std::string savePng(SDL_Surface* surface, const std::filesystem::path& file);
+
+// Draws without a window or display: SDL's software renderer onto a surface the size of the
+// world's screen. The headless driver's screenshots, the pixel tests and the benchmark use it.
+class OffscreenRenderer {
+  public:
+    OffscreenRenderer() = default;
+    ~OffscreenRenderer();
+    OffscreenRenderer(const OffscreenRenderer&) = delete;
+    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+
+    // Draws the world; the surface holds the frame until the next call. Null on failure.
+    SDL_Surface* render(World& world);
+    std::string screenshot(World& world, const std::filesystem::path& file);
+    // Drops the textures of a world that is going away.
+    void clearCaches();
+    SdlRenderer* renderer() { return drawer_.get(); }
+
+  private:
+    bool ensure(int w, int h);
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> drawer_;
+};
+
+// The RGBA colour of one pixel of a surface, (0, 0) at the top left.
+SDL_Color pixelAt(SDL_Surface* surface, int x, int y);
+
+}  // namespace engine

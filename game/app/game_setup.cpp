@@ -1,0 +1,29 @@
+#include "game/app/game_setup.hpp"
+
+#include "game/data/DataStateKeys.hpp"
+#include "game/data/TheDataManager.hpp"
+#include "game/registry/RegisterGameTypes.hpp"
+#include "game/shell/RegisterShellTypes.hpp"
+
+namespace game {
+
+engine::GameSetup MakeGameSetup() {
+    engine::GameSetup setup;
+    setup.firstScene = kFirstScene;
+    setup.install = [](engine::Driver& driver) {
+        RegisterGameTypes(driver.registry());
+        AddDataStateKeys(driver.stateKeys());
+        InstallShell(driver);
+    };
+    setup.onLaunch = [](engine::LaunchContext& context) {
+        // --mode wins over the mode the menu scene was authored with.
+        TheDataManager::SetLaunchMode(context.options.mode == "debug"
+                                          ? TheDataManager::MODE::debug
+                                          : TheDataManager::MODE::release);
+        LaunchShell(context);
+    };
+    setup.onShutdown = [](engine::World& world) { ShutdownShell(world); };
+    return setup;
+}
+
+}  // namespace game

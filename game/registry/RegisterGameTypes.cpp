@@ -1,0 +1,19 @@
+#include "game/registry/RegisterGameTypes.hpp"
+
+#include "engine/render/media_types.hpp"
+#include "engine/scene/engine_types.hpp"
+#include "game/assets/RegisterAssets.hpp"
+#include "game/data/RegisterDataTypes.hpp"
+#include "game/shell/RegisterShellTypes.hpp"
+
+namespace game {
+
+void RegisterGameTypes(engine::TypeRegistry& r) {
+    engine::RegisterEngineTypes(r);
+    engine::RegisterMediaTypes(r);
+    RegisterDataAssets(r);
+    RegisterDataTypes(r);
+    RegisterShellTypes(r);
+}
+
+}  // namespace game

@@ -1,0 +1,205 @@
+// The oldhouse program itself, driven headless by scripts the way other programs drive it.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/app/game_setup.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class App : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "oldhouse-app-XXXXXX");
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // argv for a headless run on the test's own data folder.
+    std::vector<std::string> command(std::vector<std::string> extra) {
+        std::vector<std::string> args = {OLDHOUSE_BINARY, "--headless", "--data-dir",
+                                         (dir / "data").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    }
+
+    // Starts the program with stdin from a pipe (returned in `input`, or closed at once) and
+    // stdout on a pipe (returned in `output`); stderr goes to a file.
+    pid_t spawn(const std::vector<std::string>& args, int* input, int* output) {
+        int in[2], out[2];
+        EXPECT_EQ(pipe(in), 0);
+        EXPECT_EQ(pipe(out), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addopen(&actions, 2, (dir / "stderr.txt").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        for (int fd : {in[0], in[1], out[0], out[1]})
+            posix_spawn_file_actions_addclose(&actions, fd);
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        pid_t pid = -1;
+        EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+        if (input != nullptr) {
+            *input = in[1];
+        } else {
+            close(in[1]);
+        }
+        *output = out[0];
+        return pid;
+    }
+
+    struct Outcome {
+        int status = -1;
+        std::string out;
+        std::string err;
+    };
+    Outcome run(const std::vector<std::string>& args, const std::string& stdinText = {}) {
+        int input = -1, output = -1;
+        const pid_t pid = spawn(args, &input, &output);
+        if (!stdinText.empty()) {
+            EXPECT_EQ(write(input, stdinText.data(), stdinText.size()),
+                      static_cast<ssize_t>(stdinText.size()));
+        }
+        close(input);
+        Outcome o;
+        o.out = readAll(output);
+        o.status = waitFor(pid);
+        o.err = slurp(dir / "stderr.txt");
+        return o;
+    }
+    static std::string readAll(int fd) {
+        std::string text;
+        char buf[4096];
+        for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+            text.append(buf, static_cast<std::size_t>(n));
+        close(fd);
+        return text;
+    }
+    // One line, waiting at most a few seconds for it.
+    static std::string readLine(int fd) {
+        std::string line;
+        char c = 0;
+        while (true) {
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, 20000) <= 0) return line + "<timed out>";
+            if (read(fd, &c, 1) != 1) return line + "<closed>";
+            if (c == '\n') return line;
+            line.push_back(c);
+        }
+    }
+    static int waitFor(pid_t pid) {
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid) return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    fs::path dir;
+};
+
+TEST_F(App, StartsInTheFirstSceneAndRunsTheFramesAsked) {
+    const fs::path shot = dir / "last.png";
+    Outcome r = run(command({"--frames", "10", "--screenshot", shot.string()}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    // A PNG of the screen's size: the signature, then IHDR's width and height.
+    const std::string png = slurp(shot);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    auto be32 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) |
+               (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) |
+               static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 1280u);
+    EXPECT_EQ(be32(20), 720u);
+
+    r = run(command({"--script", "-", "--screen", "800x450", "--seed", "7"}), "state\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    nlohmann::json state = nlohmann::json::parse(r.out);
+    EXPECT_EQ(state["scene"], game::kFirstScene);
+    EXPECT_EQ(state["frame"], 0);
+}
+
+TEST_F(App, AFailedExpectationExitsOneNamingTheScriptAndLine) {
+    const fs::path script = dir / "flow.script";
+    std::ofstream(script) << "frames 2\n\nexpect frame 5   # wrong on purpose\nframes 100\n";
+    Outcome r = run(command({"--script", script.string()}));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(script.string() + ":3: expect frame: expected 5, got 2"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(App, UnknownCommandsAndPathsAreErrorsToo) {
+    Outcome r = run(command({"--script", "-"}), "frames 1\nwalk home\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("-:2: unknown command 'walk'"), std::string::npos) << r.err;
+
+    r = run(command({"--script", "-"}), "tap /No/Such/Thing\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("-:1: /No/Such/Thing names nothing"), std::string::npos) << r.err;
+}
+
+TEST_F(App, StandardInputIsAnsweredLineByLineAsItArrives) {
+    int input = -1, output = -1;
+    const pid_t pid = spawn(command({"--script", "-"}), &input, &output);
+    auto send = [&](const std::string& line) {
+        ASSERT_EQ(write(input, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    };
+    // Each answer must come before the next command is even written.
+    send("frames 3\nstate\n");
+    nlohmann::json first = nlohmann::json::parse(readLine(output), nullptr, false);
+    ASSERT_FALSE(first.is_discarded());
+    EXPECT_EQ(first["frame"], 3);
+    send("frames 2\nstate\n");
+    nlohmann::json second = nlohmann::json::parse(readLine(output), nullptr, false);
+    ASSERT_FALSE(second.is_discarded());
+    EXPECT_EQ(second["frame"], 5);
+    send("expect frame 5\n");
+    close(input);
+    EXPECT_EQ(readAll(output), "");
+    EXPECT_EQ(waitFor(pid), 0) << slurp(dir / "stderr.txt");
+}
+
+TEST_F(App, BadOptionsPrintTheUsage) {
+    Outcome r = run(command({"--frames", "many"}));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--frames needs a whole number"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("usage:"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+// Draws small worlds with the software renderer onto a surface and reads the pixels back.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/camera.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/sorting_layers.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace engine {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// 80 × 60 pixels; the camera shows 6 units of height, so 10 pixels to the unit and the world
+// origin at the middle of the screen.
+class SdlRenderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        world.screen().setSize(80, 60);
+        GameObject& cam = world.createObject("Camera");
+        cam.transform().setPosition({0, 0, -10});
+        camera = &cam.addComponent<Camera>();
+        camera->orthographicSize = 3.0f;
+        camera->backgroundColor = Color::blue();
+    }
+    void TearDown() override { SortingLayers::project().set({}); }
+
+    // A picture of w × h pixels at one pixel per world unit, all of one colour unless
+    // `pixels` gives each (RGBA, rows from the top).
+    Handle<Sprite> sprite(int w, int h, Color c, std::vector<std::uint8_t> pixels = {}) {
+        auto s = std::make_shared<Sprite>();
+        s->width = w;
+        s->height = h;
+        s->pixelsPerUnit = 1.0f;
+        if (pixels.empty()) {
+            for (int i = 0; i < w * h; ++i)
+                for (float ch : {c.r, c.g, c.b, c.a})
+                    pixels.push_back(static_cast<std::uint8_t>(ch * 255.0f + 0.5f));
+        }
+        s->pixels = std::move(pixels);
+        sprites.push_back(s);
+        return Handle<Sprite>(s.get());
+    }
+
+    SpriteRenderer& place(const char* name, Handle<Sprite> pic, Vec3 at, int order = 0) {
+        GameObject& o = world.createObject(name);
+        o.transform().setPosition(at);
+        auto& r = o.addComponent<SpriteRenderer>();
+        r.sprite = pic;
+        r.sortingOrder = order;
+        return r;
+    }
+
+    Canvas& canvas() {
+        GameObject& o = world.createObject("Canvas");
+        auto& c = o.addComponent<Canvas>();
+        c.uiScaleMode = CanvasScaleMode::ConstantPixelSize;
+        c.scaleFactor = 1.0f;
+        return c;
+    }
+
+    // A UI element of w × h pixels centred on screen point (x, y) (origin bottom-left).
+    GameObject& element(Canvas& c, const char* name, float x, float y, float w, float h) {
+        GameObject& o = world.createObject(name, &c.gameObject());
+        auto& rt = o.addComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = {0, 0};
+        rt.anchoredPosition = {x, y};
+        rt.sizeDelta = {w, h};
+        return o;
+    }
+
+    SDL_Surface* draw() {
+        SDL_Surface* s = offscreen.render(world);
+        EXPECT_NE(s, nullptr) << SDL_GetError();
+        return s;
+    }
+
+    // The pixel under a world point.
+    Rgb at(SDL_Surface* s, float wx, float wy) {
+        const int px = static_cast<int>(40 + wx * 10);
+        const int py = static_cast<int>(30 - wy * 10);
+        return screen(s, px, py);
+    }
+    // The pixel at screen point (x, y), origin bottom-left.
+    Rgb screenUp(SDL_Surface* s, int x, int y) { return screen(s, x, 59 - y); }
+    static Rgb screen(SDL_Surface* s, int px, int py) {
+        SDL_Color c = pixelAt(s, px, py);
+        return {c.r, c.g, c.b};
+    }
+
+    World world;
+    Camera* camera = nullptr;
+    OffscreenRenderer offscreen;
+    std::vector<std::shared_ptr<Sprite>> sprites;
+};
+
+void ExpectColor(Rgb got, Rgb want, const char* where, int tolerance = 3) {
+    EXPECT_NEAR(got.r, want.r, tolerance) << where;
+    EXPECT_NEAR(got.g, want.g, tolerance) << where;
+    EXPECT_NEAR(got.b, want.b, tolerance) << where;
+}
+
+TEST_F(SdlRenderTest, SpritesDrawByOrderAndSortingLayer) {
+    // Two 2 × 2 squares overlapping over x in [-0.5, 0.5].
+    place("Red", sprite(2, 2, Color::red()), {-0.5f, 0, 0}, 1);
+    SpriteRenderer& green = place("Green", sprite(2, 2, Color::green()), {0.5f, 0, 0}, 0);
+
+    SDL_Surface* s = draw();
+    ExpectColor(at(s, -1.2f, 0), {255, 0, 0}, "red alone");
+    ExpectColor(at(s, 1.2f, 0), {0, 255, 0}, "green alone");
+    ExpectColor(at(s, 0, 0), {255, 0, 0}, "overlap: higher order on top");
+    ExpectColor(at(s, 0, 2.5f), {0, 0, 255}, "background");
+
+    // A later sorting layer wins whatever the order.
+    SortingLayers::project().set({"Default", "Front"});
+    green.sortingLayerName = "Front";
+    green.sortingOrder = -5;
+    s = draw();
+    ExpectColor(at(s, 0, 0), {0, 255, 0}, "overlap: front layer on top");
+
+    // A disabled renderer is not drawn.
+    green.setEnabled(false);
+    s = draw();
+    ExpectColor(at(s, 0, 0), {255, 0, 0}, "green disabled");
+}
+
+TEST_F(SdlRenderTest, FlipTintAndAlpha) {
+    // Black on the left, white on the right.
+    SpriteRenderer& r =
+        place("Half", sprite(2, 1, {}, {0, 0, 0, 255, 255, 255, 255, 255}), {0, 0, 0});
+    SDL_Surface* s = draw();
+    ExpectColor(at(s, -0.9f, 0), {0, 0, 0}, "left unflipped");
+    ExpectColor(at(s, 0.9f, 0), {255, 255, 255}, "right unflipped");
+
+    r.flipX = true;
+    s = draw();
+    ExpectColor(at(s, -0.9f, 0), {255, 255, 255}, "left flipped");
+    ExpectColor(at(s, 0.9f, 0), {0, 0, 0}, "right flipped");
+
+    // Half-transparent red over the blue background.
+    r.flipX = false;
+    r.color = {1, 0, 0, 0.5f};
+    s = draw();
+    ExpectColor(at(s, 0.9f, 0), {128, 0, 127}, "tinted, half transparent", 4);
+}
+
+TEST_F(SdlRenderTest, RotationTurnsSpritesCounterClockwise) {
+    SpriteRenderer& r =
+        place("Half", sprite(2, 1, {}, {0, 0, 0, 255, 255, 255, 255, 255}), {0, 0, 0});
+    r.transform().setLocalEulerZ(90);
+    SDL_Surface* s = draw();
+    ExpectColor(at(s, 0, -0.9f), {0, 0, 0}, "left end now at the bottom");
+    ExpectColor(at(s, 0, 0.9f), {255, 255, 255}, "right end now on top");
+    ExpectColor(at(s, 0.9f, 0), {0, 0, 255}, "nothing to the side");
+
+    // Any other angle: a square turned 45 degrees stands on a corner.
+    SpriteRenderer& square = place("Square", sprite(4, 4, Color::green()), {0, 0, 0}, 1);
+    square.transform().setLocalEulerZ(45);
+    s = draw();
+    ExpectColor(at(s, 0, 0), {0, 255, 0}, "centre of the turned square");
+    ExpectColor(at(s, 0, 2.6f), {0, 255, 0}, "its upper corner, beyond the unturned square");
+    ExpectColor(at(s, 1.8f, 1.8f), {0, 0, 255}, "beside its upper-right edge");
+}
+
+TEST_F(SdlRenderTest, LinesDrawWithTheirWidthAndColour) {
+    GameObject& o = world.createObject("Line");
+    auto& line = o.addComponent<LineRenderer>();
+    line.positions = {{-3, 0, 0}, {3, 0, 0}};
+    line.setWidth(0.6f);
+    line.setColor(Color(1, 1, 0, 1));
+    SDL_Surface* s = draw();
+    ExpectColor(at(s, 0, 0.1f), {255, 255, 0}, "on the line");
+    ExpectColor(at(s, 0, 0.6f), {0, 0, 255}, "beside the line");
+}
+
+TEST_F(SdlRenderTest, CamerasDrawFromTheBackAndShowTheirLayers) {
+    // The main camera clears to blue and shows only layer 0; a camera in front, not
+    // clearing, shows only layer 8 where a green square sits.
+    camera->cullingMask = 1u << 0;
+    GameObject& front = world.createObject("Front");
+    front.transform().setPosition({0, 0, -10});
+    auto& frontCam = front.addComponent<Camera>();
+    frontCam.orthographicSize = 3.0f;
+    frontCam.depth = 1;
+    frontCam.clearsBackground = false;
+    frontCam.cullingMask = 1u << 8;
+    SpriteRenderer& sq = place("Square", sprite(2, 2, Color::green()), {0, 0, 0});
+    sq.gameObject().setLayer(8);
+
+    SDL_Surface* s = draw();
+    ExpectColor(at(s, 0, 0), {0, 255, 0}, "seen by the front camera");
+    ExpectColor(at(s, 2.5f, 2.5f), {0, 0, 255}, "cleared by the back camera");
+
+    // Swapping depths: the clearing camera now draws last and wipes the square.
+    frontCam.depth = -1;
+    s = draw();
+    ExpectColor(at(s, 0, 0), {0, 0, 255}, "cleared over");
+}
+
+TEST_F(SdlRenderTest, UserInterfaceDrawsAboveTheScene) {
+    place("Red", sprite(4, 4, Color::red()), {0, 0, 0}, 100);
+    Canvas& c = canvas();
+    auto& img = element(c, "Panel", 40, 30, 10, 10).addComponent<Image>();
+    img.color = Color(1, 0, 1, 1);
+
+    SDL_Surface* s = draw();
+    ExpectColor(screenUp(s, 40, 30), {255, 0, 255}, "image over the sprite");
+    ExpectColor(screenUp(s, 40, 42), {255, 0, 0}, "sprite around the image");
+
+    // Filled from the left to half: only the left half shows.
+    img.type = ImageType::Filled;
+    img.fillMethod = FillMethod::Horizontal;
+    img.fillOrigin = FillOrigin::Left;
+    img.setFillAmount(0.5f);
+    s = draw();
+    ExpectColor(screenUp(s, 37, 30), {255, 0, 255}, "filled half");
+    ExpectColor(screenUp(s, 43, 30), {255, 0, 0}, "unfilled half");
+}
+
+TEST_F(SdlRenderTest, ImagesShowTheirSprite) {
+    camera->backgroundColor = Color::black();
+    Canvas& c = canvas();
+    auto& img = element(c, "Picture", 40, 30, 20, 20).addComponent<Image>();
+    // Top row white, bottom row green: the picture is not drawn upside down.
+    img.sprite = sprite(1, 2, {}, {255, 255, 255, 255, 0, 255, 0, 255});
+    SDL_Surface* s = draw();
+    ExpectColor(screenUp(s, 40, 38), {255, 255, 255}, "top of the image");
+    ExpectColor(screenUp(s, 40, 22), {0, 255, 0}, "bottom of the image");
+}
+
+TEST_F(SdlRenderTest, TextIsDrawnInsideItsRectInItsColour) {
+    camera->backgroundColor = Color::black();
+    Canvas& c = canvas();
+    auto& text = element(c, "Label", 40, 30, 60, 30).addComponent<Text>();
+    text.text = "HH";
+    text.fontSize = 20;
+    text.alignment = TextAnchor::MiddleCenter;
+    text.color = Color::red();
+
+    SDL_Surface* s = draw();
+    int inside = 0, outside = 0, notRed = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            const Rgb p = screenUp(s, x, y);
+            if (p.r + p.g + p.b < 60) continue;
+            const bool inRect = x >= 10 && x < 70 && y >= 15 && y < 45;
+            (inRect ? inside : outside)++;
+            if (p.g > 40 || p.b > 40) ++notRed;
+        }
+    }
+    EXPECT_GT(inside, 30) << "glyph pixels";
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(notRed, 0);
+
+    // Empty text draws nothing.
+    text.text.clear();
+    s = draw();
+    ExpectColor(screenUp(s, 40, 30), {0, 0, 0}, "no text");
+}
+
+TEST_F(SdlRenderTest, PressedButtonsShowTheirPressedTint) {
+    camera->backgroundColor = Color::black();
+    world.createObject("EventSystem").addComponent<EventSystem>();
+    Canvas& c = canvas();
+    GameObject& o = element(c, "Button", 40, 30, 20, 20);
+    o.addComponent<Image>().color = Color::white();
+    auto& button = o.addComponent<Button>();
+    button.pressedColor = {0.5f, 0.5f, 0.5f, 1};
+
+    world.step();
+    ExpectColor(screenUp(draw(), 40, 30), {255, 255, 255}, "normal");
+    world.input().injectPointer(true, {40, 30});
+    world.step();
+    ExpectColor(screenUp(draw(), 40, 30), {128, 128, 128}, "pressed", 4);
+    world.input().injectPointer(false, {40, 30});
+    world.step();
+    ExpectColor(screenUp(draw(), 40, 30), {255, 255, 255}, "released");
+}
+
+TEST_F(SdlRenderTest, ScreenshotsArePngFilesOfTheFrame) {
+    place("Red", sprite(2, 2, Color::red()), {0, 0, 0});
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("oldhouse-shot-" + std::to_string(::getpid()) + ".png");
+    ASSERT_EQ(offscreen.screenshot(world, file), "");
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    EXPECT_EQ(loaded->w, 80);
+    EXPECT_EQ(loaded->h, 60);
+    SDL_Color centre = pixelAt(loaded, 40, 30);
+    SDL_Color corner = pixelAt(loaded, 2, 2);
+    EXPECT_EQ(centre.r, 255);
+    EXPECT_EQ(centre.b, 0);
+    EXPECT_EQ(corner.b, 255);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(file);
+
+    EXPECT_NE(offscreen.screenshot(world, "/nonexistent-folder/x.png"), "");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,167 @@
+// The game in a real window. These need an X display: ctest runs them under
+// scripts/xvfb-run-tests; without a display they are skipped.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/camera.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/sdl/sdl_frontend.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace engine {
+namespace {
+
+class PauseProbe : public ComponentT<PauseProbe> {
+  public:
+    std::vector<bool> calls;
+    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+};
+
+class SdlWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0')
+            GTEST_SKIP() << "needs a display: run under scripts/xvfb-run-tests";
+        AppOptions options;
+        options.screenW = 320;
+        options.screenH = 180;
+        std::string error;
+        frontend = SdlFrontend::create(options, error);
+        ASSERT_NE(frontend, nullptr) << error;
+        world = std::make_unique<World>(frontend->makeClock());
+        frontend->attach(*world);
+    }
+    void TearDown() override {
+        if (frontend && world) frontend->detach(*world);
+        world.reset();
+        frontend.reset();
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            frontend->beforeFrame(*world);
+            world->step();
+            frontend->afterFrame(*world);
+        }
+    }
+
+    std::unique_ptr<SdlFrontend> frontend;
+    std::unique_ptr<World> world;
+    std::vector<std::shared_ptr<Sprite>> sprites;
+};
+
+TEST_F(SdlWindow, DrawsTheSceneAndTheInterfaceIntoTheWindow) {
+    EXPECT_EQ(world->screen().width(), 320);
+    EXPECT_EQ(world->screen().height(), 180);
+
+    GameObject& cam = world->createObject("Camera");
+    cam.transform().setPosition({0, 0, -10});
+    auto& camera = cam.addComponent<Camera>();
+    camera.orthographicSize = 0.9f;  // 100 pixels to the unit
+    camera.backgroundColor = Color::blue();
+
+    auto pic = std::make_shared<Sprite>();
+    pic->width = pic->height = 4;
+    pic->pixelsPerUnit = 4;  // one unit: 100 pixels on screen
+    pic->pixels.assign(4 * 4 * 4, 0);
+    for (std::size_t i = 0; i < pic->pixels.size(); i += 4)
+        pic->pixels[i] = pic->pixels[i + 3] = 255;
+    sprites.push_back(pic);
+    world->createObject("Red").addComponent<SpriteRenderer>().sprite = Handle<Sprite>(pic.get());
+
+    GameObject& canvasObject = world->createObject("Canvas");
+    auto& canvas = canvasObject.addComponent<Canvas>();
+    canvas.uiScaleMode = CanvasScaleMode::ConstantPixelSize;
+    GameObject& panel = world->createObject("Panel", &canvasObject);
+    auto& rt = panel.addComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0.5f, 0.5f};
+    rt.sizeDelta = {20, 20};
+    panel.addComponent<Image>().color = Color::green();
+    GameObject& label = world->createObject("Label", &canvasObject);
+    auto& lrt = label.addComponent<RectTransform>();
+    lrt.anchorMin = lrt.anchorMax = {0, 1};
+    lrt.pivot = {0, 1};
+    lrt.sizeDelta = {100, 40};  // the top-left corner, over the background
+    auto& text = label.addComponent<Text>();
+    text.text = "HH";
+    text.fontSize = 28;
+
+    frames(3);
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("oldhouse-window-" + std::to_string(::getpid()) + ".png");
+    ASSERT_EQ(frontend->screenshot(*world, file), "");
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    std::filesystem::remove(file);
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    ASSERT_EQ(shot->w, 320);
+    ASSERT_EQ(shot->h, 180);
+    const SDL_Color ui = pixelAt(shot, 160, 90);
+    const SDL_Color sprite = pixelAt(shot, 160 + 35, 90);
+    const SDL_Color background = pixelAt(shot, 10, 170);
+    int glyphPixels = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const SDL_Color p = pixelAt(shot, x, y);
+            if (p.r > 200 && p.g > 200) ++glyphPixels;
+        }
+    SDL_FreeSurface(shot);
+    EXPECT_GT(glyphPixels, 30) << "the white text in the top-left corner";
+    EXPECT_EQ((std::vector<int>{ui.r, ui.g, ui.b}), (std::vector<int>{0, 255, 0}));
+    EXPECT_EQ((std::vector<int>{sprite.r, sprite.g, sprite.b}), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ((std::vector<int>{background.r, background.g, background.b}),
+              (std::vector<int>{0, 0, 255}));
+
+    // The game's own screenshot is the next frame drawn.
+    EXPECT_TRUE(world->app().Screenshot(file.string()));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    frames(1);
+    SDL_Surface* next = IMG_Load(file.string().c_str());
+    std::filesystem::remove(file);
+    ASSERT_NE(next, nullptr) << IMG_GetError();
+    EXPECT_EQ(pixelAt(next, 160, 90).g, 255);
+    SDL_FreeSurface(next);
+    EXPECT_TRUE(world->app().keepingAwake());
+}
+
+TEST_F(SdlWindow, LosingAndRegainingFocusPausesAndResumes) {
+    auto& probe = world->createObject("Probe").addComponent<PauseProbe>();
+    frames(1);
+    auto push = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    push(SDL_WINDOWEVENT_FOCUS_LOST);
+    push(SDL_WINDOWEVENT_MINIMIZED);  // the same going away: one pause step
+    frames(1);
+    EXPECT_TRUE(world->paused());
+    EXPECT_TRUE(frontend->background());
+    push(SDL_WINDOWEVENT_RESTORED);
+    push(SDL_WINDOWEVENT_FOCUS_GAINED);
+    frames(1);
+    EXPECT_FALSE(world->paused());
+    EXPECT_EQ(probe.calls, (std::vector<bool>{true, false}));
+}
+
+TEST_F(SdlWindow, ClosingTheWindowAsksToQuit) {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_FALSE(frontend->quitRequested());
+    frames(1);
+    EXPECT_TRUE(frontend->quitRequested());
+}
+
+}  // namespace
+}  // namespace engine
