@@ -55,7 +55,7 @@ void Graphic::Reflect(TypeBuilder<Graphic>& t) {
 
 void Image::Reflect(TypeBuilder<Image>& t) {
     t.field("sprite", &Image::sprite)
-        .field("type", &Image::type)
+        .field("imageType", &Image::type)
         .field("fillMethod", &Image::fillMethod)
         .field("fillOrigin", &Image::fillOrigin)
         .field("fillClockwise", &Image::fillClockwise)

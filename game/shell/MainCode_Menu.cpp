@@ -22,8 +22,6 @@ bool HasPlayedBefore() {
 void MainCode_Menu::LoadingBar::Start() {
     if (engine::GameObject* cover = objLoadingPopup.get()) cover->setActive(!isLoading);
     fCountTime = 0.0f;
-    // The bar shows progress by its fill, which only a filled image draws.
-    if (engine::Image* bar = imaLoading.get()) bar->type = engine::ImageType::Filled;
 }
 
 void MainCode_Menu::LoadingBar::Update(float _deltaTime) {

@@ -44,7 +44,7 @@ class MediaTypesTest : public ::testing::Test {
 TEST_F(MediaTypesTest, ComponentsReadTheirFieldsByName) {
     GameObject& o = world.createObject("o");
     auto& image = o.addComponent<Image>();
-    EXPECT_EQ(Read(image, R"({"color": [1, 0, 0, 0.5], "raycastTarget": false, "type": "Filled",
+    EXPECT_EQ(Read(image, R"({"color": [1, 0, 0, 0.5], "raycastTarget": false, "imageType": "Filled",
                              "fillMethod": "Radial360", "fillOrigin": "Top", "fillAmount": 0.3})"),
               "");
     EXPECT_EQ(image.color, Color(1, 0, 0, 0.5f));
