@@ -216,7 +216,7 @@ struct SceneJob {
         failIfProblems(Stage::Expand);
     }
 
-    // --- Expand: object specs and templates into a tree of nodes ---------------------------
+    // --- Expand: object entries and templates into a tree of nodes ---------------------------
 
     void expand() {
         ReadContext ctx(registry, problems, *mainFile);

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "game/data/SaveInspector.hpp"
+#include "game/data/SaveTool.hpp"
 
 int main(int argc, char** argv) {
     // Standard output carries the document; the log goes to standard error.
     spdlog::set_default_logger(spdlog::stderr_logger_st("oldhouse-save"));
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return game::SaveInspector::Run(args, std::cout, std::cerr);
+    return game::SaveTool::Run(args, std::cout, std::cerr);
 }

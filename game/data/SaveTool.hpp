@@ -10,7 +10,7 @@ namespace game {
 //   show  [--data-dir DIR]   the XML document held in the player-data file
 //   check [--data-dir DIR]   exit 0 readable, 2 tampered, 3 missing or unreadable
 //   prefs [--data-dir DIR]   the preference store as JSON
-class SaveInspector {
+class SaveTool {
   public:
     enum Exit : int { ok = 0, usage = 1, tampered = 2, unreadable = 3 };
 

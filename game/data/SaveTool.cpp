@@ -1,4 +1,4 @@
-#include "game/data/SaveInspector.hpp"
+#include "game/data/SaveTool.hpp"
 
 #include <ostream>
 
@@ -19,7 +19,7 @@ constexpr const char* kUsage =
     "  prefs  print the preference store as JSON\n";
 
 struct Loaded {
-    int exit = SaveInspector::ok;
+    int exit = SaveTool::ok;
     std::string reason;
     std::string xml;
 };
@@ -32,25 +32,25 @@ Loaded LoadPlayerData(const std::filesystem::path& dir) {
         case engine::SecureReadStatus::ok:
             break;
         case engine::SecureReadStatus::tampered:
-            return {SaveInspector::tampered, where + ": tampered: " + read.error, {}};
+            return {SaveTool::tampered, where + ": tampered: " + read.error, {}};
         case engine::SecureReadStatus::missing:
-            return {SaveInspector::unreadable, where + ": missing", {}};
+            return {SaveTool::unreadable, where + ": missing", {}};
         case engine::SecureReadStatus::damaged:
         case engine::SecureReadStatus::io_error:
-            return {SaveInspector::unreadable,
+            return {SaveTool::unreadable,
                     where + ": " + engine::to_string(read.status) + ": " + read.error,
                     {}};
     }
     std::string error;
     if (!PlayerDataXml::Read(read.bytes, &error)) {
-        return {SaveInspector::unreadable, where + ": not a player record: " + error, {}};
+        return {SaveTool::unreadable, where + ": not a player record: " + error, {}};
     }
-    return {SaveInspector::ok, where + ": ok", read.bytes};
+    return {SaveTool::ok, where + ": ok", read.bytes};
 }
 
 }  // namespace
 
-int SaveInspector::Run(const std::vector<std::string>& _args, std::ostream& _out,
+int SaveTool::Run(const std::vector<std::string>& _args, std::ostream& _out,
                        std::ostream& _err) {
     std::string command;
     std::filesystem::path dir;

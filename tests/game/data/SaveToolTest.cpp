@@ -1,4 +1,4 @@
-#include "game/data/SaveInspector.hpp"
+#include "game/data/SaveTool.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using game::SaveInspector;
+using game::SaveTool;
 using oldhouse_test::TempDataDir;
 
 struct ToolRun {
@@ -21,11 +21,11 @@ struct ToolRun {
 
 ToolRun Inspect(std::vector<std::string> args) {
     std::ostringstream out, err;
-    const int exit = SaveInspector::Run(args, out, err);
+    const int exit = SaveTool::Run(args, out, err);
     return {exit, out.str(), err.str()};
 }
 
-TEST(SaveInspector, ShowsAndChecksThePlayerDataFile) {
+TEST(SaveTool, ShowsAndChecksThePlayerDataFile) {
     TempDataDir dir;
     const std::string folder = dir.path().string();
 
@@ -69,7 +69,7 @@ TEST(SaveInspector, ShowsAndChecksThePlayerDataFile) {
     }
 }
 
-TEST(SaveInspector, PrintsPreferencesWithoutTouchingADamagedFile) {
+TEST(SaveTool, PrintsPreferencesWithoutTouchingADamagedFile) {
     TempDataDir dir;
     const std::string folder = dir.path().string();
     const auto file = dir / engine::PreferenceStore::kFileName;
@@ -91,7 +91,7 @@ TEST(SaveInspector, PrintsPreferencesWithoutTouchingADamagedFile) {
     EXPECT_EQ(oldhouse_test::read_text(file), "{oops");
 }
 
-TEST(SaveInspector, RejectsBadCommandLines) {
+TEST(SaveTool, RejectsBadCommandLines) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, {"explode"}, {"show", "extra"}, {"check", "--verbose"}}) {
         const ToolRun run = Inspect(args);
