@@ -2,6 +2,7 @@
 
 #include "game/data/DataStateKeys.hpp"
 #include "game/data/TheDataManager.hpp"
+#include "game/exploration/ExplorationStateKeys.hpp"
 #include "game/registry/RegisterGameTypes.hpp"
 #include "game/shell/RegisterShellTypes.hpp"
 
@@ -13,6 +14,7 @@ engine::GameSetup MakeGameSetup() {
     setup.install = [](engine::Driver& driver) {
         RegisterGameTypes(driver.registry());
         AddDataStateKeys(driver.stateKeys());
+        AddExplorationStateKeys(driver.stateKeys());
         InstallShell(driver);
     };
     setup.onLaunch = [](engine::LaunchContext& context) {

@@ -7,6 +7,7 @@
 #include "game/core/TheEnumManager.hpp"
 #include "game/data/InfoGame.hpp"
 #include "game/items/CollectionItemData.hpp"
+#include "game/items/CollectionItemDataReflect.hpp"
 
 namespace game {
 
@@ -34,13 +35,7 @@ void RegisterDataAssets(engine::TypeRegistry& r) {
             .field("iPrice", &HintData::iPrice);
     });
 
-    r.asset<CollectionItemData>(
-        "CollectionItemData", [](engine::TypeBuilder<CollectionItemData>& t) {
-            t.field("isOnlyOneTimeToUse", &CollectionItemData::isOnlyOneTimeToUse)
-                .field("strId", &CollectionItemData::strId)
-                .field("strName", &CollectionItemData::strName)
-                .field("isPage", &CollectionItemData::isPage);
-        });
+    r.asset<CollectionItemData>("CollectionItemData", ReflectCollectionItemData);
     r.asset<CollectionItemData_DeckCard, CollectionItemData>(
         "CollectionItemData_DeckCard", [](engine::TypeBuilder<CollectionItemData_DeckCard>& t) {
             t.field("eDeckOfCard", &CollectionItemData_DeckCard::eDeckOfCard)

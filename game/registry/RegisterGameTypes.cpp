@@ -4,6 +4,7 @@
 #include "engine/scene/engine_types.hpp"
 #include "game/assets/RegisterAssets.hpp"
 #include "game/data/RegisterDataTypes.hpp"
+#include "game/exploration/RegisterExplorationTypes.hpp"
 #include "game/shell/RegisterShellTypes.hpp"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterGameTypes(engine::TypeRegistry& r) {
     RegisterDataAssets(r);
     RegisterDataTypes(r);
     RegisterShellTypes(r);
+    RegisterExplorationTypes(r);
 }
 
 }  // namespace game

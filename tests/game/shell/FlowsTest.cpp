@@ -18,6 +18,7 @@
 #include "game/data/TheDataManager.hpp"
 #include "game/shell/TheUIManager.hpp"
 #include "tests/engine/platform/test_support.hpp"
+#include "game/registry/RegisterGameTypes.hpp"
 #include "tests/game/shell/GameTypes.hpp"
 
 namespace shell_test {
@@ -35,8 +36,7 @@ class Flows : public ::testing::Test {
         options.seed = 7;
         setup.firstScene = "Menu";
         setup.install = [](engine::Driver& d) {
-            game::RegisterDataAssets(d.registry());
-            game::RegisterDataTypes(d.registry());
+            game::RegisterGameTypes(d.registry());
             game::InstallShell(d);
             game::AddDataStateKeys(d.stateKeys());
         };
@@ -96,7 +96,8 @@ TEST_F(Flows, ALaterLaunchContinuesInTheHouse) {
     driver->step();
     ASSERT_EQ(driver->restart(), "");
     Run("later_launch");
-    EXPECT_EQ(game::TheDataManager::GetInstance()->PLAYER_DATA.iPlayingTime, 2);
+    // Entering the house counts one more time played.
+    EXPECT_EQ(game::TheDataManager::GetInstance()->PLAYER_DATA.iPlayingTime, 3);
 }
 
 // The gate at the end of the house opens the final film; the house does not exist yet, so

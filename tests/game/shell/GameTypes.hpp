@@ -7,16 +7,11 @@
 #include "game/assets/RegisterAssets.hpp"
 #include "game/assets/ValueCodecs.hpp"
 #include "game/data/RegisterDataTypes.hpp"
+#include "game/registry/RegisterGameTypes.hpp"
 #include "game/shell/RegisterShellTypes.hpp"
 
 namespace shell_test {
 
-inline void RegisterGameTypes(engine::TypeRegistry& r) {
-    engine::RegisterEngineTypes(r);
-    engine::RegisterMediaTypes(r);
-    game::RegisterDataAssets(r);
-    game::RegisterDataTypes(r);
-    game::RegisterShellTypes(r);
-}
+inline void RegisterGameTypes(engine::TypeRegistry& r) { game::RegisterGameTypes(r); }
 
 }  // namespace shell_test

@@ -1,0 +1,183 @@
+"""A small RGBA canvas for the game's flat, chunky art: filled shapes with thick dark
+outlines, written as PNG. Standard library only; shared by the art generators of the rooms,
+the items and the gameplay screen.
+
+Coordinates are pixels with y going down, as in the picture."""
+
+import math
+import struct
+import zlib
+
+OUTLINE = (34, 24, 30, 255)
+
+
+def hexc(text, alpha=255):
+    """'#rrggbb' as an RGBA tuple."""
+    text = text.lstrip("#")
+    return (int(text[0:2], 16), int(text[2:4], 16), int(text[4:6], 16), alpha)
+
+
+def shade(color, factor):
+    """Lighter (factor > 1) or darker (< 1), alpha kept."""
+    r, g, b, a = color
+    return (min(255, int(r * factor)), min(255, int(g * factor)), min(255, int(b * factor)), a)
+
+
+class Canvas:
+    def __init__(self, width, height, background=(0, 0, 0, 0)):
+        self.w = width
+        self.h = height
+        self.px = bytearray(bytes(background) * (width * height))
+
+    # --- spans: everything is drawn as horizontal runs ---
+
+    def span(self, y, x0, x1, color):
+        if y < 0 or y >= self.h:
+            return
+        x0 = max(0, int(math.floor(x0)))
+        x1 = min(self.w, int(math.ceil(x1)))
+        if x1 <= x0:
+            return
+        start = (y * self.w + x0) * 4
+        # Opaque paints over; fully transparent cuts a hole.
+        if color[3] >= 255 or color[3] <= 0:
+            self.px[start:start + (x1 - x0) * 4] = bytes(color) * (x1 - x0)
+            return
+        a = color[3] / 255.0
+        px = self.px
+        for i in range(start, start + (x1 - x0) * 4, 4):
+            da = px[i + 3] / 255.0
+            oa = a + da * (1 - a)
+            for c in range(3):
+                px[i + c] = int((color[c] * a + px[i + c] * da * (1 - a)) / oa) if oa > 0 else 0
+            px[i + 3] = int(oa * 255)
+
+    def rect(self, x0, y0, x1, y1, color):
+        for y in range(max(0, int(y0)), min(self.h, int(math.ceil(y1)))):
+            self.span(y, x0, x1, color)
+
+    def poly(self, points, color):
+        """Even-odd fill of a closed outline."""
+        if len(points) < 3:
+            return
+        ys = [p[1] for p in points]
+        n = len(points)
+        for y in range(max(0, int(min(ys))), min(self.h, int(math.ceil(max(ys))) + 1)):
+            yc = y + 0.5
+            xs = []
+            for i in range(n):
+                (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
+                if (ay <= yc < by) or (by <= yc < ay):
+                    xs.append(ax + (yc - ay) * (bx - ax) / (by - ay))
+            xs.sort()
+            for i in range(0, len(xs) - 1, 2):
+                self.span(y, xs[i] + 0.5, xs[i + 1] + 0.5, color)
+
+    def ellipse(self, cx, cy, rx, ry, color):
+        for y in range(max(0, int(cy - ry)), min(self.h, int(math.ceil(cy + ry)) + 1)):
+            dy = (y + 0.5 - cy) / ry if ry else 0
+            if abs(dy) > 1:
+                continue
+            dx = rx * math.sqrt(1 - dy * dy)
+            self.span(y, cx - dx, cx + dx, color)
+
+    def circle(self, cx, cy, r, color):
+        self.ellipse(cx, cy, r, r, color)
+
+    def line(self, a, b, width, color):
+        (ax, ay), (bx, by) = a, b
+        dx, dy = bx - ax, by - ay
+        length = math.hypot(dx, dy)
+        half = width / 2.0
+        if length > 0:
+            nx, ny = -dy / length * half, dx / length * half
+            self.poly([(ax + nx, ay + ny), (bx + nx, by + ny), (bx - nx, by - ny),
+                       (ax - nx, ay - ny)], color)
+        self.circle(ax, ay, half, color)
+        self.circle(bx, by, half, color)
+
+    def outline(self, points, width, color=OUTLINE, closed=True):
+        count = len(points) if closed else len(points) - 1
+        for i in range(count):
+            self.line(points[i], points[(i + 1) % len(points)], width, color)
+
+    def shape(self, points, fill, width=6, edge=OUTLINE):
+        """A filled outline with a thick dark edge, the house style."""
+        self.outline(points, width, edge)
+        self.poly(points, fill)
+
+    def blob(self, cx, cy, rx, ry, fill, width=6, edge=OUTLINE):
+        self.ellipse(cx, cy, rx + width / 2, ry + width / 2, edge)
+        self.ellipse(cx, cy, rx - width / 2, ry - width / 2, fill)
+
+    def box(self, x0, y0, x1, y1, fill, width=6, edge=OUTLINE, radius=0):
+        self.shape(rounded(x0, y0, x1, y1, radius), fill, width, edge)
+
+    # --- output ---
+
+    def half(self):
+        """Downsampled by two (2x2 averages): smooth edges for art drawn at double size."""
+        out = Canvas(self.w // 2, self.h // 2)
+        src, dst, w = self.px, out.px, self.w
+        for y in range(out.h):
+            for x in range(out.w):
+                total = [0, 0, 0, 0]
+                for oy in (0, 1):
+                    base = ((2 * y + oy) * w + 2 * x) * 4
+                    for ox in (0, 4):
+                        a = src[base + ox + 3]
+                        total[3] += a
+                        for c in range(3):
+                            total[c] += src[base + ox + c] * a
+                i = (y * out.w + x) * 4
+                if total[3]:
+                    for c in range(3):
+                        dst[i + c] = total[c] // total[3]
+                dst[i + 3] = total[3] // 4
+        return out
+
+    def save(self, path):
+        rows = b"".join(b"\x00" + bytes(self.px[y * self.w * 4:(y + 1) * self.w * 4])
+                        for y in range(self.h))
+
+        def chunk(tag, data):
+            body = tag + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+        header = struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0)
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                    chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def rounded(x0, y0, x1, y1, r, steps=6):
+    """The outline of a rectangle with rounded corners."""
+    if r <= 0:
+        return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+    pts = []
+    for (cx, cy, start) in ((x1 - r, y0 + r, -90), (x1 - r, y1 - r, 0), (x0 + r, y1 - r, 90),
+                            (x0 + r, y0 + r, 180)):
+        for i in range(steps + 1):
+            t = math.radians(start + 90 * i / steps)
+            pts.append((cx + r * math.cos(t), cy + r * math.sin(t)))
+    return pts
+
+
+def star(cx, cy, outer, inner, points=5, turn=-90):
+    pts = []
+    for i in range(points * 2):
+        r = outer if i % 2 == 0 else inner
+        t = math.radians(turn + 180 * i / points)
+        pts.append((cx + r * math.cos(t), cy + r * math.sin(t)))
+    return pts
+
+
+def regular(cx, cy, r, sides, turn=-90):
+    return [(cx + r * math.cos(math.radians(turn + 360 * i / sides)),
+             cy + r * math.sin(math.radians(turn + 360 * i / sides))) for i in range(sides)]
+
+
+def arc(cx, cy, r, start, end, steps=16):
+    return [(cx + r * math.cos(math.radians(start + (end - start) * i / steps)),
+             cy + r * math.sin(math.radians(start + (end - start) * i / steps)))
+            for i in range(steps + 1)]

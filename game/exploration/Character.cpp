@@ -1,0 +1,166 @@
+#include "game/exploration/Character.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/scene/reflect.hpp"
+#include "game/exploration/MainCode_Gameplay.hpp"
+
+namespace game {
+
+namespace {
+
+void SetActive(const engine::Handle<engine::GameObject>& _object, bool _active) {
+    if (engine::GameObject* o = _object.get()) o->setActive(_active);
+}
+
+}  // namespace
+
+bool Character::ACTIVE() const {
+    const engine::GameObject* o = thisObj.get();
+    return o != nullptr && o->activeSelf();
+}
+
+void Character::ACTIVE(bool _active) {
+    SetActive(thisObj, _active);
+    if (!_active) _status = STATUS::idle;
+}
+
+engine::Vec2 Character::vPOS() const {
+    const engine::Transform* t = thisTran.get();
+    if (t == nullptr) return {};
+    const engine::Vec3 p = t->position();
+    return {p.x, p.y};
+}
+
+void Character::vPOS(engine::Vec2 _pos) {
+    if (engine::Transform* t = thisTran.get()) t->setPosition({_pos.x, _pos.y, 0.0f});
+}
+
+void Character::Awake() {
+    thisTran = &transform();
+}
+
+void Character::Start() {
+    SetMove(false);
+}
+
+void Character::SetMove(bool _move) {
+    if (engine::Animator* animator = thisAnimator.get()) animator->SetBool("move", _move);
+}
+
+void Character::Update() {
+    const engine::Input& input = world().input();
+    if (input.keyHeld(engine::Key::A)) {
+        _status = STATUS::move_left;
+        SetMove(true);
+    } else if (input.keyHeld(engine::Key::D)) {
+        _status = STATUS::move_right;
+        SetMove(true);
+    } else if (input.keyUp(engine::Key::A) || input.keyUp(engine::Key::D)) {
+        _status = STATUS::idle;
+        SetMove(false);
+    }
+
+    switch (_status) {
+        case STATUS::move_right:
+            Step(1.0f);
+            break;
+        case STATUS::move_left:
+            Step(-1.0f);
+            break;
+        case STATUS::idle:
+            SetMove(false);
+            SetActive(objSoundBreath, true);
+            SetActive(objSoundWalk, false);
+            break;
+    }
+}
+
+// One frame's walk; the limit is tested before the step, so the last step may overshoot.
+void Character::Step(float _direction) {
+    engine::Transform* t = thisTran.get();
+    if (t == nullptr) return;
+    const engine::Vec2 here = vPOS();
+    const engine::Transform* limit =
+        _direction > 0 ? thisLimiSpaceRight.get() : thisLimiSpaceLeft.get();
+    if (limit != nullptr) {
+        const float edge = limit->position().x;
+        if (_direction > 0 ? here.x >= edge : here.x <= edge) return;
+    }
+    SetMove(true);
+    SetActive(objSoundBreath, false);
+    SetActive(objSoundWalk, true);
+    if (engine::SpriteRenderer* body = thisBody.get()) body->flipX = _direction < 0;
+    vTarget = {here.x + _direction, here.y};
+    const engine::Vec2 next =
+        engine::MoveTowards(here, vTarget, fSpeed * world().time().deltaTime());
+    t->setPosition({next.x, next.y, 0.0f});
+}
+
+void Character::Reflect(engine::TypeBuilder<Character>& t) {
+    t.field("thisObj", &Character::thisObj)
+        .field("thisTran", &Character::thisTran)
+        .field("fSpeed", &Character::fSpeed)
+        .field("thisBody", &Character::thisBody)
+        .field("thisAnimator", &Character::thisAnimator)
+        .field("thisLimiSpaceLeft", &Character::thisLimiSpaceLeft)
+        .field("thisLimiSpaceRight", &Character::thisLimiSpaceRight)
+        .field("objSoundBreath", &Character::objSoundBreath)
+        .field("objSoundWalk", &Character::objSoundWalk)
+        .field("vTarget", &Character::vTarget)
+        .field("_status", &Character::_status);
+}
+
+// --- ButtonControllerCharacter ---
+
+void ButtonControllerCharacter::Start() {
+    button = getComponent<engine::Button>();
+}
+
+void ButtonControllerCharacter::Move() {
+    MainCode_Gameplay* gameplay = MainCode_Gameplay::GetInstance();
+    if (gameplay == nullptr) return;
+    if (isMoveRight) {
+        gameplay->CharacterMoveRight();
+    } else {
+        gameplay->CharacterMoveLeft();
+    }
+}
+
+void ButtonControllerCharacter::Stop() {
+    if (MainCode_Gameplay* gameplay = MainCode_Gameplay::GetInstance()) gameplay->CharacterStop();
+}
+
+void ButtonControllerCharacter::Reflect(engine::TypeBuilder<ButtonControllerCharacter>& t) {
+    t.field("button", &ButtonControllerCharacter::button)
+        .field("isMoveRight", &ButtonControllerCharacter::isMoveRight)
+        .method("Move", &ButtonControllerCharacter::Move)
+        .method("Stop", &ButtonControllerCharacter::Stop);
+}
+
+// --- MoveCamera ---
+
+void MoveCamera::Awake() {
+    thisTran = &transform();
+}
+
+void MoveCamera::Start() {
+    if (const engine::Transform* t = thisTran.get()) vTarget = t->position();
+}
+
+void MoveCamera::Update() {
+    engine::Transform* t = thisTran.get();
+    const Character* character = thisCharacter.get();
+    if (t == nullptr || character == nullptr) return;
+    vTarget.x = character->vPOS().x;
+    const engine::Vec3 p = t->position();
+    // A fixed share per frame: the easing is meant to feel the same at the fixed 60 fps.
+    t->setPosition(p + (vTarget - p) * 0.05f);
+}
+
+void MoveCamera::Reflect(engine::TypeBuilder<MoveCamera>& t) {
+    t.field("thisTran", &MoveCamera::thisTran)
+        .field("thisCharacter", &MoveCamera::thisCharacter)
+        .field("vTarget", &MoveCamera::vTarget);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "game/items/CollectionItemData.hpp"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace game {
+
+// An item lying in a room, picked up by a tap. One that was collected before never shows
+// again.
+class CollectionItem : public engine::ComponentT<CollectionItem> {
+  public:
+    engine::Handle<CollectionItemData> _data;
+
+    CollectionItemData* DATA() const { return _data.get(); }
+    // Posts collect_new_item and shows the item's name on the note board.
+    void Collect();
+    void Use();
+
+    void Awake() override;
+    void OnTap() override;
+
+    static void Reflect(engine::TypeBuilder<CollectionItem>& t);
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/graphic.hpp"
+#include "game/items/CollectionItemData.hpp"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace game {
+
+// One slot of the inventory bar. Its first child's image shows the item's icon; its own
+// image turns grey while the item is chosen.
+class CollectionItemButton : public engine::ComponentT<CollectionItemButton> {
+  public:
+    // Taken when it is created.
+    engine::Handle<engine::Button> buThis;
+    // A fixed slot: stays visible (blank) when empty.
+    bool isDontDestroy = false;
+    engine::Handle<CollectionItemData> _data;
+    bool isChoosing = false;
+
+    CollectionItemData* DATA() const { return _data.get(); }
+    void DATA(CollectionItemData* _value);
+    bool IS_CHOOSING() const { return isChoosing; }
+    void IS_CHOOSING(bool _value);
+    engine::Image* imaICON() const;
+    void Active(bool _active);
+    void ClickMe();
+
+    void Awake() override;
+    void Start() override;
+
+    static void Reflect(engine::TypeBuilder<CollectionItemButton>& t);
+};
+
+}  // namespace game

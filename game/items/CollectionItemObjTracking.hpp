@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/handle.hpp"
+#include "game/core/TheEventManager.hpp"
+#include "game/items/CollectionItemData.hpp"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace game {
+
+// Objects shown once an item has been used (a ribbon appears in the nest).
+class CollectionItemObjTracking : public engine::ComponentT<CollectionItemObjTracking> {
+  public:
+    std::vector<engine::Handle<engine::GameObject>> objCollectionItem;
+    engine::Handle<CollectionItemData> thisCollectionItemTrackingData;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void HandleOnCollectionItem(TheEventManager::COLLECTION_ITEM_EVENTS _action,
+                                CollectionItemData* _item);
+
+    static void Reflect(engine::TypeBuilder<CollectionItemObjTracking>& t);
+
+  private:
+    void SetAll(bool _active);
+    bool listening = false;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/exploration/Item.hpp"
+#include "game/items/ThePartOfItemManager.hpp"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace game {
+
+// A tappable target that takes a set of items. The tap that completes the set does not
+// finish it: the next one calls FinishCollection.
+class ItemPartManager : public engine::ComponentT<ItemPartManager, Item> {
+  public:
+    ThePartOfItemManager thisPartManager;
+
+    bool isComplete() const { return thisPartManager.isComplete(); }
+    void Start() override;
+    void TouchMe() override;
+    virtual void FinishCollection() {}
+
+    static void Reflect(engine::TypeBuilder<ItemPartManager>& t);
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/items/ItemToGoToRoom.hpp"
+
+#include "engine/scene/reflect.hpp"
+#include "game/exploration/TheRoomManager.hpp"
+
+namespace game {
+
+void ItemToGoToRoom::OnTap() {
+    Room* target = thisTargetRoom.get();
+    if (target == nullptr) return;
+    if (TheRoomManager* rooms = TheRoomManager::GetInstance()) rooms->Load(target);
+}
+
+void ItemToGoToRoom::Reflect(engine::TypeBuilder<ItemToGoToRoom>& t) {
+    t.field("thisTargetRoom", &ItemToGoToRoom::thisTargetRoom);
+}
+
+}  // namespace game
