@@ -16,7 +16,7 @@ namespace game {
 // what they carry. Each is null while its manager does not exist. Inline, like the data keys,
 // so that only the program that installs them links the driver.
 //   room, previous_room   object names of the current and previous room
-//   screen                the kind of screen: normal_room, item_zoom, puzzle_room, show_mainbook
+//   kind_of_ui            the kind of screen: normal_room, item_zoom, puzzle_room, show_mainbook
 //   camera                the kind of the camera in front
 //   character             {"x", "y", "status"} of the current room's character
 //   settled               the scene's first second is over
@@ -24,6 +24,7 @@ namespace game {
 //   note                  the note board's text while it shows
 //   inventory, chosen     item ids in the bar's order; the chosen item
 //   collected, used       the player record's item lists
+//   rooms_entered         the player record's rooms entered, one entry per entry
 inline void AddExplorationStateKeys(engine::StateKeys& _keys) {
     using nlohmann::json;
     const auto roomName = [](const Room* room) -> json {
@@ -38,7 +39,7 @@ inline void AddExplorationStateKeys(engine::StateKeys& _keys) {
         const TheRoomManager* rooms = TheRoomManager::GetInstance();
         return rooms != nullptr ? roomName(rooms->PREVIOUS_ROOM()) : json();
     });
-    _keys.add("screen", [](engine::World&) -> json {
+    _keys.add("kind_of_ui", [](engine::World&) -> json {
         const MainCode_Gameplay* g = MainCode_Gameplay::GetInstance();
         if (g == nullptr) return nullptr;
         static const char* const names[] = {"normal_room", "item_zoom", "puzzle_room",
@@ -104,6 +105,11 @@ inline void AddExplorationStateKeys(engine::StateKeys& _keys) {
     _keys.add("used", [](engine::World&) -> json {
         const TheDataManager* data = TheDataManager::GetInstance();
         return data != nullptr ? json(data->PLAYER_DATA.ListPlayerUsedItem) : json();
+    });
+    _keys.add("rooms_entered", [](engine::World&) -> json {
+        const TheDataManager* data = TheDataManager::GetInstance();
+        return data != nullptr ? json(data->PLAYER_DATA.thisUnlockedRoomManager.ListUnlockedRoom)
+                               : json();
     });
 }
 

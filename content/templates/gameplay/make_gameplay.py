@@ -16,9 +16,9 @@
 
     python3 content/templates/gameplay/make_gameplay.py
 
-The scene (scenes/Gameplay.scene.json) instantiates the last-but-one six. Doors that need a
-key, a puzzle or a lit cellar are drawn here without a tap area: the doors themselves come
-with the scenery.
+The scene (scenes/Gameplay.scene.json) instantiates the last-but-one six. Every passage is a
+plain way through for now, also where a key, a puzzle or the lit cellar will be needed: the
+doors themselves come with the scenery and take these objects' names and places.
 """
 
 import json
@@ -52,30 +52,33 @@ SIZES = {"door": (1.2, 2.4), "arch": (1.6, 2.4), "stairs_up": (1.6, 2.4),
          "stairs_down": (1.6, 2.4), "hatch": (1.6, 0.8), "ladder": (1.0, 2.8),
          "stair_gate": (1.2, 2.4)}
 
-# Passages: (object name, picture, x, y, target room or None while it is locked).
+# Passages: (object name, picture, x, y, target room, or None for a picture without a tap).
+# Every door is a plain way through until the doors with their keys and puzzles replace
+# these objects, which keep the doors' names and places.
 PASSAGES = {
     "yard": [("front_door", "door_wood", 0, -1.2, "hall"),
-             ("gh_door", "door_glass", 9.5, -1.2, None)],
+             ("gh_door", "door_glass", 9.5, -1.2, "greenhouse")],
     "greenhouse": [("gh_out", "door_glass", -9.5, -1.2, "yard")],
     "hall": [("hall_door", "door_wood", 0, -1.2, "yard"),
              ("parlor_door", "door_green", -6.5, -1.2, "parlor"),
              ("arch", "arch", 6.5, -1.2, "dining"),
-             ("library_door", "door_library", -10.5, -1.2, None),
-             ("stair_gate", "stair_gate", 10.5, -1.2, None)],
+             ("library_door", "door_library", -10.5, -1.2, "library"),
+             ("stair_gate", "stair_gate", 10.5, -1.2, "landing")],
     "parlor": [("parlor_door", "door_green", 8.5, -1.2, "hall")],
     "dining": [("arch", "arch", -8.5, -1.2, "hall"),
                ("swing_door", "door_wood", 8.5, -1.2, "kitchen")],
     "kitchen": [("swing_door", "door_wood", -8.5, -1.2, "dining"),
-                ("cellar_door", "door_cellar", 9.5, -1.2, None)],
+                ("cellar_door", "door_cellar", 9.5, -1.2, "cellar")],
     "library": [("library_out", "door_library", 9.5, -1.2, "hall")],
     "landing": [("stairs_down", "stairs_down", -9.5, -1.2, "hall"),
-                ("nursery_door", "door_nursery", -3.5, -1.2, None),
-                ("workshop_door", "door_workshop", 3.5, -1.2, None),
-                ("attic_hatch", "hatch", 8.5, 3.0, None)],
+                ("nursery_door", "door_nursery", -3.5, -1.2, "nursery"),
+                ("workshop_door", "door_workshop", 3.5, -1.2, "workshop"),
+                ("attic_hatch", "hatch", 8.5, 3.0, "attic")],
     "nursery": [("nursery_out", "door_nursery", -9.5, -1.2, "landing")],
     "workshop": [("workshop_out", "door_workshop", -9.5, -1.2, "landing")],
     "attic": [("ladder_down", "ladder", -8.5, -1.0, "landing")],
-    "cellar": [("cellar_steps", "stairs_up", -9.5, -1.2, "kitchen")],
+    "cellar": [("cellar_steps", "stairs_up", -9.5, -1.2, "kitchen"),
+               ("shrine_door", "door_cellar", 9.5, -1.2, "shrine")],
     "shrine": [("shrine_steps", "stairs_up", -9.5, -1.2, "cellar")],
 }
 

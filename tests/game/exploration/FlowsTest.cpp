@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -93,6 +94,20 @@ TEST_F(HouseFlows, ANewGameCollectsWalksAndMovesThroughTheHouse) {
     ASSERT_TRUE(items.is_array()) << items.dump();
     ASSERT_EQ(items.size(), 1u) << items.dump();
     EXPECT_EQ(items[0]["path"], "/Rooms/attic/gear");
+}
+
+TEST_F(HouseFlows, EveryRoomCanBeReachedOnFootAndALaterLaunchContinuesThere) {
+    Run("walk");
+    ASSERT_EQ(lines.size(), 2u);
+    const nlohmann::json& before = lines[0];
+    const nlohmann::json& after = lines[1];
+    std::set<std::string> entered;
+    for (const auto& name : before["rooms_entered"]) entered.insert(name.get<std::string>());
+    EXPECT_EQ(entered, (std::set<std::string>{"yard", "greenhouse", "hall", "parlor", "dining",
+                                              "kitchen", "library", "landing", "nursery",
+                                              "workshop", "attic", "cellar", "shrine"}));
+    EXPECT_EQ(after["room"], "landing");
+    EXPECT_DOUBLE_EQ(after["character"]["x"].get<double>(), before["character"]["x"].get<double>());
 }
 
 }  // namespace
