@@ -9,7 +9,7 @@
 #include "engine/driver/options.hpp"
 #include "engine/sdl/sdl_frontend.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
-#include "game/app/game_setup.hpp"
+#include "game/registry/GameSetup.hpp"
 
 int main(int argc, char** argv) {
     // Standard output carries the script's state and list lines; the log keeps off it.

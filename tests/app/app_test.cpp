@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/game_setup.hpp"
+#include "game/registry/GameSetup.hpp"
 
 extern char** environ;
 

@@ -18,6 +18,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "game/data/DataStateKeys.hpp"
 #include "game/exploration/ExplorationStateKeys.hpp"
+#include "game/registry/GameSetup.hpp"
 #include "game/shell/RegisterShellTypes.hpp"
 #include "tests/engine/platform/test_support.hpp"
 #include "tests/game/exploration/GameTypes.hpp"
@@ -29,35 +30,14 @@ namespace fs = std::filesystem;
 
 const fs::path kFlows = fs::path(__FILE__).parent_path() / "flows";
 
-// The item registries of the first scene, from their template, for as long as the menu
-// scene does not carry them itself.
-void AddItemManager(engine::LaunchContext& c) {
-    engine::Problems problems;
-    auto prepared = c.scenes.loader().prepareText(
-        R"({ "objects": [ { "template": "templates/gameplay/item_manager.template.json" } ] })",
-        "scenes/Items.scene.json", problems);
-    ASSERT_TRUE(prepared) << problems.format();
-    c.scenes.loader().build(c.world, *prepared, "Items", true);
-}
-
 class HouseFlows : public ::testing::Test {
   protected:
     HouseFlows() {
         options.headless = true;
         options.dataDir = dataDir.path();
         options.seed = 7;
-        setup.firstScene = "Menu";
-        setup.install = [](engine::Driver& d) {
-            RegisterGameTypes(d.registry());
-            game::InstallShell(d);
-            game::AddDataStateKeys(d.stateKeys());
-            game::AddExplorationStateKeys(d.stateKeys());
-        };
-        setup.onLaunch = [](engine::LaunchContext& c) {
-            game::LaunchShell(c);
-            AddItemManager(c);
-        };
-        setup.onShutdown = [](engine::World& w) { game::ShutdownShell(w); };
+        // The program's own set-up, so the flows run the game as it ships.
+        setup = game::MakeGameSetup();
         driver = std::make_unique<engine::Driver>(options, frontend, setup);
         EXPECT_EQ(driver->launch(), "");
     }

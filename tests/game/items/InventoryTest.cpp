@@ -292,7 +292,7 @@ TEST_F(InventoryTest, TheDriverStateTellsWhereThePlayerIsAndWhatTheyCarry) {
     {
         engine::World empty;
         const nlohmann::json none = keys.collect(empty);
-        for (const char* key : {"room", "screen", "inventory", "chosen", "character", "note"})
+        for (const char* key : {"room", "kind_of_ui", "inventory", "chosen", "character", "note"})
             EXPECT_TRUE(none[key].is_null()) << key;
     }
 
@@ -302,7 +302,7 @@ TEST_F(InventoryTest, TheDriverStateTellsWhereThePlayerIsAndWhatTheyCarry) {
     const nlohmann::json state = keys.collect(*world);
     EXPECT_EQ(state["room"], "yard");
     EXPECT_TRUE(state["previous_room"].is_null());
-    EXPECT_EQ(state["screen"], "normal_room");
+    EXPECT_EQ(state["kind_of_ui"], "normal_room");
     EXPECT_EQ(state["camera"], "character_room_camera");
     EXPECT_EQ(state["character"]["status"], "idle");
     EXPECT_EQ(state["settled"], true);

@@ -16,9 +16,10 @@
 #include "game/audio/TheAudioManager.hpp"
 #include "game/data/DataStateKeys.hpp"
 #include "game/data/TheDataManager.hpp"
+#include "game/registry/GameSetup.hpp"
+#include "game/registry/RegisterGameTypes.hpp"
 #include "game/shell/TheUIManager.hpp"
 #include "tests/engine/platform/test_support.hpp"
-#include "game/registry/RegisterGameTypes.hpp"
 #include "tests/game/shell/GameTypes.hpp"
 
 namespace shell_test {
@@ -34,14 +35,8 @@ class Flows : public ::testing::Test {
         options.headless = true;
         options.dataDir = dataDir.path();
         options.seed = 7;
-        setup.firstScene = "Menu";
-        setup.install = [](engine::Driver& d) {
-            game::RegisterGameTypes(d.registry());
-            game::InstallShell(d);
-            game::AddDataStateKeys(d.stateKeys());
-        };
-        setup.onLaunch = [](engine::LaunchContext& c) { game::LaunchShell(c); };
-        setup.onShutdown = [](engine::World& w) { game::ShutdownShell(w); };
+        // The program's own set-up, so the flows run the game as it ships.
+        setup = game::MakeGameSetup();
         driver = std::make_unique<engine::Driver>(options, frontend, setup);
         EXPECT_EQ(driver->launch(), "");
     }

@@ -1,4 +1,4 @@
-#include "game/app/game_setup.hpp"
+#include "game/registry/GameSetup.hpp"
 
 #include "game/data/DataStateKeys.hpp"
 #include "game/data/TheDataManager.hpp"
@@ -24,7 +24,10 @@ engine::GameSetup MakeGameSetup() {
                                           : TheDataManager::MODE::release);
         LaunchShell(context);
     };
-    setup.onShutdown = [](engine::World& world) { ShutdownShell(world); };
+    setup.onShutdown = [](engine::World& world) {
+        ShutdownShell(world);
+        TheDataManager::SetLaunchMode(std::nullopt);
+    };
     return setup;
 }
 
