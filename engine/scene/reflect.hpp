@@ -555,9 +555,17 @@ class EnumType final : public ValueType {
             return ctx.error(at, "expected a value name of " + e->name + " (" + e->valueList() +
                                      "), got " + jsonKind(j));
         const auto value = e->valueOf(j.get_ref<const std::string&>());
-        if (!value)
-            return ctx.error(at, "'" + j.get<std::string>() + "' is not a value of " + e->name +
-                                     " (" + e->valueList() + ")");
+        if (!value) {
+            // Appended piece by piece: g++ 12 at -O3 warns falsely on a literal + string&&.
+            std::string message = "'";
+            message.append(j.get_ref<const std::string&>())
+                .append("' is not a value of ")
+                .append(e->name)
+                .append(" (")
+                .append(e->valueList())
+                .append(")");
+            return ctx.error(at, message);
+        }
         *static_cast<E*>(v) = static_cast<E>(*value);
     }
     Json write(const void* v, const WriteContext& ctx) const override {
