@@ -188,6 +188,27 @@ def mira():
     return c.half()
 
 
+def letterbox():
+    """The yard's letterbox on its post, as it stands in the room."""
+    c = Canvas(200, 320)
+    c.box(88, 150, 112, 316, hexc("#4a3826"), 6)                                  # post
+    c.box(30, 40, 170, 160, RED, W, radius=22)                                     # box
+    c.box(60, 80, 140, 96, OUTLINE, 4, radius=6)                                   # slot
+    return c.half()
+
+
+def letterbox_close():
+    """The letterbox seen close up: its slot, its hinge and a tag with the house number."""
+    c = Canvas(480, 360)
+    c.box(20, 20, 460, 340, RED, W, radius=40)
+    c.box(110, 90, 370, 130, OUTLINE, 6, radius=12)                                # slot
+    c.box(200, 210, 280, 290, CREAM, 6, radius=10)                                 # tag
+    c.line((225, 230), (225, 270), 8, OUTLINE)                                     # "1"
+    c.line((255, 230), (255, 270), 8, OUTLINE)                                     # "1"
+    c.blob(420, 180, 14, 14, BRASS, 4)                                             # hinge
+    return c.half()
+
+
 def main():
     out = {
         "button_hint": round_button(icon_hint), "button_map": round_button(icon_map),
@@ -199,6 +220,7 @@ def main():
         "book_next": book_corner(True), "book_previous": book_corner(False),
         "page_locks": page_drawing("locks"), "page_grid": page_drawing("grid"),
         "tap_ring": tap_ring(), "mira": mira(),
+        "letterbox": letterbox(), "letterbox_close": letterbox_close(),
     }
     for name, c in out.items():
         c.save(os.path.join(HERE, name + ".png"))

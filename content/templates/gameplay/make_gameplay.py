@@ -140,6 +140,26 @@ def one_shot_hide(after):
                  "keys": [{"time": 0, "active": True}, {"time": after, "active": False}]}]}]}
 
 
+def letterbox():
+    """The yard's letterbox: a tap zooms in on it, the zoom set's back button leaves.
+
+    Its close-up (camera and picture) stands far above the room, out of the room's view."""
+    return {
+        "name": "letterbox", "position": [-2.6, -1.1],
+        "components": [sprite("art/gameplay/letterbox.png", 2),
+                       {"type": "BoxCollider2D", "size": [1.0, 1.6]},
+                       {"type": "Item", "thisItemCameraControl": {"thisItemCamera": "cam"},
+                        "auTouching": "audio/gameplay/page.wav"}],
+        "children": [
+            {"name": "cam", "active": False, "position": [0, 50, -10],
+             "components": [{"type": "Camera", "orthographicSize": 1.4, "depth": 3,
+                             "backgroundColor": "#1b1420"},
+                            {"type": "KindOfCamera", "eKIND_OF_CAMERA": "zoom_item_camera"},
+                            {"type": "CameraSize"}]},
+            {"name": "closeup", "position": [0, 50],
+             "components": [sprite("art/gameplay/letterbox_close.png", 0)]}]}
+
+
 # --- small templates ---
 
 def room_template():
@@ -269,6 +289,8 @@ def house():
                 "template": T + "loose_item.template.json", "name": obj, "position": [x, y],
                 "overrides": {"": {"SpriteRenderer": {"sprite": "art/items/%s.png" % item},
                                    "CollectionItem": {"_data": "items/%s.item.json" % item}}}})
+        if name == "yard":
+            children.append(letterbox())
         if name == "attic":
             children.append({"name": "dust_sheet", "position": [4.0, -1.75],
                              "components": [sprite("art/rooms/dust_sheet.png", 6)]})
