@@ -1,64 +1,21 @@
 // End to end: the house driven headless by the scripts in flows/, the way the game is driven by
 // `oldhouse --headless --script`.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 
-#include "engine/core/world.hpp"
-#include "engine/driver/driver.hpp"
-#include "engine/driver/frontend.hpp"
-#include "engine/driver/script.hpp"
-#include "engine/scene/scene_manager.hpp"
-#include "game/data/DataStateKeys.hpp"
-#include "game/exploration/ExplorationStateKeys.hpp"
-#include "game/registry/GameSetup.hpp"
-#include "game/shell/RegisterShellTypes.hpp"
-#include "tests/engine/platform/test_support.hpp"
-#include "tests/game/exploration/GameTypes.hpp"
+#include "tests/game/GameFlowTest.hpp"
 
 namespace exploretest {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFlows = fs::path(__FILE__).parent_path() / "flows";
-
-class HouseFlows : public ::testing::Test {
+class HouseFlows : public oldhouse_test::GameFlowTest {
   protected:
-    HouseFlows() {
-        options.headless = true;
-        options.dataDir = dataDir.path();
-        options.seed = 7;
-        // The program's own set-up, so the flows run the game as it ships.
-        setup = game::MakeGameSetup();
-        driver = std::make_unique<engine::Driver>(options, frontend, setup);
-        EXPECT_EQ(driver->launch(), "");
-    }
-
-    void Run(const std::string& name) {
-        std::ifstream file(kFlows / (name + ".script"));
-        ASSERT_TRUE(file) << name;
-        std::ostringstream out, err;
-        engine::ScriptRunner runner(*driver, out, err);
-        EXPECT_EQ(runner.run(file, name + ".script"), 0) << err.str() << out.str();
-        std::istringstream printed(out.str());
-        for (std::string line; std::getline(printed, line);)
-            lines.push_back(nlohmann::json::parse(line, nullptr, false));
-    }
-
-    oldhouse_test::TempDataDir dataDir;
-    engine::AppOptions options;
-    engine::HeadlessFrontend frontend{1.0 / 60.0};
-    engine::GameSetup setup;
-    std::unique_ptr<engine::Driver> driver;
-    std::vector<nlohmann::json> lines;
+    HouseFlows() : GameFlowTest(fs::path(__FILE__).parent_path() / "flows") {}
 };
 
 TEST_F(HouseFlows, ANewGameCollectsWalksAndMovesThroughTheHouse) {

@@ -1,67 +1,23 @@
 // End to end: the shell's scenes driven headless by the scripts in flows/, the way the game
 // is driven by `oldhouse --headless --script`.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
-#include "engine/driver/driver.hpp"
-#include "engine/driver/frontend.hpp"
-#include "engine/driver/script.hpp"
 #include "game/audio/TheAudioManager.hpp"
-#include "game/data/DataStateKeys.hpp"
 #include "game/data/TheDataManager.hpp"
-#include "game/registry/GameSetup.hpp"
-#include "game/registry/RegisterGameTypes.hpp"
 #include "game/shell/TheUIManager.hpp"
-#include "tests/engine/platform/test_support.hpp"
-#include "tests/game/shell/GameTypes.hpp"
+#include "tests/game/GameFlowTest.hpp"
 
 namespace shell_test {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFlows = fs::path(__FILE__).parent_path() / "flows";
-
-class Flows : public ::testing::Test {
+class Flows : public oldhouse_test::GameFlowTest {
   protected:
-    Flows() {
-        options.headless = true;
-        options.dataDir = dataDir.path();
-        options.seed = 7;
-        // The program's own set-up, so the flows run the game as it ships.
-        setup = game::MakeGameSetup();
-        driver = std::make_unique<engine::Driver>(options, frontend, setup);
-        EXPECT_EQ(driver->launch(), "");
-    }
-    ~Flows() override { driver.reset(); }
-
-    // Runs flows/NAME.script; the state lines it printed are kept in `lines`.
-    void Run(const std::string& name) {
-        std::ifstream file(kFlows / (name + ".script"));
-        ASSERT_TRUE(file) << name;
-        std::ostringstream out, err;
-        engine::ScriptRunner runner(*driver, out, err);
-        EXPECT_EQ(runner.run(file, name + ".script"), 0) << err.str() << out.str();
-        std::istringstream printed(out.str());
-        for (std::string line; std::getline(printed, line);) lines.push_back(line);
-    }
-    nlohmann::json LastState() const {
-        return lines.empty() ? nlohmann::json() : nlohmann::json::parse(lines.back());
-    }
-
-    oldhouse_test::TempDataDir dataDir;
-    engine::AppOptions options;
-    engine::HeadlessFrontend frontend{1.0 / 60.0};
-    engine::GameSetup setup;
-    std::unique_ptr<engine::Driver> driver;
-    std::vector<std::string> lines;
+    Flows() : GameFlowTest(fs::path(__FILE__).parent_path() / "flows") {}
 };
 
 TEST_F(Flows, AFirstLaunchRunsMenuStoryAndHouse) {
