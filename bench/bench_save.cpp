@@ -81,35 +81,11 @@ void BM_SaveLargeRecordRequestToDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveLargeRecordRequestToDisk)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The same number of bytes, written to a temporary file and renamed into place, without
-// flushing: the floor any save stands on.
+// The same number of bytes, written to a temporary file and renamed into place: the floor any
+// save stands on. With the argument 1 the file is flushed before the rename, to show what
+// flushing alone costs on this disk.
 void BM_PlainWriteAndRenameSameBytes(benchmark::State& state) {
-    ScratchDir dir;
-    game::ThePlayerData d;
-    FillLargeRecord(d);
-    const std::string bytes(
-        engine::SecureFileStore::seal("playerdata1", game::PlayerDataXml::Write(d)).size(), 'x');
-    const auto temp = dir.path() / "plain.tmp";
-    const auto target = dir.path() / "plain";
-
-    for (auto _ : state) {
-        std::FILE* file = std::fopen(temp.c_str(), "wb");
-        if (file == nullptr) {
-            state.SkipWithError("cannot create the file");
-            break;
-        }
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-        std::rename(temp.c_str(), target.c_str());
-    }
-    state.counters["file_bytes"] = static_cast<double>(bytes.size());
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-}
-BENCHMARK(BM_PlainWriteAndRenameSameBytes)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-// The plain write again with the file flushed before the rename, to show what flushing alone
-// costs on this disk.
-void BM_PlainWriteFlushAndRenameSameBytes(benchmark::State& state) {
+    const bool flush = state.range(0) != 0;
     ScratchDir dir;
     game::ThePlayerData d;
     FillLargeRecord(d);
@@ -125,12 +101,18 @@ void BM_PlainWriteFlushAndRenameSameBytes(benchmark::State& state) {
             break;
         }
         benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-        ::fsync(fd);
+        if (flush) ::fsync(fd);
         ::close(fd);
         std::rename(temp.c_str(), target.c_str());
     }
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_PlainWriteFlushAndRenameSameBytes)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PlainWriteAndRenameSameBytes)
+    ->ArgName("flush")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace
