@@ -144,8 +144,8 @@ void TheAudioManager::Awake() {
     MySingleton::Awake();
     if (isDestroyed()) return;
     gameObject().dontDestroyOnLoad();
-    TheEventManager::OnGameEvent.Add({this, &TheAudioManager::HandleGameEvent});
-    listening = true;
+    subscriptions.Add(
+        TheEventManager::OnGameEvent.Subscribe({this, &TheAudioManager::HandleGameEvent}));
 }
 
 void TheAudioManager::Start() {
@@ -154,8 +154,7 @@ void TheAudioManager::Start() {
 }
 
 void TheAudioManager::OnDestroy() {
-    if (listening) TheEventManager::OnGameEvent.Remove({this, &TheAudioManager::HandleGameEvent});
-    listening = false;
+    subscriptions.Clear();
 }
 
 void TheAudioManager::HandleGameEvent(TheEventManager::GAME_EVENTS _event) {
@@ -181,8 +180,8 @@ engine::Routine TheAudioManager::IePlaySound(SoundManager::SOUND _sound, float _
 // --- UnitAudioSource ---
 
 void UnitAudioSource::Awake() {
-    TheEventManager::OnGameEvent.Add({this, &UnitAudioSource::HandleGameEvent});
-    listening = true;
+    subscriptions.Add(
+        TheEventManager::OnGameEvent.Subscribe({this, &UnitAudioSource::HandleGameEvent}));
     if (const engine::AudioSource* source = thisAudioSource.get()) fMaxVolume = source->volume;
 }
 
@@ -191,8 +190,7 @@ void UnitAudioSource::OnEnable() {
 }
 
 void UnitAudioSource::OnDestroy() {
-    if (listening) TheEventManager::OnGameEvent.Remove({this, &UnitAudioSource::HandleGameEvent});
-    listening = false;
+    subscriptions.Clear();
 }
 
 void UnitAudioSource::UpdateStatus() {

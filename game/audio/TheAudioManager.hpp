@@ -86,7 +86,7 @@ class TheAudioManager : public MySingleton<TheAudioManager> {
 
   private:
     static engine::Routine IePlaySound(SoundManager::SOUND _sound, float _timeDelay);
-    bool listening = false;
+    Subscriptions subscriptions;
 };
 
 // Brings the mute switch and the advertisement silence to an audio source placed in a scene.
@@ -103,7 +103,7 @@ class UnitAudioSource : public engine::ComponentT<UnitAudioSource> {
 
   private:
     float fMaxVolume = 1.0f;
-    bool listening = false;
+    Subscriptions subscriptions;
 };
 
 }  // namespace game

@@ -98,18 +98,13 @@ bool ThePlayerData::UnlockedRoomManager::isUnlocked(std::string_view _roomObject
 
 // --- ThePlayerData ---
 
-ThePlayerData::~ThePlayerData() {
-    StopListening();
-}
-
 void ThePlayerData::Init() {
     TheDataManager::DebugLog("init player data");
-    StopListening();
-    TheEventManager::OnCollectionItem.Add(
-        TheEventManager::CollectionItemEvent(this, &ThePlayerData::HandleOnCollectionItem));
-    TheEventManager::OnGameEvent.Add(
-        TheEventManager::GameEvent(this, &ThePlayerData::HandleOnGameEvent));
-    listening_.on = true;
+    subscriptions.Clear();
+    subscriptions.Add(TheEventManager::OnCollectionItem.Subscribe(
+        {this, &ThePlayerData::HandleOnCollectionItem}));
+    subscriptions.Add(
+        TheEventManager::OnGameEvent.Subscribe({this, &ThePlayerData::HandleOnGameEvent}));
 
     if (iPlayingTime == 0) {
         strPLAYER_NAME = "PLAYER NAME";
@@ -120,12 +115,7 @@ void ThePlayerData::Init() {
 }
 
 void ThePlayerData::StopListening() {
-    if (!listening_.on) return;
-    TheEventManager::OnCollectionItem.Remove(
-        TheEventManager::CollectionItemEvent(this, &ThePlayerData::HandleOnCollectionItem));
-    TheEventManager::OnGameEvent.Remove(
-        TheEventManager::GameEvent(this, &ThePlayerData::HandleOnGameEvent));
-    listening_.on = false;
+    subscriptions.Clear();
 }
 
 void ThePlayerData::HandleOnCollectionItem(TheEventManager::COLLECTION_ITEM_EVENTS _action,

@@ -110,7 +110,6 @@ class ThePlayerData {
     ThePlayerData() = default;
     ThePlayerData(const ThePlayerData&) = default;
     ThePlayerData& operator=(const ThePlayerData&) = default;
-    ~ThePlayerData();
 
     bool IS_FIRSTTME() const { return iPlayingTime == 0; }
 
@@ -119,7 +118,7 @@ class ThePlayerData {
     void Init();
     // Stops listening; also done on destruction.
     void StopListening();
-    bool IsListening() const { return listening_.on; }
+    bool IsListening() const { return !subscriptions.Empty(); }
 
     void HandleOnCollectionItem(TheEventManager::COLLECTION_ITEM_EVENTS _action,
                                 CollectionItemData* _item);
@@ -129,16 +128,8 @@ class ThePlayerData {
     bool operator==(const ThePlayerData& other) const = default;
 
   private:
-    // Registration belongs to an address, not to the values: copies start silent, and a record
-    // that is assigned new values keeps listening.
-    struct Listening {
-        bool on = false;
-        Listening() = default;
-        Listening(const Listening&) {}
-        Listening& operator=(const Listening&) { return *this; }
-        bool operator==(const Listening&) const { return true; }
-    };
-    Listening listening_;
+    // Copies start silent; a record that is assigned new values keeps listening.
+    Subscriptions subscriptions;
 };
 
 }  // namespace game

@@ -421,10 +421,10 @@ void MainCode_Gameplay::Awake() {
 
     // In this order: on `loaded` the button set learns the puzzle, the camera manager then
     // switches camera, and the room's kind of screen is applied last.
-    TheEventManager::OnRoomEvent.Add({&thisGameplayUI, &GameplayUI::HandleRoomEvent});
-    TheEventManager::OnRoomEvent.Add({&thisCameraManager, &CameraManager::HandleRoomEvent});
-    TheEventManager::OnRoomEvent.Add({this, &MainCode_Gameplay::HandleRoomEvent});
-    listening = true;
+    auto& rooms = TheEventManager::OnRoomEvent;
+    subscriptions.Add(rooms.Subscribe({&thisGameplayUI, &GameplayUI::HandleRoomEvent}));
+    subscriptions.Add(rooms.Subscribe({&thisCameraManager, &CameraManager::HandleRoomEvent}));
+    subscriptions.Add(rooms.Subscribe({this, &MainCode_Gameplay::HandleRoomEvent}));
 
     thisInputEffect.Fill();
 }
@@ -450,20 +450,12 @@ void MainCode_Gameplay::Update() {
     thisCountTime.Advance(world().time().deltaTime());
 }
 
-void MainCode_Gameplay::StopListening() {
-    if (!listening) return;
-    TheEventManager::OnRoomEvent.Remove({&thisGameplayUI, &GameplayUI::HandleRoomEvent});
-    TheEventManager::OnRoomEvent.Remove({&thisCameraManager, &CameraManager::HandleRoomEvent});
-    TheEventManager::OnRoomEvent.Remove({this, &MainCode_Gameplay::HandleRoomEvent});
-    listening = false;
-}
-
 void MainCode_Gameplay::OnDisable() {
-    StopListening();
+    subscriptions.Clear();
 }
 
 void MainCode_Gameplay::OnDestroy() {
-    StopListening();
+    subscriptions.Clear();
 }
 
 }  // namespace game

@@ -203,8 +203,7 @@ class MainCode_Gameplay : public MySingleton<MainCode_Gameplay> {
     static void Reflect(engine::TypeBuilder<MainCode_Gameplay>& t);
 
   private:
-    void StopListening();
-    bool listening = false;
+    Subscriptions subscriptions;
 };
 
 }  // namespace game

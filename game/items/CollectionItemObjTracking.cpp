@@ -5,9 +5,8 @@
 namespace game {
 
 void CollectionItemObjTracking::Awake() {
-    TheEventManager::OnCollectionItem.Add(
-        {this, &CollectionItemObjTracking::HandleOnCollectionItem});
-    listening = true;
+    subscriptions.Add(TheEventManager::OnCollectionItem.Subscribe(
+        {this, &CollectionItemObjTracking::HandleOnCollectionItem}));
 }
 
 void CollectionItemObjTracking::Start() {
@@ -16,10 +15,7 @@ void CollectionItemObjTracking::Start() {
 }
 
 void CollectionItemObjTracking::OnDestroy() {
-    if (!listening) return;
-    TheEventManager::OnCollectionItem.Remove(
-        {this, &CollectionItemObjTracking::HandleOnCollectionItem});
-    listening = false;
+    subscriptions.Clear();
 }
 
 void CollectionItemObjTracking::HandleOnCollectionItem(

@@ -31,7 +31,7 @@ class CollectionItemObjTracking : public engine::ComponentT<CollectionItemObjTra
 
   private:
     void SetAll(bool _active);
-    bool listening = false;
+    Subscriptions subscriptions;
 };
 
 }  // namespace game

@@ -58,17 +58,17 @@ CollectionItemData* TheCollectionItemManager::COLLECTION_DATA_READY_TO_USE() {
 }
 
 void TheCollectionItemManager::Awake() {
-    TheEventManager::OnGameEvent.Add({this, &TheCollectionItemManager::HandleGameEvent});
-    listening = true;
+    subscriptions.Add(
+        TheEventManager::OnGameEvent.Subscribe({this, &TheCollectionItemManager::HandleGameEvent}));
     MySingleton::Awake();
     if (isDestroyed()) {
-        StopListening();
+        subscriptions.Clear();
         return;
     }
-    TheEventManager::OnCollectionItem.Add(
-        {&thisThePlayerCollectionItem, &ThePlayerCollectionItem::HandleOnCollectionItem});
-    TheEventManager::OnCollectionItem.Add(
-        {&thisTheCollectionItemUsed, &TheCollectionItemUsed::HandleOnCollectionItem});
+    subscriptions.Add(TheEventManager::OnCollectionItem.Subscribe(
+        {&thisThePlayerCollectionItem, &ThePlayerCollectionItem::HandleOnCollectionItem}));
+    subscriptions.Add(TheEventManager::OnCollectionItem.Subscribe(
+        {&thisTheCollectionItemUsed, &TheCollectionItemUsed::HandleOnCollectionItem}));
     Invoke(&TheCollectionItemManager::Init, 0.3f);
 }
 
@@ -91,18 +91,8 @@ void TheCollectionItemManager::HandleGameEvent(TheEventManager::GAME_EVENTS _eve
     thisTheCollectionItemUsed.ClearList();
 }
 
-void TheCollectionItemManager::StopListening() {
-    if (!listening) return;
-    TheEventManager::OnGameEvent.Remove({this, &TheCollectionItemManager::HandleGameEvent});
-    TheEventManager::OnCollectionItem.Remove(
-        {&thisThePlayerCollectionItem, &ThePlayerCollectionItem::HandleOnCollectionItem});
-    TheEventManager::OnCollectionItem.Remove(
-        {&thisTheCollectionItemUsed, &TheCollectionItemUsed::HandleOnCollectionItem});
-    listening = false;
-}
-
 void TheCollectionItemManager::OnDestroy() {
-    StopListening();
+    subscriptions.Clear();
 }
 
 void TheCollectionItemManager::Reflect(engine::TypeBuilder<TheCollectionItemManager>& t) {

@@ -54,8 +54,7 @@ class TheCollectionItemManager : public MySingleton<TheCollectionItemManager> {
     static void Reflect(engine::TypeBuilder<TheCollectionItemManager>& t);
 
   private:
-    void StopListening();
-    bool listening = false;
+    Subscriptions subscriptions;
 };
 
 }  // namespace game

@@ -38,15 +38,13 @@ void MainCode_Menu::LoadingBar::Update(float _deltaTime) {
 // --- MainCode_Menu ---
 
 void MainCode_Menu::OnEnable() {
-    if (isDestroyed() || listening) return;
-    TheEventManager::OnGameEvent.Add({this, &MainCode_Menu::HandleGameEvent});
-    listening = true;
+    if (isDestroyed() || !subscriptions.Empty()) return;
+    subscriptions.Add(
+        TheEventManager::OnGameEvent.Subscribe({this, &MainCode_Menu::HandleGameEvent}));
 }
 
 void MainCode_Menu::OnDisable() {
-    if (!listening) return;
-    TheEventManager::OnGameEvent.Remove({this, &MainCode_Menu::HandleGameEvent});
-    listening = false;
+    subscriptions.Clear();
 }
 
 void MainCode_Menu::HandleGameEvent(TheEventManager::GAME_EVENTS _event) {

@@ -53,7 +53,7 @@ class MainCode_Menu : public MySingleton<MainCode_Menu> {
 
   private:
     void Listen(const engine::Handle<engine::Button>& _bu);
-    bool listening = false;
+    Subscriptions subscriptions;
 };
 
 }  // namespace game

@@ -88,15 +88,13 @@ void TheUIManager::Awake() {
 }
 
 void TheUIManager::OnEnable() {
-    if (isDestroyed() || listening) return;
-    TheEventManager::OnGameEvent.Add({this, &TheUIManager::HandleGameEvent});
-    listening = true;
+    if (isDestroyed() || !subscriptions.Empty()) return;
+    subscriptions.Add(
+        TheEventManager::OnGameEvent.Subscribe({this, &TheUIManager::HandleGameEvent}));
 }
 
 void TheUIManager::OnDisable() {
-    if (!listening) return;
-    TheEventManager::OnGameEvent.Remove({this, &TheUIManager::HandleGameEvent});
-    listening = false;
+    subscriptions.Clear();
 }
 
 void TheUIManager::OnDestroy() {

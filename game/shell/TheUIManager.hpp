@@ -116,7 +116,7 @@ class TheUIManager : public MySingleton<TheUIManager> {
     engine::Handle<engine::Canvas> thisCanvas;
     std::vector<engine::Handle<Popup>> LIST_SHOWING_POPUP;
     float count = 0.0f;
-    bool listening = false;
+    Subscriptions subscriptions;
 };
 
 }  // namespace game

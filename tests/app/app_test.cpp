@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/registry/GameSetup.hpp"
+#include "tests/support/TempDir.hpp"
 
 extern char** environ;
 
@@ -23,25 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class App : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "oldhouse-app-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
     // argv for a headless run on the test's own data folder.
     std::vector<std::string> command(std::vector<std::string> extra) {
         std::vector<std::string> args = {OLDHOUSE_BINARY, "--headless", "--data-dir",
@@ -97,7 +81,7 @@ class App : public ::testing::Test {
         Outcome o;
         o.out = readAll(output);
         o.status = waitFor(pid);
-        o.err = slurp(dir / "stderr.txt");
+        o.err = oldhouse_test::readText(dir / "stderr.txt");
         return o;
     }
     static std::string readAll(int fd) {
@@ -126,7 +110,8 @@ class App : public ::testing::Test {
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
-    fs::path dir;
+    oldhouse_test::TempDir temp{"app"};
+    const fs::path& dir = temp.path();
 };
 
 TEST_F(App, StartsInTheFirstSceneAndRunsTheFramesAsked) {
@@ -134,7 +119,7 @@ TEST_F(App, StartsInTheFirstSceneAndRunsTheFramesAsked) {
     Outcome r = run(command({"--frames", "10", "--screenshot", shot.string()}));
     ASSERT_EQ(r.status, 0) << r.err;
     // A PNG of the screen's size: the signature, then IHDR's width and height.
-    const std::string png = slurp(shot);
+    const std::string png = oldhouse_test::readText(shot);
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
     auto be32 = [&](std::size_t at) {
@@ -192,7 +177,7 @@ TEST_F(App, StandardInputIsAnsweredLineByLineAsItArrives) {
     send("expect frame 5\n");
     close(input);
     EXPECT_EQ(readAll(output), "");
-    EXPECT_EQ(waitFor(pid), 0) << slurp(dir / "stderr.txt");
+    EXPECT_EQ(waitFor(pid), 0) << oldhouse_test::readText(dir / "stderr.txt");
 }
 
 TEST_F(App, BadOptionsPrintTheUsage) {

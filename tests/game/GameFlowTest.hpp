@@ -17,7 +17,10 @@
 #include "engine/driver/frontend.hpp"
 #include "engine/driver/script.hpp"
 #include "game/registry/GameSetup.hpp"
-#include "tests/engine/platform/test_support.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/ScopedEnv.hpp"
+#include "tests/support/SourceTree.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace oldhouse_test {
 

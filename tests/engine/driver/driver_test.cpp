@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/driver/driver.hpp"
 #include "engine/platform/data_dir.hpp"
 #include "engine/scene/reflect.hpp"
+#include "tests/support/ScopedEnv.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace engine {
 namespace {
@@ -87,14 +90,9 @@ constexpr const char* kScene = R"({
 class DriverTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "oldhouse-driver-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        std::filesystem::create_directories(root / "content" / "scenes");
-        std::ofstream(root / "content" / "scenes" / "T.scene.json") << kScene;
-        std::ofstream(root / "content" / "scenes" / "Broken.scene.json") << "{ \"objects\": 3 }";
-        if (const char* old = std::getenv("OLDHOUSE_CONTENT_DIR")) oldContent = old;
-        setenv("OLDHOUSE_CONTENT_DIR", (root / "content").c_str(), 1);
+        temp.write("content/scenes/T.scene.json", kScene);
+        temp.write("content/scenes/Broken.scene.json", "{ \"objects\": 3 }");
+        content.emplace("OLDHOUSE_CONTENT_DIR", (root / "content").string());
 
         options.headless = true;
         options.dataDir = root / "data";
@@ -113,13 +111,7 @@ class DriverTest : public ::testing::Test {
     void TearDown() override {
         driver.reset();
         setDataDir({});
-        if (oldContent.empty()) {
-            unsetenv("OLDHOUSE_CONTENT_DIR");
-        } else {
-            setenv("OLDHOUSE_CONTENT_DIR", oldContent.c_str(), 1);
-        }
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
+        content.reset();
     }
 
     Driver& start() {
@@ -144,8 +136,9 @@ class DriverTest : public ::testing::Test {
         return {status, out.str(), err.str()};
     }
 
-    std::filesystem::path root;
-    std::string oldContent;
+    oldhouse_test::TempDir temp{"driver"};
+    const std::filesystem::path& root = temp.path();
+    std::optional<oldhouse_test::ScopedEnv> content;
     AppOptions options;
     GameSetup setup;
     std::vector<std::string> shots;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/platform/test_support.hpp"
+#include "engine/platform/atomic_file.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/ScopedEnv.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace {
 

@@ -10,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/atomic_file.hpp"
+#include "tests/support/TempDir.hpp"
+
 namespace {
 
 // Records what would be started instead of starting it.
@@ -80,9 +83,8 @@ TEST(LinkOpener, HandsTheWholeLinkOverAsOneArgument) {
 
 // The real launcher: the argument reaches the program untouched, with no shell in between.
 TEST(LinkOpener, SpawnsWithoutAShell) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "oldhouse-link-XXXXXX");
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path dir = pattern;
+    const oldhouse_test::TempDir temp("link");
+    const std::filesystem::path& dir = temp.path();
     const std::filesystem::path target = dir / "a b;touch pwned $(id)";
 
     EXPECT_EQ(engine::SpawnDetached("touch", target.string()), "");
@@ -94,7 +96,6 @@ TEST(LinkOpener, SpawnsWithoutAShell) {
     EXPECT_FALSE(std::filesystem::exists("pwned"));
 
     EXPECT_NE(engine::SpawnDetached("oldhouse-no-such-program", "x"), "");
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

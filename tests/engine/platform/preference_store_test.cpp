@@ -5,7 +5,11 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/engine/platform/test_support.hpp"
+#include "engine/platform/atomic_file.hpp"
+#include "engine/platform/data_dir.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/ScopedEnv.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace {
 
@@ -91,7 +95,7 @@ TEST(PreferenceStore, DamagedFileGivesEmptyStoreAndIsKeptAside) {
         bool kept = false;
         for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
             if (entry.path().filename().string().rfind("prefs.json.damaged-", 0) == 0) {
-                kept = oldhouse_test::read_text(entry.path()) == bytes;
+                kept = oldhouse_test::readText(entry.path()) == bytes;
             }
         }
         EXPECT_TRUE(kept) << dir.listing();

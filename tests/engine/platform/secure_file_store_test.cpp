@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/platform/test_support.hpp"
+#include "engine/platform/atomic_file.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/ScopedEnv.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace {
 
@@ -32,18 +35,18 @@ TEST(SecureFileStore, RoundTripsInTheDataFolderWithoutPlainText) {
         EXPECT_EQ(read.bytes, content);
     }
     store.writeAll(kPlain);
-    EXPECT_EQ(oldhouse_test::read_text(store.filePath()).find("ThePlayerData"), std::string::npos);
+    EXPECT_EQ(oldhouse_test::readText(store.filePath()).find("ThePlayerData"), std::string::npos);
     // A fresh nonce every write: the same content never gives the same file twice.
-    const std::string first = oldhouse_test::read_text(store.filePath());
+    const std::string first = oldhouse_test::readText(store.filePath());
     store.writeAll(kPlain);
-    EXPECT_NE(oldhouse_test::read_text(store.filePath()), first);
+    EXPECT_NE(oldhouse_test::readText(store.filePath()), first);
 }
 
 TEST(SecureFileStore, EveryChangedByteIsDetected) {
     TempDataDir dir;
     SecureFileStore store("playerdata1");
     ASSERT_TRUE(store.writeAll(kPlain));
-    const std::string good = oldhouse_test::read_text(store.filePath());
+    const std::string good = oldhouse_test::readText(store.filePath());
     for (std::size_t i = 0; i < good.size(); ++i) {
         std::string bad = good;
         bad[i] = static_cast<char>(bad[i] ^ 0x01);
@@ -60,7 +63,7 @@ TEST(SecureFileStore, ClassifiesUnreadableFiles) {
     TempDataDir dir;
     SecureFileStore store("playerdata1");
     ASSERT_TRUE(store.writeAll(kPlain));
-    const std::string good = oldhouse_test::read_text(store.filePath());
+    const std::string good = oldhouse_test::readText(store.filePath());
 
     struct Case {
         const char* what;
@@ -128,7 +131,7 @@ TEST(SecureFileStore, KeepsALastGoodCopyAndRestoresIt) {
     ASSERT_TRUE(aside.has_value());
     EXPECT_EQ(aside->parent_path(), dir.path());
     EXPECT_EQ(aside->filename().string().rfind("playerdata1.tampered-", 0), 0u);
-    EXPECT_EQ(oldhouse_test::read_text(*aside), "garbage");
+    EXPECT_EQ(oldhouse_test::readText(*aside), "garbage");
     EXPECT_FALSE(store.exists());
     // Two in the same second get distinct names.
     overwrite(store.filePath(), "garbage 2");

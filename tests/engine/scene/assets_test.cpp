@@ -3,10 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
 #include "tests/engine/scene/scene_test_support.hpp"
+#include "tests/support/Media.hpp"
+#include "tests/support/SourceTree.hpp"
 
 namespace {
 
@@ -14,55 +13,23 @@ using scene_test::BigNote;
 using scene_test::Note;
 using ::testing::HasSubstr;
 
-std::vector<std::uint8_t> pngOf(int w, int h, const std::vector<std::uint8_t>& rgba) {
-    std::vector<std::uint8_t> out;
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* v = static_cast<std::vector<std::uint8_t>*>(ctx);
-            v->insert(v->end(), static_cast<std::uint8_t*>(data),
-                      static_cast<std::uint8_t*>(data) + size);
-        },
-        &out, w, h, 4, rgba.data(), w * 4);
-    return out;
-}
+using oldhouse_test::pngOf;
 
 // 16-bit PCM with an extra chunk before the samples, as many editors write.
 std::vector<std::uint8_t> wavOf(int channels, int rate, int frames) {
-    std::vector<std::uint8_t> b;
-    auto put32 = [&b](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto put16 = [&b](std::uint16_t v) {
-        b.push_back(static_cast<std::uint8_t>(v));
-        b.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    auto tag = [&b](const char* t) { b.insert(b.end(), t, t + 4); };
-    const std::uint32_t data = static_cast<std::uint32_t>(frames * channels * 2);
-    tag("RIFF");
-    put32(4 + 8 + 16 + 8 + 3 + 1 + 8 + data);
-    tag("WAVE");
-    tag("fmt ");
-    put32(16);
-    put16(1);
-    put16(static_cast<std::uint16_t>(channels));
-    put32(static_cast<std::uint32_t>(rate));
-    put32(static_cast<std::uint32_t>(rate * channels * 2));
-    put16(static_cast<std::uint16_t>(channels * 2));
-    put16(16);
-    tag("LIST");
-    put32(3);  // odd size: padded to 4
-    b.insert(b.end(), {'a', 'b', 'c', 0});
-    tag("data");
-    put32(data);
-    b.resize(b.size() + data, 0);
-    return b;
+    oldhouse_test::Wav wav;
+    wav.channels = channels;
+    wav.rate = rate;
+    wav.frames = frames;
+    wav.extraChunk = true;
+    return wav.bytes();
 }
 
 class AssetsTest : public ::testing::Test {
   protected:
     AssetsTest() : assets(registry, content.root()) { scene_test::registerTestTypes(registry); }
 
-    scene_test::TempContent content;
+    oldhouse_test::TempContent content;
     engine::TypeRegistry registry;
     engine::Assets assets;
     engine::Problems problems;
@@ -105,7 +72,7 @@ TEST_F(AssetsTest, AudioClipsKnowTheirLength) {
     EXPECT_EQ(wav->bytes().size(), wavOf(2, 8000, 4000).size());
 
     // A half-second tone made with the reference Vorbis encoder.
-    const auto ogg = std::filesystem::path(__FILE__).parent_path() / "data/tone.ogg";
+    const auto ogg = oldhouse_test::sourcePath("tests/engine/scene/data/tone.ogg");
     std::filesystem::create_directories(content.root() / "music");
     std::filesystem::copy_file(ogg, content.root() / "music/tone.ogg");
     auto tone = assets.load<engine::AudioClip>("music/tone.ogg", problems);

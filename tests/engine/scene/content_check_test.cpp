@@ -18,7 +18,7 @@ class ContentCheckTest : public ::testing::Test {
         return out;
     }
 
-    scene_test::TempContent content;
+    oldhouse_test::TempContent content;
     engine::TypeRegistry registry;
     engine::Assets assets;
     engine::SceneLoader loader;

@@ -32,7 +32,7 @@ class SceneLoaderTest : public ::testing::Test {
         return o != nullptr ? o->getComponent<Probe>() : nullptr;
     }
 
-    scene_test::TempContent content;
+    oldhouse_test::TempContent content;
     engine::TypeRegistry registry;
     engine::Assets assets;
     engine::SceneLoader loader;

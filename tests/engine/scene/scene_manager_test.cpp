@@ -42,7 +42,7 @@ class SceneManagerTest : public ::testing::Test {
         return n;
     }
 
-    scene_test::TempContent content;
+    oldhouse_test::TempContent content;
     engine::TypeRegistry registry;
     engine::Assets assets;
     engine::World world;

@@ -1,19 +1,15 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/core/world.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/scene/engine_types.hpp"
 #include "engine/scene/reflect.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace scene_test {
 // A value kept apart from plain strings, read through a codec of its own.
@@ -37,41 +33,6 @@ struct engine::ValueCodec<scene_test::Secret> {
 };
 
 namespace scene_test {
-
-// A content folder of its own for one test, removed afterwards.
-class TempContent {
-  public:
-    TempContent() {
-        static std::atomic<int> counter{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("oldhouse-scene-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    ~TempContent() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    TempContent(const TempContent&) = delete;
-    TempContent& operator=(const TempContent&) = delete;
-
-    const std::filesystem::path& root() const { return root_; }
-    void write(const std::string& path, const std::string& text) const {
-        const auto full = root_ / path;
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full, std::ios::binary) << text;
-    }
-    void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) const {
-        const auto full = root_ / path;
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-    }
-
-  private:
-    std::filesystem::path root_;
-};
 
 enum class Mood { calm = 0, angry = 1, sleepy = 2 };
 

@@ -16,54 +16,30 @@
 #include "engine/core/world.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/sdl/sdl_audio.hpp"
+#include "tests/support/Media.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace engine {
 namespace {
 
-// A mono 16-bit WAV of `seconds` of a quiet tone.
-void writeWav(const std::filesystem::path& file, float seconds) {
-    const std::uint32_t rate = 22050;
-    const auto samples = static_cast<std::uint32_t>(rate * seconds);
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + samples * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i % 50) * 100));
-}
-
 class SdlAudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("oldhouse-audio-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        writeWav(dir / "long.wav", 5.0f);
+        // Five seconds of a quiet tone.
+        oldhouse_test::Wav tone;
+        tone.tone = true;
+        dir.writeBytes("long.wav", tone.seconds(5.0f).bytes());
         clip.path = "long.wav";
         clip.file = dir / "long.wav";
         clip.length = 5.0f;
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    void TearDown() override {
-        unsetenv("SDL_AUDIODRIVER");
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
     VoiceId play(SdlAudio& audio, bool loop = false, VoiceKind kind = VoiceKind::OneShot) {
         return audio.play({&clip, 1.0f, loop, kind});
     }
 
-    std::filesystem::path dir;
+    oldhouse_test::TempDir dir{"audio"};
     AudioClip clip;
 };
 

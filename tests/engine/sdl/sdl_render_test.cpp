@@ -17,6 +17,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace engine {
 namespace {
@@ -293,8 +294,8 @@ TEST_F(SdlRenderTest, PressedButtonsShowTheirPressedTint) {
 
 TEST_F(SdlRenderTest, ScreenshotsArePngFilesOfTheFrame) {
     place("Red", sprite(2, 2, Color::red()), {0, 0, 0});
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("oldhouse-shot-" + std::to_string(::getpid()) + ".png");
+    const oldhouse_test::TempDir temp("shot");
+    const auto file = temp / "shot.png";
     ASSERT_EQ(offscreen.screenshot(world, file), "");
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();

@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace engine {
 namespace {
@@ -97,8 +98,8 @@ TEST_F(SdlWindow, DrawsTheSceneAndTheInterfaceIntoTheWindow) {
     text.fontSize = 28;
 
     frames(3);
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("oldhouse-window-" + std::to_string(::getpid()) + ".png");
+    const oldhouse_test::TempDir temp("window");
+    const auto file = temp / "window.png";
     ASSERT_EQ(frontend->screenshot(*world, file), "");
     SDL_Surface* shot = IMG_Load(file.string().c_str());
     std::filesystem::remove(file);

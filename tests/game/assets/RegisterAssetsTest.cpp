@@ -3,11 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
 
 #include "engine/scene/assets.hpp"
 #include "engine/scene/engine_types.hpp"
@@ -16,30 +12,20 @@
 #include "game/assets/HintData.hpp"
 #include "game/data/InfoGame.hpp"
 #include "game/items/CollectionItemData.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace {
 
 class DataAssetsTest : public ::testing::Test {
   protected:
     DataAssetsTest() {
-        static std::atomic<int> n{0};
-        root = std::filesystem::temp_directory_path() /
-               ("oldhouse-assets-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        std::filesystem::create_directories(root);
         engine::RegisterEngineTypes(registry);
         game::RegisterDataAssets(registry);
-        assets = std::make_unique<engine::Assets>(registry, root);
+        assets = std::make_unique<engine::Assets>(registry, root.path());
     }
-    ~DataAssetsTest() override {
-        assets.reset();
-        std::filesystem::remove_all(root);
-    }
-    void write(const std::string& path, const std::string& text) {
-        std::filesystem::create_directories((root / path).parent_path());
-        std::ofstream(root / path, std::ios::binary) << text;
-    }
+    void write(const std::string& path, const std::string& text) { root.write(path, text); }
 
-    std::filesystem::path root;
+    oldhouse_test::TempContent root;
     engine::TypeRegistry registry;
     std::unique_ptr<engine::Assets> assets;
     engine::Problems problems;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -301,6 +302,72 @@ TEST_F(EventHubTest, ConcurrentAddsAndRemovesAreNeverLost) {
     runAll(true);
     EXPECT_EQ(channel.Count(), listeners.size());
     runAll(false);
+    EXPECT_EQ(channel.Count(), 0u);
+}
+
+// A subscriber that holds its subscriptions the way components do.
+struct Subscriber {
+    explicit Subscriber(std::string n) : name(std::move(n)) {}
+    std::string name;
+    game::Subscriptions subscriptions;
+
+    void OnGame(GE e) { gLog.push_back(name + ":" + std::to_string(static_cast<int>(e))); }
+    void Subscribe() {
+        subscriptions.Add(TheEventManager::OnGameEvent.Subscribe({this, &Subscriber::OnGame}));
+    }
+};
+
+TEST_F(EventHubTest, ADestroyedSubscriberIsNeverCalled) {
+    auto& channel = TheEventManager::OnGameEvent;
+    Subscriber kept("kept");
+    kept.Subscribe();
+    {
+        auto gone = std::make_unique<Subscriber>("gone");
+        gone->Subscribe();
+        TheEventManager::PostGameEvent(GE::reset_game);
+        EXPECT_EQ(gLog, (std::vector<std::string>{"kept:5", "gone:5"}));
+    }
+    gLog.clear();
+    TheEventManager::PostGameEvent(GE::reset_game);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"kept:5"}));
+
+    // A copy holds nothing: destroying it leaves the original subscribed, and it is not called.
+    {
+        Subscriber copy = kept;
+        copy.name = "copy";
+        EXPECT_TRUE(copy.subscriptions.Empty());
+    }
+    // Assigning values keeps the subscriptions the target holds.
+    Subscriber other("other");
+    other = kept;
+    EXPECT_TRUE(other.subscriptions.Empty());
+    gLog.clear();
+    TheEventManager::PostGameEvent(GE::show_popup);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"kept:0"}));
+
+    kept.subscriptions.Clear();
+    EXPECT_EQ(channel.Count(), 0u);
+}
+
+TEST_F(EventHubTest, ASubscriptionEndsOnceWhereverItIsMoved) {
+    auto& channel = TheEventManager::OnGameEvent;
+    Listener a{"a"};
+    game::Subscription first = channel.Subscribe(a.Handler());
+    game::Subscription second = channel.Subscribe(a.Handler());
+    EXPECT_EQ(channel.Count(), 2u);
+
+    game::Subscription moved = std::move(first);
+    EXPECT_FALSE(first);
+    first.Reset();  // an empty subscription ends nothing
+    EXPECT_EQ(channel.Count(), 2u);
+
+    moved = std::move(second);  // ends what moved held, takes over second's
+    EXPECT_EQ(channel.Count(), 1u);
+    EXPECT_TRUE(moved);
+    moved.Reset();
+    EXPECT_EQ(channel.Count(), 0u);
+
+    EXPECT_FALSE(channel.Subscribe({}));
     EXPECT_EQ(channel.Count(), 0u);
 }
 

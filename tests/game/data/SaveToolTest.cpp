@@ -4,10 +4,13 @@
 
 #include <sstream>
 
+#include "engine/platform/atomic_file.hpp"
 #include "engine/platform/preference_store.hpp"
 #include "engine/platform/secure_file_store.hpp"
 #include "game/data/PlayerDataXml.hpp"
-#include "tests/engine/platform/test_support.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/ScopedEnv.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace {
 
@@ -48,7 +51,7 @@ TEST(SaveTool, ShowsAndChecksThePlayerDataFile) {
         int exit;
         const char* reason;
     };
-    std::string flipped = oldhouse_test::read_text(store.filePath());
+    std::string flipped = oldhouse_test::readText(store.filePath());
     flipped[40] = static_cast<char>(flipped[40] ^ 0x10);
     const Case cases[] = {
         {flipped, 2, "tampered"},
@@ -65,7 +68,7 @@ TEST(SaveTool, ShowsAndChecksThePlayerDataFile) {
         EXPECT_EQ(show.exit, c.exit);
         EXPECT_TRUE(show.out.empty());
         // Inspecting changes nothing.
-        EXPECT_EQ(oldhouse_test::read_text(store.filePath()), c.bytes);
+        EXPECT_EQ(oldhouse_test::readText(store.filePath()), c.bytes);
     }
 }
 
@@ -88,7 +91,7 @@ TEST(SaveTool, PrintsPreferencesWithoutTouchingADamagedFile) {
     const ToolRun damaged = Inspect({"prefs", "--data-dir", folder});
     EXPECT_EQ(damaged.exit, 3);
     EXPECT_NE(damaged.err.find("damaged"), std::string::npos);
-    EXPECT_EQ(oldhouse_test::read_text(file), "{oops");
+    EXPECT_EQ(oldhouse_test::readText(file), "{oops");
 }
 
 TEST(SaveTool, RejectsBadCommandLines) {

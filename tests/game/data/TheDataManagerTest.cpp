@@ -8,11 +8,15 @@
 #include <regex>
 
 #include "engine/core/world.hpp"
+#include "engine/platform/atomic_file.hpp"
+#include "engine/platform/data_dir.hpp"
 #include "engine/platform/preference_store.hpp"
 #include "game/data/DataStateKeys.hpp"
 #include "game/data/PlayerDataXml.hpp"
 #include "game/items/CollectionItemData.hpp"
-#include "tests/engine/platform/test_support.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/ScopedEnv.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace {
 
@@ -329,7 +333,7 @@ TEST_F(DataManagerTest, TamperedOrDamagedFileIsNeverLost) {
         const char* aside_prefix;
     };
     const auto flip_last_byte = [](const TempDataDir& dir) {
-        std::string bytes = oldhouse_test::read_text(dir / "playerdata1");
+        std::string bytes = oldhouse_test::readText(dir / "playerdata1");
         bytes.back() = static_cast<char>(bytes.back() ^ 1);
         ASSERT_TRUE(engine::writeFileAtomic(dir / "playerdata1", bytes));
     };
@@ -356,7 +360,7 @@ TEST_F(DataManagerTest, TamperedOrDamagedFileIsNeverLost) {
         played.iGem = 55;
         WriteRecordFile(played);
         c.spoil(dir);
-        const std::string spoiled = oldhouse_test::read_text(dir / "playerdata1");
+        const std::string spoiled = oldhouse_test::readText(dir / "playerdata1");
         if (c.spoil_copy_too) {
             ASSERT_TRUE(engine::writeFileAtomic(dir / "playerdata1.last-good", "bad copy"));
         }
@@ -365,7 +369,7 @@ TEST_F(DataManagerTest, TamperedOrDamagedFileIsNeverLost) {
         Step();
         const auto aside = FilesStartingWith(dir, c.aside_prefix);
         ASSERT_EQ(aside.size(), 1u) << dir.listing();
-        EXPECT_EQ(oldhouse_test::read_text(aside[0]), spoiled);
+        EXPECT_EQ(oldhouse_test::readText(aside[0]), spoiled);
         EXPECT_TRUE(log.contains("kept aside as")) << log.text();
         if (c.spoil_copy_too) {
             EXPECT_EQ(m.PLAYER_DATA.iGem, 6);

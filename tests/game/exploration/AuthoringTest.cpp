@@ -76,8 +76,7 @@ class AuthoringTest : public ::testing::Test {
             "FakeLock", [](auto& t) { t.field("thisRoomCamera", &FakeLock::thisRoomCamera); });
     }
     std::string Read(const std::string& path) {
-        std::ifstream in(content.root() / path);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return oldhouse_test::readText(content.root() / path);
     }
     // Builds a scene of the folder and returns the first component of T in it.
     template <class T>
@@ -92,7 +91,7 @@ class AuthoringTest : public ::testing::Test {
         return world->findObjectOfType<T>(true);
     }
 
-    scene_test::TempContent content;
+    oldhouse_test::TempContent content;
     engine::TypeRegistry registry;
     engine::Assets assets{registry, content.root()};
     engine::SceneLoader loader{registry, assets};

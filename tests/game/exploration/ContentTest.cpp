@@ -13,8 +13,10 @@
 #include "game/exploration/Mainbook.hpp"
 #include "game/exploration/TheRoomManager.hpp"
 #include "game/items/TheCollectionItemManager.hpp"
-#include "tests/engine/platform/test_support.hpp"
 #include "tests/game/exploration/GameTypes.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/ScopedEnv.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace {
 

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 class HouseFlows : public oldhouse_test::GameFlowTest {
   protected:
-    HouseFlows() : GameFlowTest(fs::path(__FILE__).parent_path() / "flows") {}
+    HouseFlows() : GameFlowTest(oldhouse_test::sourcePath("tests/game/exploration/flows")) {}
 };
 
 TEST_F(HouseFlows, ANewGameCollectsWalksAndMovesThroughTheHouse) {

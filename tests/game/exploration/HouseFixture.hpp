@@ -43,7 +43,9 @@
 #include "game/shell/BlackFadeIn.hpp"
 #include "game/shell/Popup.hpp"
 #include "game/shell/TheUIManager.hpp"
-#include "tests/engine/platform/test_support.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/ScopedEnv.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace exploretest {
 

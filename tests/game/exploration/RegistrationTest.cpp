@@ -15,33 +15,15 @@
 #include "game/shell/RegisterShellTypes.hpp"
 #include "tests/engine/scene/scene_test_support.hpp"
 #include "tests/game/exploration/GameTypes.hpp"
+#include "tests/support/Media.hpp"
 
 namespace {
 
 // A silent 16-bit mono sound of the given length.
 std::vector<std::uint8_t> SilentWav(float seconds) {
-    const std::uint32_t rate = 8000;
-    const std::uint32_t bytes = static_cast<std::uint32_t>(seconds * rate) * 2;
-    std::vector<std::uint8_t> out;
-    const auto put = [&out](std::uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    const auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
-    tag("RIFF");
-    put(36 + bytes, 4);
-    tag("WAVE");
-    tag("fmt ");
-    put(16, 4);
-    put(1, 2);  // PCM
-    put(1, 2);  // mono
-    put(rate, 4);
-    put(rate * 2, 4);  // bytes per second
-    put(2, 2);
-    put(16, 2);
-    tag("data");
-    put(bytes, 4);
-    out.resize(out.size() + bytes, 0);
-    return out;
+    oldhouse_test::Wav wav;
+    wav.rate = 8000;
+    return wav.seconds(seconds).bytes();
 }
 
 class RegistrationTest : public ::testing::Test {
@@ -57,7 +39,7 @@ class RegistrationTest : public ::testing::Test {
         content.writeBytes("sounds/gem.wav", SilentWav(0.25f));
     }
 
-    scene_test::TempContent content;
+    oldhouse_test::TempContent content;
     engine::TypeRegistry registry;
     engine::Assets assets;
     engine::SceneLoader loader;

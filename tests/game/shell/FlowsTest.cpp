@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 class Flows : public oldhouse_test::GameFlowTest {
   protected:
-    Flows() : GameFlowTest(fs::path(__FILE__).parent_path() / "flows") {}
+    Flows() : GameFlowTest(oldhouse_test::sourcePath("tests/game/shell/flows")) {}
 };
 
 TEST_F(Flows, AFirstLaunchRunsMenuStoryAndHouse) {

@@ -33,7 +33,9 @@
 #include "game/shell/ShellServices.hpp"
 #include "game/shell/TheUIManager.hpp"
 #include "game/shell/Tutorial.hpp"
-#include "tests/engine/platform/test_support.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/ScopedEnv.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace shell_test {
 

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "game/shell/BlackFadeIn.hpp"
 #include "tests/game/shell/ShellFixture.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace shell_test {
 namespace {
@@ -204,22 +205,18 @@ TEST_F(ShellFixture, TheBlackFadeRunsByTheSecondAndThenRests) {
 class SceneFlowTest : public ShellFixture {
   protected:
     SceneFlowTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "oldhouse-scenes-XXXXXX");
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        content = pattern;
-        std::filesystem::create_directories(content / "scenes");
-        std::ofstream(content / "scenes/Gameplay.scene.json")
-            << R"({"objects": [{"name": "House"}, {"name": "Main Camera", "tag": "MainCamera",
-                   "components": [{"type": "Camera"}]}]})";
+        content.write(
+            "scenes/Gameplay.scene.json",
+            R"({"objects": [{"name": "House"}, {"name": "Main Camera", "tag": "MainCamera",
+                   "components": [{"type": "Camera"}]}]})");
         engine::RegisterEngineTypes(registry);
-        assets = std::make_unique<engine::Assets>(registry, content);
+        assets = std::make_unique<engine::Assets>(registry, content.root());
         scenes = std::make_unique<engine::SceneManager>(world, registry, *assets);
         game::Shell().scenes = scenes.get();
     }
     ~SceneFlowTest() override {
         game::Shell().scenes = nullptr;
         scenes.reset();
-        std::filesystem::remove_all(content);
     }
     void SetUp() override {
         Start();
@@ -227,7 +224,7 @@ class SceneFlowTest : public ShellFixture {
     }
     bool InGameplay() const { return world.findScene("Gameplay") != nullptr; }
 
-    std::filesystem::path content;
+    oldhouse_test::TempContent content;
     engine::TypeRegistry registry;
     std::unique_ptr<engine::Assets> assets;
     std::unique_ptr<engine::SceneManager> scenes;
