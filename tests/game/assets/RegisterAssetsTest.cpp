@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/scene/assets.hpp"
 #include "engine/scene/engine_types.hpp"
