@@ -3,6 +3,7 @@
 #include "game/data/DataStateKeys.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/exploration/ExplorationStateKeys.hpp"
+#include "game/puzzles/PuzzleStateKeys.hpp"
 #include "game/registry/RegisterGameTypes.hpp"
 #include "game/shell/RegisterShellTypes.hpp"
 
@@ -15,6 +16,7 @@ engine::GameSetup MakeGameSetup() {
         RegisterGameTypes(driver.registry());
         AddDataStateKeys(driver.stateKeys());
         AddExplorationStateKeys(driver.stateKeys());
+        AddPuzzleStateKeys(driver.stateKeys());
         InstallShell(driver);
     };
     setup.onLaunch = [](engine::LaunchContext& context) {

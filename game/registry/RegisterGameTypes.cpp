@@ -5,6 +5,8 @@
 #include "game/assets/RegisterAssets.hpp"
 #include "game/data/RegisterDataTypes.hpp"
 #include "game/exploration/RegisterExplorationTypes.hpp"
+#include "game/hints/RegisterHintTypes.hpp"
+#include "game/puzzles/RegisterPuzzleTypes.hpp"
 #include "game/shell/RegisterShellTypes.hpp"
 
 namespace game {
@@ -16,6 +18,8 @@ void RegisterGameTypes(engine::TypeRegistry& r) {
     RegisterDataTypes(r);
     RegisterShellTypes(r);
     RegisterExplorationTypes(r);
+    RegisterHintTypes(r);
+    RegisterPuzzleTypes(r);
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ class FakeLock : public engine::ComponentT<FakeLock, game::PasswordBase> {
     bool isUnlocked() const override { return false; }
     bool IS_ALLOW_SKIP() const override { return true; }
     bool IS_ALLOW_RESET() const override { return false; }
+    const std::string& PUZZLE_ID() const override { return name(); }
+    void Skip() override {}
     void ResetPuzzle() override {}
     void AddCamera(engine::Camera* _camera) override { thisRoomCamera = _camera; }
 };

@@ -65,6 +65,8 @@ class FakePassword : public engine::ComponentT<FakePassword, game::PasswordBase>
     bool isUnlocked() const override { return unlocked; }
     bool IS_ALLOW_SKIP() const override { return allowSkip; }
     bool IS_ALLOW_RESET() const override { return allowReset; }
+    const std::string& PUZZLE_ID() const override { return name(); }
+    void Skip() override { unlocked = true; }
     void ResetPuzzle() override { ++resets; }
     void AddCamera(engine::Camera* _camera) override { camera = _camera; }
 };
