@@ -51,7 +51,9 @@ function(oldhouse_test name)
   if(TARGET oldhouse_test_support)
     target_link_libraries(${name} PRIVATE oldhouse_test_support)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # From the build folder: with the shared compiler cache, __FILE__ is relative to it, and
+  # tests find their data beside their source through it.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "OLDHOUSE_CONTENT_DIR=${OLDHOUSE_CONTENT_DIR}")
 endfunction()
 
