@@ -245,6 +245,15 @@ struct TypeInfo {
     void* (*toBase)(void*) = nullptr;
     // For types that handles can name (every asset type): the instance as a Trackable.
     Trackable* (*asTrackable)(void*) = nullptr;
+    // Facts about the type kept for tools, one per kind of note; the engine never reads
+    // them, and a subtype does not inherit its base's.
+    std::unordered_map<std::type_index, std::shared_ptr<const void>> notes;
+
+    template <class N>
+    const N* note() const {
+        const auto it = notes.find(std::type_index(typeid(N)));
+        return it == notes.end() ? nullptr : static_cast<const N*>(it->second.get());
+    }
 
     const FieldInfo* field(std::string_view fieldName) const;
     // The method of that name taking that argument; base methods count.
@@ -309,6 +318,18 @@ class TypeRegistry {
     }
 
     const TypeInfo* find(std::string_view name) const;
+    // Attaches a note (see TypeInfo::notes) to a type registered elsewhere, unless it has one
+    // of that kind already; false if no type has that name.
+    template <class N>
+    bool note(std::string_view typeName, N value) {
+        for (auto& t : types_)
+            if (t->name == typeName) {
+                t->notes.try_emplace(std::type_index(typeid(N)),
+                                     std::make_shared<const N>(std::move(value)));
+                return true;
+            }
+        return false;
+    }
     const TypeInfo* find(std::type_index type) const;
     template <class T>
     const TypeInfo* find() const {
@@ -376,6 +397,13 @@ class TypeBuilder {
                                      if (const auto* v = std::get_if<Arg>(&a))
                                          (void)(static_cast<T*>(self)->*fn)(*v);
                                  }});
+        return *this;
+    }
+
+    // Attaches a fact about the type that tools read (see TypeInfo::notes).
+    template <class N>
+    TypeBuilder& note(N value) {
+        info_.notes[std::type_index(typeid(N))] = std::make_shared<const N>(std::move(value));
         return *this;
     }
 

@@ -1,6 +1,7 @@
 #include "game/audio/RegisterAudioTypes.hpp"
 
 #include "game/audio/TheAudioManager.hpp"
+#include "game/core/HouseRule.hpp"
 
 namespace game {
 
@@ -47,7 +48,8 @@ void RegisterAudioTypes(engine::TypeRegistry& r) {
     });
     r.component<UnitAudioSource>("UnitAudioSource", [](engine::TypeBuilder<UnitAudioSource>& t) {
         t.field("thisAudioSource", &UnitAudioSource::thisAudioSource)
-            .method("UpdateStatus", &UnitAudioSource::UpdateStatus);
+            .method("UpdateStatus", &UnitAudioSource::UpdateStatus)
+            .note(HouseRule::inert("a sound that follows the sound switch"));
     });
 }
 

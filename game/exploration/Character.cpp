@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/scene/reflect.hpp"
+#include "game/core/HouseRule.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
 
 namespace game {
@@ -107,7 +108,8 @@ void Character::Reflect(engine::TypeBuilder<Character>& t) {
         .field("objSoundBreath", &Character::objSoundBreath)
         .field("objSoundWalk", &Character::objSoundWalk)
         .field("vTarget", &Character::vTarget)
-        .field("_status", &Character::_status);
+        .field("_status", &Character::_status)
+        .note(HouseRule::inert("the walking character"));
 }
 
 // --- ButtonControllerCharacter ---
@@ -134,7 +136,8 @@ void ButtonControllerCharacter::Reflect(engine::TypeBuilder<ButtonControllerChar
     t.field("button", &ButtonControllerCharacter::button)
         .field("isMoveRight", &ButtonControllerCharacter::isMoveRight)
         .method("Move", &ButtonControllerCharacter::Move)
-        .method("Stop", &ButtonControllerCharacter::Stop);
+        .method("Stop", &ButtonControllerCharacter::Stop)
+        .note(HouseRule::inert("a walking button"));
 }
 
 // --- MoveCamera ---
@@ -160,7 +163,8 @@ void MoveCamera::Update() {
 void MoveCamera::Reflect(engine::TypeBuilder<MoveCamera>& t) {
     t.field("thisTran", &MoveCamera::thisTran)
         .field("thisCharacter", &MoveCamera::thisCharacter)
-        .field("vTarget", &MoveCamera::vTarget);
+        .field("vTarget", &MoveCamera::vTarget)
+        .note(HouseRule::inert("the camera that follows the character"));
 }
 
 }  // namespace game

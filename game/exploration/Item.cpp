@@ -2,6 +2,7 @@
 
 #include "engine/scene/reflect.hpp"
 #include "game/audio/TheAudioManager.hpp"
+#include "game/core/HouseRule.hpp"
 #include "game/exploration/RaycastClicker.hpp"
 
 namespace game {
@@ -37,7 +38,8 @@ void Item::TouchMe() {
 void Item::Reflect(engine::TypeBuilder<Item>& t) {
     t.field("thisItemCameraControl", &Item::thisItemCameraControl)
         .field("auTouching", &Item::auTouching)
-        .method("TouchMe", &Item::TouchMe);
+        .method("TouchMe", &Item::TouchMe)
+        .note(HouseRule::inert("a tappable object with an optional close-up"));
 }
 
 }  // namespace game

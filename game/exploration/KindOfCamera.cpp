@@ -1,6 +1,7 @@
 #include "game/exploration/KindOfCamera.hpp"
 
 #include "engine/scene/reflect.hpp"
+#include "game/core/HouseRule.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
 
 namespace game {
@@ -37,7 +38,8 @@ void KindOfCamera::OnDisable() {
 void KindOfCamera::Reflect(engine::TypeBuilder<KindOfCamera>& t) {
     t.field("eKIND_OF_CAMERA", &KindOfCamera::eKIND_OF_CAMERA)
         .field("objOwner", &KindOfCamera::objOwner)
-        .field("_camera", &KindOfCamera::_camera);
+        .field("_camera", &KindOfCamera::_camera)
+        .note(HouseRule::inert("what a camera shows"));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/scene/reflect.hpp"
 #include "game/audio/TheAudioManager.hpp"
+#include "game/core/HouseRule.hpp"
 #include "game/core/TheEventManager.hpp"
 #include "game/data/TheDataManager.hpp"
 
@@ -72,7 +73,8 @@ void Mainbook::Reflect(engine::TypeBuilder<Mainbook>& t) {
         .field("objPreviuosPage", &Mainbook::objPreviuosPage)
         .field("ListPage", &Mainbook::ListPage)
         .field("auPage", &Mainbook::auPage)
-        .field("iIndexCurrentPage", &Mainbook::iIndexCurrentPage);
+        .field("iIndexCurrentPage", &Mainbook::iIndexCurrentPage)
+        .note(HouseRule::inert("the notebook's pages"));
 }
 
 }  // namespace game

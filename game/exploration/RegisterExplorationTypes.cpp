@@ -1,5 +1,6 @@
 #include "game/exploration/RegisterExplorationTypes.hpp"
 
+#include "game/core/HouseRule.hpp"
 #include "game/exploration/Character.hpp"
 #include "game/exploration/Item.hpp"
 #include "game/exploration/KindOfCamera.hpp"
@@ -38,7 +39,8 @@ void MainCode_Gameplay::Reflect(engine::TypeBuilder<MainCode_Gameplay>& t) {
         .field("objMainbook", &MainCode_Gameplay::objMainbook)
         .method("CharacterMoveLeft", &MainCode_Gameplay::CharacterMoveLeft)
         .method("CharacterMoveRight", &MainCode_Gameplay::CharacterMoveRight)
-        .method("CharacterStop", &MainCode_Gameplay::CharacterStop);
+        .method("CharacterStop", &MainCode_Gameplay::CharacterStop)
+        .note(HouseRule::thing().notebook("thisCollectionItemUI.thisMainBookData"));
 }
 
 void RegisterExplorationTypes(engine::TypeRegistry& r) {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/reflect.hpp"
 #include "game/audio/TheAudioManager.hpp"
+#include "game/core/HouseRule.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/exploration/Character.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
@@ -48,7 +49,8 @@ void Room::Reflect(engine::TypeBuilder<Room>& t) {
         .field("thisCharacter", &Room::thisCharacter)
         .field("thisRoomCamera", &Room::thisRoomCamera)
         .field("iIndex", &Room::iIndex)
-        .field("auActive", &Room::auActive);
+        .field("auActive", &Room::auActive)
+        .note(HouseRule::room());
 }
 
 bool PuzzleRoom::AutoGetPassword() {
@@ -64,7 +66,7 @@ bool PuzzleRoom::AutoGetPassword() {
 }
 
 void PuzzleRoom::Reflect(engine::TypeBuilder<PuzzleRoom>& t) {
-    t.field("_password", &PuzzleRoom::_password);
+    t.field("_password", &PuzzleRoom::_password).note(HouseRule::view());
 }
 
 }  // namespace game

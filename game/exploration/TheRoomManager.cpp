@@ -7,6 +7,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/scene/reflect.hpp"
+#include "game/core/HouseRule.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/exploration/Mainbook.hpp"
 #include "game/shell/BlackFadeIn.hpp"
@@ -112,7 +113,8 @@ void TheRoomManager::Reflect(engine::TypeBuilder<TheRoomManager>& t) {
         .field("thisStartingRoom", &TheRoomManager::thisStartingRoom)
         .field("_previousRoom", &TheRoomManager::_previousRoom)
         .field("_currentRoom", &TheRoomManager::_currentRoom)
-        .field("isLoading", &TheRoomManager::isLoading);
+        .field("isLoading", &TheRoomManager::isLoading)
+        .note(HouseRule::house("ListAllRoom"));
 }
 
 }  // namespace game

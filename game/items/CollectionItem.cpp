@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/scene/reflect.hpp"
+#include "game/core/HouseRule.hpp"
 #include "game/core/TheEventManager.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
 #include "game/exploration/RaycastClicker.hpp"
@@ -35,7 +36,9 @@ void CollectionItem::OnTap() {
 }
 
 void CollectionItem::Reflect(engine::TypeBuilder<CollectionItem>& t) {
-    t.field("_data", &CollectionItem::_data).method("Collect", &CollectionItem::Collect);
+    t.field("_data", &CollectionItem::_data)
+        .method("Collect", &CollectionItem::Collect)
+        .note(HouseRule::thing().give("_data"));
 }
 
 }  // namespace game

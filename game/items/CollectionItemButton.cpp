@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/scene/reflect.hpp"
 #include "game/audio/TheAudioManager.hpp"
+#include "game/core/HouseRule.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
 
 namespace game {
@@ -83,7 +84,8 @@ void CollectionItemButton::Reflect(engine::TypeBuilder<CollectionItemButton>& t)
         .field("isDontDestroy", &CollectionItemButton::isDontDestroy)
         .field("_data", &CollectionItemButton::_data)
         .field("isChoosing", &CollectionItemButton::isChoosing)
-        .method("ClickMe", &CollectionItemButton::ClickMe);
+        .method("ClickMe", &CollectionItemButton::ClickMe)
+        .note(HouseRule::inert("a button of the inventory bar"));
 }
 
 }  // namespace game

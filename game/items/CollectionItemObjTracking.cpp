@@ -1,6 +1,7 @@
 #include "game/items/CollectionItemObjTracking.hpp"
 
 #include "engine/scene/reflect.hpp"
+#include "game/core/HouseRule.hpp"
 
 namespace game {
 
@@ -33,7 +34,10 @@ void CollectionItemObjTracking::SetAll(bool _active) {
 void CollectionItemObjTracking::Reflect(engine::TypeBuilder<CollectionItemObjTracking>& t) {
     t.field("objCollectionItem", &CollectionItemObjTracking::objCollectionItem)
         .field("thisCollectionItemTrackingData",
-               &CollectionItemObjTracking::thisCollectionItemTrackingData);
+               &CollectionItemObjTracking::thisCollectionItemTrackingData)
+        .note(HouseRule::thing()
+                  .show("objCollectionItem")
+                  .whenUsed("thisCollectionItemTrackingData"));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/items/ItemPartManager.hpp"
 
 #include "engine/scene/reflect.hpp"
+#include "game/core/HouseRule.hpp"
 #include "game/items/TheCollectionItemManager.hpp"
 
 namespace game {
@@ -20,7 +21,8 @@ void ItemPartManager::TouchMe() {
 }
 
 void ItemPartManager::Reflect(engine::TypeBuilder<ItemPartManager>& t) {
-    t.field("thisPartManager", &ItemPartManager::thisPartManager);
+    t.field("thisPartManager", &ItemPartManager::thisPartManager)
+        .note(HouseRule::thing().take("thisPartManager.ARRAY_COLLECTION_ITEM_DATA"));
 }
 
 }  // namespace game

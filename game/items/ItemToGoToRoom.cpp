@@ -1,6 +1,7 @@
 #include "game/items/ItemToGoToRoom.hpp"
 
 #include "engine/scene/reflect.hpp"
+#include "game/core/HouseRule.hpp"
 #include "game/exploration/TheRoomManager.hpp"
 
 namespace game {
@@ -12,7 +13,8 @@ void ItemToGoToRoom::OnTap() {
 }
 
 void ItemToGoToRoom::Reflect(engine::TypeBuilder<ItemToGoToRoom>& t) {
-    t.field("thisTargetRoom", &ItemToGoToRoom::thisTargetRoom);
+    t.field("thisTargetRoom", &ItemToGoToRoom::thisTargetRoom)
+        .note(HouseRule::thing().go("thisTargetRoom"));
 }
 
 }  // namespace game

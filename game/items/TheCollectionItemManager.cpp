@@ -1,5 +1,6 @@
 #include "game/items/TheCollectionItemManager.hpp"
 
+#include "game/core/HouseRule.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
 
@@ -101,7 +102,8 @@ void TheCollectionItemManager::Reflect(engine::TypeBuilder<TheCollectionItemMana
                &TheCollectionItemManager::thisTheCollectionItemOnGame)
         .field("thisThePlayerCollectionItem",
                &TheCollectionItemManager::thisThePlayerCollectionItem)
-        .field("thisTheCollectionItemUsed", &TheCollectionItemManager::thisTheCollectionItemUsed);
+        .field("thisTheCollectionItemUsed", &TheCollectionItemManager::thisTheCollectionItemUsed)
+        .note(HouseRule::inert("the item registries"));
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/platform/link_opener.hpp"
 #include "game/audio/RegisterAudioTypes.hpp"
 #include "game/audio/TheAudioManager.hpp"
+#include "game/core/HouseRule.hpp"
 #include "game/shell/AboutUs.hpp"
 #include "game/shell/BackgroundImageManager.hpp"
 #include "game/shell/BlackFadeIn.hpp"
@@ -182,7 +183,9 @@ void RegisterShellTypes(engine::TypeRegistry& r) {
 
     // --- screen fitting ---
     r.component<SafeAreaFitter>("SafeAreaFitter");
-    r.component<CameraSize>("CameraSize");
+    r.component<CameraSize>("CameraSize", [](engine::TypeBuilder<CameraSize>& t) {
+        t.note(HouseRule::inert("fits a camera to the screen"));
+    });
     r.component<BackgroundImageManager>(
         "BackgroundImageManager", [](engine::TypeBuilder<BackgroundImageManager>& t) {
             t.field("imaBackground", &BackgroundImageManager::imaBackground)

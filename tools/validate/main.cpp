@@ -1,6 +1,8 @@
 // oldhouse-validate [--content DIR] [PATH...]
 // Loads every scene and asset below the paths (default: the content folder) without running
 // anything and prints each problem as FILE:JSON-POINTER: message. Exit 1 if there is any.
+// oldhouse-validate --solvable [--allow-unauthored] [--dot FILE] [CONTENT]
+// Proves the house of the content folder can always be finished (tools/validate/solvable).
 
 #include <cstdio>
 #include <filesystem>
@@ -11,14 +13,21 @@
 
 #include "engine/scene/content_check.hpp"
 #include "game/registry/RegisterGameTypes.hpp"
+#include "tools/validate/solvable/PendingRules.hpp"
+#include "tools/validate/solvable/Solvable.hpp"
 
 namespace {
 
 int usage(int code) {
     std::fprintf(code == 0 ? stdout : stderr,
                  "usage: oldhouse-validate [--content DIR] [PATH...]\n"
+                 "       oldhouse-validate --solvable [--allow-unauthored] [--dot FILE] [CONTENT]\n"
                  "Checks the scenes, templates and assets at or below each PATH (default: the\n"
                  "content folder) and prints every problem as FILE:JSON-POINTER: message.\n"
+                 "--solvable proves from the scenes of the content folder that the house can\n"
+                 "always be finished, and prints a way through or the steps to each stuck\n"
+                 "state; --allow-unauthored lists pieces not built yet without failing on\n"
+                 "them; --dot writes the dependency graph for Graphviz.\n"
                  "Exit status: 0 no problems, 1 problems found, 2 bad arguments.\n");
     return code;
 }
@@ -31,10 +40,20 @@ int main(int argc, char** argv) {
 
     fs::path root = engine::contentDir();
     std::vector<fs::path> paths;
+    bool solvable = false;
+    solvable::Options solvableOptions;
+    std::string dotFile;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "-h" || arg == "--help") return usage(0);
-        if (arg == "--content") {
+        if (arg == "--solvable") {
+            solvable = true;
+        } else if (arg == "--allow-unauthored") {
+            solvableOptions.allowUnauthored = true;
+        } else if (arg == "--dot") {
+            if (i + 1 >= argc) return usage(2);
+            dotFile = argv[++i];
+        } else if (arg == "--content") {
             if (i + 1 >= argc) return usage(2);
             root = argv[++i];
         } else if (arg.starts_with("-")) {
@@ -43,6 +62,14 @@ int main(int argc, char** argv) {
         } else {
             paths.emplace_back(arg);
         }
+    }
+    if (solvable) {
+        if (paths.size() > 1) return usage(2);
+        engine::TypeRegistry registry;
+        game::RegisterGameTypes(registry);
+        solvable::attachPendingRules(registry);
+        return solvable::run(registry, paths.empty() ? root : paths.front(), solvableOptions,
+                             dotFile);
     }
     if (paths.empty()) {
         std::error_code ec;
