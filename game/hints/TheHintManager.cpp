@@ -1,6 +1,7 @@
 #include "game/hints/TheHintManager.hpp"
 
 #include "engine/scene/reflect.hpp"
+#include "game/core/HouseRule.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/exploration/TheRoomManager.hpp"
 #include "game/hints/TheHintsInRoom.hpp"
@@ -107,7 +108,8 @@ void TheHintManager::HandleOnCollectionItem(ACTION _action, CollectionItemData* 
 
 void TheHintManager::Reflect(engine::TypeBuilder<TheHintManager>& t) {
     t.field("isDontDestroyMe", &TheHintManager::isDontDestroyMe)
-        .field("LIST_HINT_DATA", &TheHintManager::LIST_HINT_DATA);
+        .field("LIST_HINT_DATA", &TheHintManager::LIST_HINT_DATA)
+        .note(HouseRule::inert("chooses hints"));
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/scene/reflect.hpp"
+#include "game/core/HouseRule.hpp"
 
 namespace game {
 
@@ -35,7 +36,8 @@ void DrawLineRenderder::Reflect(engine::TypeBuilder<DrawLineRenderder>& t) {
     t.field("thisLineRender", &DrawLineRenderder::thisLineRender)
         .field("LIST_POS", &DrawLineRenderder::LIST_POS)
         .field("vTempPos", &DrawLineRenderder::vTempPos)
-        .field("vInputPos", &DrawLineRenderder::vInputPos);
+        .field("vInputPos", &DrawLineRenderder::vInputPos)
+        .note(HouseRule::inert("draws a puzzle's lines"));
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/world.hpp"
 #include "engine/scene/reflect.hpp"
 #include "game/audio/TheAudioManager.hpp"
+#include "game/core/HouseRule.hpp"
 #include "game/core/TheEventManager.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
@@ -105,7 +106,8 @@ void Password::Reflect(engine::TypeBuilder<Password>& t) {
         .field("isTurnBakPreviousRoomAfterFinish", &Password::isTurnBakPreviousRoomAfterFinish)
         .field("auUnlock", &Password::auUnlock)
         .field("auReset", &Password::auReset)
-        .field("thisHintData", &Password::thisHintData);
+        .field("thisHintData", &Password::thisHintData)
+        .note(HouseRule::puzzle("isAllowSkip"));
 }
 
 }  // namespace game

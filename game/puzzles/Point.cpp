@@ -1,6 +1,7 @@
 #include "game/puzzles/Point.hpp"
 
 #include "engine/scene/reflect.hpp"
+#include "game/core/HouseRule.hpp"
 #include "game/puzzles/Password.hpp"
 
 namespace game {
@@ -21,7 +22,8 @@ void Point::Reflect(engine::TypeBuilder<Point>& t) {
         .field("iy", &Point::iy)
         .field("thisTran", &Point::thisTran)
         .field("isStone", &Point::isStone)
-        .field("isUsed", &Point::isUsed);
+        .field("isUsed", &Point::isUsed)
+        .note(HouseRule::inert("a point of a puzzle's board"));
 }
 
 }  // namespace game

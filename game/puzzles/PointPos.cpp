@@ -1,6 +1,7 @@
 #include "game/puzzles/PointPos.hpp"
 
 #include "engine/scene/reflect.hpp"
+#include "game/core/HouseRule.hpp"
 
 namespace game {
 
@@ -28,7 +29,8 @@ void PointPos::Reflect(engine::TypeBuilder<PointPos>& t) {
         .field("thisPointPos_Above", &PointPos::thisPointPos_Above)
         .field("thisPointPos_Bellow", &PointPos::thisPointPos_Bellow)
         .field("thisPointPos_Right", &PointPos::thisPointPos_Right)
-        .field("thisPointPos_Left", &PointPos::thisPointPos_Left);
+        .field("thisPointPos_Left", &PointPos::thisPointPos_Left)
+        .note(HouseRule::inert("a place on a puzzle's board"));
 }
 
 }  // namespace game

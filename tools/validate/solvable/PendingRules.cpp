@@ -90,15 +90,8 @@ std::vector<std::pair<const char*, HouseRule>> pendingRules() {
         // Its story ends in a full reset: a new game, which the check starts from anyway.
         {"LoadFilmScene", R::inert("opens the story scene, which starts a new house")},
         {"PuzzleIconStatus", R::inert("shows whether a puzzle is solved")},
-        // puzzles and their pieces
-        {"Password", R::puzzle("isAllowSkip")},
+        // puzzles
         {"PassCard", R::puzzle("isAllowSkip")},
-        {"DrawLineRenderder", R::inert("draws a puzzle's lines")},
-        {"Point", R::inert("a point of a puzzle's board")},
-        {"PointPos", R::inert("a place on a puzzle's board")},
-        // hints and gold
-        {"TheHintManager", R::inert("chooses hints")},
-        {"TheHintsInRoom", R::inert("the hints of a room")},
     };
 }
 

@@ -90,6 +90,21 @@ std::optional<std::vector<int>> Solver::plan(const State& s, const Closure& c,
     std::erase_if(out, [&](int a) {
         return house_.actions[a].kind == ActionKind::Go || house_.actions[a].automatic;
     });
+    // An item whose source is not authored yet turns up just before it is first needed.
+    std::vector<int> appear;
+    std::erase_if(out, [&](int a) {
+        if (house_.actions[a].kind != ActionKind::Appear) return false;
+        appear.push_back(a);
+        return true;
+    });
+    for (int a : appear) {
+        const int f = house_.actions[a].add.front();
+        const auto first = std::find_if(out.begin(), out.end(), [&](int b) {
+            const auto& pre = house_.actions[b].pre;
+            return std::find(pre.begin(), pre.end(), f) != pre.end();
+        });
+        out.insert(first, a);
+    }
     return out;
 }
 
