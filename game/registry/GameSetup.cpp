@@ -5,6 +5,7 @@
 #include "game/exploration/ExplorationStateKeys.hpp"
 #include "game/puzzles/PuzzleStateKeys.hpp"
 #include "game/registry/RegisterGameTypes.hpp"
+#include "game/registry/SceneryStateKeys.hpp"
 #include "game/shell/RegisterShellTypes.hpp"
 
 namespace game {
@@ -16,6 +17,7 @@ engine::GameSetup MakeGameSetup() {
         RegisterGameTypes(driver.registry());
         AddDataStateKeys(driver.stateKeys());
         AddExplorationStateKeys(driver.stateKeys());
+        AddSceneryStateKeys(driver.stateKeys());
         AddPuzzleStateKeys(driver.stateKeys());
         InstallShell(driver);
     };

@@ -7,6 +7,7 @@
 #include "game/exploration/RegisterExplorationTypes.hpp"
 #include "game/hints/RegisterHintTypes.hpp"
 #include "game/puzzles/RegisterPuzzleTypes.hpp"
+#include "game/scenery/RegisterSceneryTypes.hpp"
 #include "game/shell/RegisterShellTypes.hpp"
 
 namespace game {
@@ -20,6 +21,7 @@ void RegisterGameTypes(engine::TypeRegistry& r) {
     RegisterExplorationTypes(r);
     RegisterHintTypes(r);
     RegisterPuzzleTypes(r);
+    RegisterSceneryTypes(r);
 }
 
 }  // namespace game

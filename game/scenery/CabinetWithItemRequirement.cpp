@@ -1,0 +1,33 @@
+#include "game/scenery/CabinetWithItemRequirement.hpp"
+
+#include "engine/scene/reflect.hpp"
+#include "game/items/TheCollectionItemManager.hpp"
+#include "game/scenery/SceneryCommon.hpp"
+
+namespace game {
+
+void CabinetWithItemRequirement::Start() {
+    thisPartOfItemManager.UpdateState();
+    if (Closet* closet = thisCloset.get()) closet->Open(thisPartOfItemManager.isComplete());
+}
+
+void CabinetWithItemRequirement::TouchMe() {
+    if (thisPartOfItemManager.isComplete()) return;
+    thisPartOfItemManager.AddCollectionData(
+        TheCollectionItemManager::COLLECTION_DATA_READY_TO_USE());
+    if (thisPartOfItemManager.isComplete()) SetFinish();
+}
+
+void CabinetWithItemRequirement::SetFinish() {
+    if (!thisPartOfItemManager.isComplete() || !thisCloset) {
+        scenery::ShowLocked();
+        return;
+    }
+    Toggle();
+}
+
+void CabinetWithItemRequirement::Reflect(engine::TypeBuilder<CabinetWithItemRequirement>& t) {
+    t.field("thisPartOfItemManager", &CabinetWithItemRequirement::thisPartOfItemManager);
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "game/core/TheEventManager.hpp"
+#include "game/items/CollectionItemData.hpp"
+#include "game/scenery/Closet.hpp"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace game {
+
+// Keeps a closet open exactly while an item has been used (the nursery window lights up once
+// the iron key is in the gate): set at start, and half a second after the item is used.
+class ClosetWithCollectionItemTracking
+    : public engine::ComponentT<ClosetWithCollectionItemTracking> {
+  public:
+    engine::Handle<CollectionItemData> thisCollectionItemData;
+    engine::Handle<Closet> thisFinalCloset;
+
+    void UpdateClosetState();
+    void HandleOnCollectionItem(TheEventManager::COLLECTION_ITEM_EVENTS _action,
+                                CollectionItemData* _item);
+
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    static void Reflect(engine::TypeBuilder<ClosetWithCollectionItemTracking>& t);
+};
+
+}  // namespace game
