@@ -26,8 +26,11 @@ namespace oldhouse_test {
 
 class GameFlowTest : public ::testing::Test {
   protected:
-    explicit GameFlowTest(std::filesystem::path scripts) : scripts_(std::move(scripts)) {
+    // `mode` "debug" runs the data manager's debug mode (every room open on the map).
+    explicit GameFlowTest(std::filesystem::path scripts, std::string mode = "release")
+        : scripts_(std::move(scripts)) {
         options.headless = true;
+        options.mode = std::move(mode);
         options.dataDir = dataDir.path();
         options.seed = 7;
         driver = std::make_unique<engine::Driver>(options, frontend, game::MakeGameSetup());

@@ -23,6 +23,10 @@ doors themselves come with the scenery and take these objects' names and places.
 
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scenery  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 T = "templates/gameplay/"
@@ -157,7 +161,9 @@ def letterbox():
                             {"type": "KindOfCamera", "eKIND_OF_CAMERA": "zoom_item_camera"},
                             {"type": "CameraSize"}]},
             {"name": "closeup", "position": [0, 50],
-             "components": [sprite("art/gameplay/letterbox_close.png", 0)]}]}
+             "components": [sprite("art/gameplay/letterbox_close.png", 0)]},
+            # Tapping the slot in the close-up lifts or drops its flap.
+            scenery.letterbox_flap([0, 50.35])]}
 
 
 # --- small templates ---
@@ -180,8 +186,11 @@ def room_template():
                             {"type": "CameraSize"}]},
             {"name": "left", "position": [-6.4, -1.4]},
             {"name": "right", "position": [6.4, -1.4]},
-            {"name": "mira", "position": [0, -1.4],
+            {"name": "mira", "position": [0, -1.4], "layer": "NoTap",
              "components": [
+                 # A body for the film zones; on NoTap, so she never stands in a tap's way.
+                 {"type": "BoxCollider2D", "size": [0.8, 1.9]},
+                 {"type": "Rigidbody2D", "bodyType": "Kinematic"},
                  {"type": "Character", "thisObj": ".", "fSpeed": 2.5, "thisBody": "body",
                   "thisAnimator": ".", "thisLimiSpaceLeft": "../left",
                   "thisLimiSpaceRight": "../right", "objSoundBreath": "breath",
@@ -277,6 +286,9 @@ def house():
             if target is None:
                 children.append({"name": obj, "position": [x, y],
                                  "components": [sprite("art/rooms/%s.png" % picture, -10)]})
+            elif obj in scenery.DOORS:
+                children.append(scenery.door(obj, picture, x, y, (w, h), target,
+                                             scenery.DOORS[obj]))
             else:
                 children.append({
                     "template": T + "passage.template.json", "name": obj, "position": [x, y],
@@ -289,6 +301,7 @@ def house():
                 "template": T + "loose_item.template.json", "name": obj, "position": [x, y],
                 "overrides": {"": {"SpriteRenderer": {"sprite": "art/items/%s.png" % item},
                                    "CollectionItem": {"_data": "items/%s.item.json" % item}}}})
+        children.extend(scenery.room_objects(name))
         if name == "yard":
             children.append(letterbox())
         if name == "attic":
@@ -299,9 +312,11 @@ def house():
                               "background": {"SpriteRenderer": {"sprite": "art/rooms/%s.png" % name}}},
                 "children": children}
         rooms.append(room)
+    views = scenery.story_views(len(ROOMS))
+    rooms.extend(views)
     return {"name": "Rooms",
             "components": [{"type": "TheRoomManager",
-                            "ListAllRoom": [r[0] for r in ROOMS],
+                            "ListAllRoom": [r[0] for r in ROOMS] + [v["name"] for v in views],
                             "thisStartingRoom": "yard"}],
             "children": rooms}
 

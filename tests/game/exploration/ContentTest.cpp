@@ -114,7 +114,8 @@ class ShippedHouseTest : public ::testing::Test {
 TEST_F(ShippedHouseTest, ANewGameWalksFromTheYardIntoTheHallAndBack) {
     Boot();
     EXPECT_EQ(Room(), "yard");
-    EXPECT_EQ(rooms->ListAllRoom.size(), 13u);
+    // The thirteen rooms, then the story views.
+    EXPECT_EQ(rooms->ListAllRoom.size(), 14u);
     EXPECT_EQ(gameplay->thisGameplayUI.eKIND_OF_UI(), KIND_OF_UI::normal_room);
     EXPECT_FALSE(game::Mainbook::IS_ACTIVE());
     EXPECT_TRUE(gameplay->thisCountTime.isInGame);

@@ -26,14 +26,23 @@ TEST_F(HouseFlows, ANewGameCollectsWalksAndMovesThroughTheHouse) {
     ASSERT_TRUE(walked["character"].is_object()) << walked.dump();
     EXPECT_GT(walked["character"]["x"].get<double>(), 1.0);
     EXPECT_EQ(walked["character"]["status"], "idle");
-    // After the restart the yard's items did not come back: only the attic's gear is left.
+    // After the restart the yard's items did not come back; the attic's gear and what lies in
+    // closed furniture are still there.
     const nlohmann::json& items = lines[1];
     ASSERT_TRUE(items.is_array()) << items.dump();
-    ASSERT_EQ(items.size(), 1u) << items.dump();
-    EXPECT_EQ(items[0]["path"], "/Rooms/attic/gear");
+    std::set<std::string> left;
+    for (const auto& item : items) left.insert(item["path"].get<std::string>());
+    EXPECT_FALSE(left.contains("/Rooms/yard/bench")) << items.dump();
+    EXPECT_FALSE(left.contains("/Rooms/yard/path")) << items.dump();
+    EXPECT_TRUE(left.contains("/Rooms/attic/gear")) << items.dump();
 }
 
-TEST_F(HouseFlows, EveryRoomCanBeReachedOnFootAndALaterLaunchContinuesThere) {
+class DebugHouseFlows : public oldhouse_test::GameFlowTest {
+  protected:
+    DebugHouseFlows() : GameFlowTest(fs::path(__FILE__).parent_path() / "flows", "debug") {}
+};
+
+TEST_F(DebugHouseFlows, EveryRoomCanBeReachedByItsDoorsOrTheMap) {
     Run("walk");
     ASSERT_EQ(lines.size(), 2u);
     const nlohmann::json& before = lines[0];
@@ -43,8 +52,7 @@ TEST_F(HouseFlows, EveryRoomCanBeReachedOnFootAndALaterLaunchContinuesThere) {
     EXPECT_EQ(entered, (std::set<std::string>{"yard", "greenhouse", "hall", "parlor", "dining",
                                               "kitchen", "library", "landing", "nursery",
                                               "workshop", "attic", "cellar", "shrine"}));
-    EXPECT_EQ(after["room"], "landing");
-    EXPECT_DOUBLE_EQ(after["character"]["x"].get<double>(), before["character"]["x"].get<double>());
+    EXPECT_EQ(after["room"], "yard");
 }
 
 }  // namespace

@@ -1,0 +1,354 @@
+#!/usr/bin/env python3
+"""Draws the house's furniture in its two states (closed, open), the open doorways, the main
+gate and its three locks, the lit nursery window, the crow and the shadow of the films, and
+the set dressing that cannot be tapped. Same style as the rooms: flat shapes, thick dark
+outlines, drawn at twice the size and halved (100 pixels to the unit).
+
+    python3 content/art/scenery/make_scenery_art.py
+"""
+
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
+
+from pngdraw import Canvas, OUTLINE, hexc, shade, arc, regular, star  # noqa: E402
+
+BRASS = hexc("#d8a23a")
+CREAM = hexc("#f3e6c8")
+DARK = hexc("#1a1216")
+RED = hexc("#c8323c")
+DOOR_COLOURS = {"wood": "#8a5a34", "green": "#4a6a4a", "glass": "#6a8a7a",
+                "nursery": "#d8a0a0", "cellar": "#4a4038", "library": "#5a3a2a",
+                "workshop": "#6a6a6a"}
+
+
+# --- doors ---
+
+def doorway(fill):
+    """A door standing open: the dark room behind, the leaf swung towards the viewer."""
+    c = Canvas(240, 480)
+    c.box(12, 12, 228, 470, hexc("#3a2818"), 10)
+    c.rect(34, 34, 206, 470, DARK)
+    c.rect(34, 380, 206, 470, hexc("#2a1e1a"))
+    # A sliver of warm light on the floor beyond.
+    c.poly([(90, 470), (150, 470), (170, 400), (110, 400)], hexc("#f0c070", 90))
+    leaf = [(206, 34), (236, 18), (236, 478), (206, 470)]
+    c.shape(leaf, fill, 8)
+    c.blob(226, 260, 8, 8, BRASS, 4)
+    return c.half()
+
+
+def stair_gate_open():
+    c = Canvas(240, 480)
+    c.box(12, 12, 228, 470, (60, 70, 80, 60), 10)
+    for x in range(24, 60, 12):
+        c.line((x, 20), (x, 465), 8, OUTLINE)
+    c.line((20, 160), (64, 160), 8, OUTLINE)
+    c.line((20, 320), (64, 320), 8, OUTLINE)
+    return c.half()
+
+
+def hatch_open():
+    c = Canvas(320, 160)
+    c.box(10, 10, 310, 150, DARK, 10)
+    c.shape([(10, 10), (310, 10), (290, 0), (30, 0)], hexc("#6a4a30"), 6)
+    return c.half()
+
+
+def rope_on_ring():
+    c = Canvas(60, 200)
+    c.blob(30, 20, 14, 14, (0, 0, 0, 0), 8)
+    for i in range(0, 180, 20):
+        c.line((30 + (6 if i % 40 else -6), 30 + i), (30 + (-6 if i % 40 else 6), 50 + i), 10,
+               hexc("#c86a6a"))
+    c.blob(30, 190, 10, 10, hexc("#8a5a34"), 4)
+    return c.half()
+
+
+# --- furniture: (closed, open) pairs ---
+
+def cupboard(fill, width=280, height=480, shelves=3):
+    closed = Canvas(width, height)
+    closed.box(10, 10, width - 10, height - 10, fill, 10)
+    closed.rect(width // 2 - 3, 20, width // 2 + 3, height - 20, OUTLINE)
+    for x in (width // 2 - 22, width // 2 + 22):
+        closed.blob(x, height // 2, 8, 8, BRASS, 4)
+    opened = Canvas(width, height)
+    opened.box(10, 10, width - 10, height - 10, DARK, 10)
+    step = (height - 40) / (shelves + 1)
+    for i in range(1, shelves + 1):
+        y = 20 + i * step
+        opened.rect(20, y - 6, width - 20, y + 6, shade(fill, 0.8))
+    opened.shape([(0, 10), (22, 0), (22, height), (0, height - 10)], fill, 6)
+    opened.shape([(width, 10), (width - 22, 0), (width - 22, height), (width, height - 10)], fill, 6)
+    return closed.half(), opened.half()
+
+
+def bin_box(fill, lid):
+    closed = Canvas(240, 160)
+    closed.box(10, 40, 230, 150, fill, 8, radius=10)
+    closed.box(4, 20, 236, 56, lid, 8, radius=14)
+    closed.blob(120, 38, 14, 8, BRASS, 4)
+    opened = Canvas(240, 160)
+    opened.box(10, 40, 230, 150, fill, 8, radius=10)
+    opened.rect(24, 50, 216, 70, DARK)
+    opened.shape([(4, 40), (236, 40), (220, 4), (20, 4)], lid, 8)
+    return closed.half(), opened.half()
+
+
+def sideboard():
+    wood = hexc("#6a3e26")
+    closed = Canvas(480, 240)
+    closed.box(10, 30, 470, 200, wood, 10)
+    closed.rect(10, 10, 470, 36, shade(wood, 1.2))
+    closed.outline([(10, 10), (470, 10), (470, 36), (10, 36)], 6)
+    for x in (170, 310):
+        closed.rect(x - 3, 36, x + 3, 200, OUTLINE)
+    for x in (150, 190, 290, 330):
+        closed.blob(x, 118, 7, 7, BRASS, 4)
+    for x in (30, 450):
+        closed.line((x, 200), (x, 236), 12, OUTLINE)
+    opened = Canvas(480, 240)
+    opened.box(10, 30, 470, 200, wood, 10)
+    opened.rect(10, 10, 470, 36, shade(wood, 1.2))
+    opened.outline([(10, 10), (470, 10), (470, 36), (10, 36)], 6)
+    opened.rect(176, 44, 304, 192, DARK)
+    opened.shape([(176, 44), (150, 34), (150, 202), (176, 192)], shade(wood, 1.1), 6)
+    opened.shape([(304, 44), (330, 34), (330, 202), (304, 192)], shade(wood, 1.1), 6)
+    for x in (30, 450):
+        opened.line((x, 200), (x, 236), 12, OUTLINE)
+    return closed.half(), opened.half()
+
+
+def chest(fill):
+    closed = Canvas(320, 220)
+    closed.box(10, 70, 310, 210, fill, 10)
+    closed.box(4, 30, 316, 84, shade(fill, 1.15), 10, radius=20)
+    closed.box(140, 70, 180, 110, BRASS, 6)
+    opened = Canvas(320, 220)
+    opened.box(10, 70, 310, 210, fill, 10)
+    opened.rect(24, 80, 296, 110, DARK)
+    opened.shape([(4, 70), (316, 70), (300, 4), (20, 4)], shade(fill, 1.15), 8)
+    return closed.half(), opened.half()
+
+
+def fusebox():
+    grey = hexc("#5a6a5a")
+    closed = Canvas(200, 260)
+    closed.box(10, 10, 190, 250, grey, 10)
+    closed.rect(30, 40, 170, 46, OUTLINE)
+    closed.shape([(80, 100), (120, 100), (90, 150), (120, 150), (80, 210), (95, 160), (70, 160)],
+                 hexc("#e8c040"), 4)
+    opened = Canvas(200, 260)
+    opened.box(10, 10, 190, 250, DARK, 10)
+    for y in (60, 110, 160):
+        opened.box(40, y, 160, y + 30, hexc("#8a9a8a"), 4)
+    opened.line((150, 200), (150, 240), 12, hexc("#e8c040"))
+    return closed.half(), opened.half()
+
+
+def letterbox_flap(open_):
+    """The close-up's slot: its flap shut, or lifted with the dark slot behind."""
+    c = Canvas(300, 100)
+    if open_:
+        c.box(20, 40, 280, 90, DARK, 6, radius=12)
+        c.shape([(20, 40), (280, 40), (270, 6), (30, 6)], shade(RED, 1.15), 6)
+    else:
+        c.box(20, 30, 280, 80, shade(RED, 1.15), 6, radius=12)
+        c.line((40, 55), (260, 55), 4, OUTLINE)
+    return c.half()
+
+
+def clock_case(open_):
+    wood = hexc("#5a3422")
+    c = Canvas(220, 500)
+    c.box(20, 10, 200, 490, wood, 10)
+    c.blob(110, 100, 70, 70, CREAM, 8)
+    for i in range(12):
+        t = math.radians(i * 30)
+        c.line((110 + 56 * math.sin(t), 100 - 56 * math.cos(t)),
+               (110 + 64 * math.sin(t), 100 - 64 * math.cos(t)), 5, OUTLINE)
+    if open_:
+        c.rect(50, 200, 170, 460, DARK)
+        c.shape([(50, 200), (24, 190), (24, 470), (50, 460)], shade(wood, 1.2), 6)
+    else:
+        c.box(50, 200, 170, 460, shade(wood, 1.2), 6)
+        c.line((110, 210), (110, 380), 6, BRASS)
+        c.blob(110, 400, 26, 26, BRASS, 5)
+    return c.half()
+
+
+def clock_hand(length, width):
+    c = Canvas(40, 160)
+    c.shape([(20, 150), (20 - width, 150 - length * 0.2), (20, 150 - length),
+             (20 + width, 150 - length * 0.2)], OUTLINE, 2)
+    return c.half()
+
+
+# --- the main gate ---
+
+def main_gate(open_):
+    c = Canvas(480, 600)
+    c.box(0, 80, 40, 600, hexc("#6a6a7a"), 8)
+    c.box(440, 80, 480, 600, hexc("#6a6a7a"), 8)
+    if open_:
+        for side in (0, 1):
+            x0 = 40 if side == 0 else 380
+            for x in range(x0 + 10, x0 + 60, 16):
+                c.line((x, 100), (x, 590), 10, OUTLINE)
+        c.poly([(140, 600), (340, 600), (300, 360), (180, 360)], hexc("#f0d8a0", 90))
+    else:
+        pts = arc(240, 200, 200, 180, 360, 24)
+        c.outline(pts, 12, closed=False)
+        for x in range(60, 430, 30):
+            c.line((x, 150 if abs(x - 240) < 120 else 200), (x, 590), 10, OUTLINE)
+        c.line((40, 330), (440, 330), 12, OUTLINE)
+        c.line((40, 520), (440, 520), 12, OUTLINE)
+        c.line((240, 100), (240, 590), 14, OUTLINE)
+    return c.half()
+
+
+def lock(shape, open_):
+    c = Canvas(120, 160)
+    c.outline(arc(60, 50, 34, 180, 360, 12), 12, closed=False)
+    if open_:
+        c.line((26, 50), (26, 20), 12, OUTLINE)
+    c.box(14, 50, 106, 150, BRASS if not open_ else shade(BRASS, 1.2), 8, radius=10)
+    fill = CREAM if open_ else OUTLINE
+    if shape == "bar":
+        c.rect(38, 90, 82, 108, fill)
+    elif shape == "crescent":
+        c.circle(60, 100, 24, fill)
+        c.circle(70, 94, 20, shade(BRASS, 1.2) if open_ else BRASS)
+    else:  # teardrop
+        c.poly([(60, 70), (78, 110), (60, 128), (42, 110)], fill)
+    return c.half()
+
+
+# --- films and windows ---
+
+def nursery_glow():
+    c = Canvas(120, 100)
+    c.box(0, 0, 120, 100, hexc("#f8e090"), 8, radius=4)
+    for x, y in ((30, 40), (60, 30), (90, 46)):
+        c.shape([(x - 12, y), (x, y - 6), (x + 12, y), (x, y + 4)], OUTLINE, 2)
+        c.line((x, y - 6), (x, 0), 2, OUTLINE)
+    return c.half()
+
+
+def crow():
+    c = Canvas(160, 100)
+    c.shape([(10, 60), (60, 40), (80, 10), (96, 40), (150, 50), (100, 70), (60, 80)], OUTLINE, 2)
+    c.circle(128, 50, 4, hexc("#e8c040"))
+    return c.half()
+
+
+def shadow():
+    c = Canvas(160, 320)
+    c.blob(80, 60, 40, 46, (20, 14, 24, 170), 0)
+    c.poly([(30, 100), (130, 100), (150, 320), (10, 320)], (20, 14, 24, 150))
+    return c.half()
+
+
+def family_photo():
+    """The Crane family in 1911, in sepia: Tobias, Marta and little Lise between them."""
+    c = Canvas(900, 640)
+    c.box(10, 10, 890, 630, hexc("#c8a050"), 12)
+    c.rect(50, 50, 850, 590, hexc("#d8c0a0"))
+    c.rect(50, 420, 850, 590, hexc("#b89a78"))
+    sepia = hexc("#6a4a34")
+    for x, top, r in ((300, 150, 46), (600, 170, 42), (450, 300, 30)):
+        c.blob(x, top, r, r * 1.15, sepia, 0)
+        c.poly([(x - r * 1.6, top + r * 1.2), (x + r * 1.6, top + r * 1.2),
+                (x + r * 2.0, 590), (x - r * 2.0, 590)], sepia)
+    c.shape([(430, 420), (470, 420), (480, 460), (420, 460)], hexc("#f3e6c8"), 4)  # a toy boat
+    return c.half()
+
+
+# --- set dressing, never tapped ---
+
+def dining_table():
+    c = Canvas(560, 220)
+    c.box(10, 40, 550, 70, hexc("#6a3e26"), 8)
+    c.poly([(30, 40), (530, 40), (500, 20), (60, 20)], hexc("#f3e6c8"))
+    c.outline([(30, 40), (530, 40), (500, 20), (60, 20)], 6)
+    for x in (50, 510):
+        c.line((x, 70), (x, 214), 14, OUTLINE)
+    for x in (180, 380):
+        c.rect(x - 4, 4, x + 4, 22, CREAM)
+        c.circle(x, 0, 8, hexc("#f0c070"))
+    return c.half()
+
+
+def stove():
+    c = Canvas(300, 300)
+    c.box(10, 60, 290, 290, hexc("#2e2e34"), 10)
+    c.rect(0, 40, 300, 64, hexc("#4a4a52"))
+    c.outline([(0, 40), (300, 40), (300, 64), (0, 64)], 6)
+    c.box(60, 130, 240, 240, hexc("#1a1a1e"), 8, radius=8)
+    c.poly([(100, 230), (200, 230), (170, 180), (150, 200), (130, 170)], hexc("#e87a30"))
+    c.box(120, 0, 180, 44, hexc("#2e2e34"), 8)
+    return c.half()
+
+
+def bookshelf():
+    c = Canvas(300, 460)
+    c.box(10, 10, 290, 450, hexc("#4a2e1e"), 10)
+    colours = ["#7a3a3a", "#3a5a7a", "#c8a050", "#4a6a4a", "#6a4a7a"]
+    for row, y in enumerate((40, 150, 260, 370)):
+        x = 26
+        i = row
+        while x < 270:
+            w = 18 + (i * 7) % 14
+            c.box(x, y, min(x + w, 274), y + 80, hexc(colours[i % 5]), 4)
+            x += w + 2
+            i += 1
+        c.rect(20, y + 80, 280, y + 92, OUTLINE)
+    return c.half()
+
+
+def main():
+    out = {}
+    for name, colour in DOOR_COLOURS.items():
+        out["doorway_" + name] = doorway(hexc(colour))
+    out["stair_gate_open"] = stair_gate_open()
+    out["hatch_open"] = hatch_open()
+    out["rope_on_ring"] = rope_on_ring()
+    pairs = {"coat_cupboard": cupboard(hexc("#5a3a2a")),
+             "wardrobe": cupboard(hexc("#d8a0a0"), 300, 500, 2),
+             "bread_bin": bin_box(hexc("#c8c0a8"), hexc("#a8a090")),
+             "sideboard": sideboard(),
+             "toy_chest": chest(hexc("#7a9ac8")),
+             "workbench": bin_box(hexc("#7a5a3a"), hexc("#8a6a4a")),
+             "fusebox": fusebox()}
+    for name, (closed, opened) in pairs.items():
+        out[name + "_closed"] = closed
+        out[name + "_open"] = opened
+    out["letterbox_flap_closed"] = letterbox_flap(False)
+    out["letterbox_flap_open"] = letterbox_flap(True)
+    out["clock_case_closed"] = clock_case(False)
+    out["clock_case_open"] = clock_case(True)
+    out["hand_hour_part"] = clock_hand(80, 8)
+    out["hand_minute_part"] = clock_hand(120, 6)
+    out["main_gate_closed"] = main_gate(False)
+    out["main_gate_open"] = main_gate(True)
+    for shape in ("bar", "crescent", "teardrop"):
+        out["lock_%s_closed" % shape] = lock(shape, False)
+        out["lock_%s_open" % shape] = lock(shape, True)
+    out["nursery_glow"] = nursery_glow()
+    out["crow"] = crow()
+    out["shadow"] = shadow()
+    out["family_photo"] = family_photo()
+    out["dining_table"] = dining_table()
+    out["stove"] = stove()
+    out["bookshelf"] = bookshelf()
+    for name, c in out.items():
+        c.save(os.path.join(HERE, name + ".png"))
+    print("%d pictures in %s" % (len(out), HERE))
+
+
+if __name__ == "__main__":
+    main()
