@@ -15,6 +15,10 @@
 #include "game/exploration/Room.hpp"
 #include "game/exploration/TheRoomManager.hpp"
 #include "game/items/CollectionItemData.hpp"
+#include "game/scenery/CabinetWithItemRequirement.hpp"
+#include "game/scenery/CabinetWithNothing.hpp"
+#include "game/scenery/Closet.hpp"
+#include "game/scenery/MainGate.hpp"
 #include "tools/author/JsonText.hpp"
 
 namespace author {
@@ -371,6 +375,53 @@ Report Authoring::AutoGetPassword(const std::vector<std::string>& scenes) {
                     if (!found)
                         r.lines.push_back(file + ": " + room->name() + ": Password is null!");
                 }
+            },
+            report);
+    }
+    return report;
+}
+
+namespace {
+// The closets whose state is the player's: toggled by their furniture, not derived at start.
+std::vector<game::Closet*> KeptClosets(engine::World& world) {
+    std::vector<game::Closet*> kept;
+    for (game::CabinetWithNothing* cabinet :
+         world.findObjectsOfType<game::CabinetWithNothing>(true))
+        if (dynamic_cast<game::CabinetWithItemRequirement*>(cabinet) == nullptr)
+            kept.push_back(cabinet->thisCloset.get());
+    for (game::MainGate* gate : world.findObjectsOfType<game::MainGate>(true))
+        kept.push_back(gate->thisMainGate.get());
+    std::erase(kept, nullptr);
+    return kept;
+}
+}  // namespace
+
+Report Authoring::AutoSetClosetId(const std::vector<std::string>& scenes) {
+    Report report;
+    for (const std::string& scene : scenes) {
+        RunOnScene(
+            registry_, root_, write_, scene,
+            [this](engine::World& world, SceneEdit& edit, const std::string& file,
+                   const engine::Assets& assets, Report& r) {
+                const std::vector<game::Closet*> kept = KeptClosets(world);
+                std::map<std::string, std::string> owner;  // id -> object path
+                for (game::Closet* closet : world.findObjectsOfType<game::Closet>(true)) {
+                    const bool keeps = std::find(kept.begin(), kept.end(), closet) != kept.end();
+                    const std::string id = keeps ? closet->name() : std::string();
+                    const std::string where = engine::scenePathOf(closet->gameObject());
+                    if (keeps) {
+                        if (auto [at, added] = owner.emplace(id, where); !added) {
+                            r.errors.push_back(file + ": " + where + ": the id " + id +
+                                               " is also " + at->second + "'s");
+                            continue;
+                        }
+                    }
+                    Change(
+                        registry_, {{closet, "strID"}}, [&] { closet->strID = id; }, edit, file,
+                        assets, r);
+                }
+                r.lines.push_back(file + ": " + std::to_string(owner.size()) +
+                                  " closets keep their state");
             },
             report);
     }

@@ -38,6 +38,10 @@ class Authoring {
     // Every item definition at or below the paths (relative to the content folder) gets its
     // file's name as its id. Two definitions with one name are an error.
     Report AutoSetId(const std::vector<std::string>& paths);
+    // Every closet the player opens and shuts (free and key cabinets, the main gate) keeps its
+    // state under its object's name; every other closet is set at start by what drives it and
+    // keeps none. Two kept closets with one name are an error: they share one store.
+    Report AutoSetClosetId(const std::vector<std::string>& scenes);
 
   private:
     const engine::TypeRegistry& registry_;

@@ -3,6 +3,7 @@
 //   AutoUpdateRoomToList [SCENE...]  room lists from the room managers' children (Gameplay)
 //   AutoGetPassword [SCENE...]       puzzle rooms take their puzzles and hand them the camera
 //   AutoSetId [PATH...]              item definitions take their file names as ids (items)
+//   AutoSetClosetId [SCENE...]       closets the player opens keep their state by name
 // --check changes nothing and exits 1 when a file would change.
 
 #include <spdlog/spdlog.h>
@@ -26,6 +27,7 @@ int Usage(int code) {
                  "  AutoUpdateRoomToList [SCENE...]  rebuild the room lists (default: Gameplay)\n"
                  "  AutoGetPassword [SCENE...]       link puzzle rooms to their puzzles\n"
                  "  AutoSetId [PATH...]              item ids from file names (default: items)\n"
+                 "  AutoSetClosetId [SCENE...]       ids of the closets the player opens\n"
                  "Files are changed in place; --check only reports, and exits 1 if a file\n"
                  "would change. Exit 2: bad arguments or files that cannot be read.\n");
     return code;
@@ -72,6 +74,9 @@ int main(int argc, char** argv) {
             authoring.AutoGetPassword(args.empty() ? std::vector<std::string>{"Gameplay"} : args);
     } else if (command == "AutoSetId") {
         report = authoring.AutoSetId(args.empty() ? std::vector<std::string>{"items"} : args);
+    } else if (command == "AutoSetClosetId") {
+        report =
+            authoring.AutoSetClosetId(args.empty() ? std::vector<std::string>{"Gameplay"} : args);
     } else {
         if (!command.empty())
             std::fprintf(stderr, "oldhouse-author: unknown command %s\n", command.c_str());
