@@ -268,6 +268,180 @@ def family_photo():
     return c.half()
 
 
+def painting(stage):
+    """Lise's portrait in a gilt frame, cut open along three lines, one more at each stage."""
+    c = Canvas(300, 360)
+    c.box(10, 10, 290, 350, BRASS, 10)
+    c.rect(40, 40, 260, 320, hexc("#3a4a6a"))
+    c.blob(150, 150, 50, 58, (20, 14, 24, 255), 0)
+    c.poly([(80, 320), (220, 320), (200, 210), (100, 210)], (20, 14, 24, 255))
+    cuts = [((60, 60), (240, 60)), ((240, 60), (240, 300)), ((60, 60), (60, 300))]
+    for a, b in cuts[:stage]:
+        c.line(a, b, 8, CREAM)
+    if stage == 3:
+        c.poly([(60, 60), (240, 60), (240, 300), (60, 300)], DARK)
+        c.shape([(60, 300), (240, 300), (250, 340), (50, 340)], hexc("#3a4a6a"), 6)
+    return c.half()
+
+
+def wall_safe(open_):
+    c = Canvas(180, 180)
+    c.box(10, 10, 170, 170, hexc("#6a6a72"), 8)
+    if open_:
+        c.rect(30, 30, 150, 150, DARK)
+        c.shape([(10, 10), (-4, 20), (-4, 160), (10, 170)], hexc("#8a8a92"), 4)
+    else:
+        c.blob(90, 90, 36, 36, hexc("#4a4a52"), 6)
+        c.line((90, 90), (90, 60), 6, CREAM)
+    return c.half()
+
+
+def gramophone():
+    c = Canvas(260, 300)
+    c.box(40, 200, 220, 290, hexc("#6a3e26"), 8)
+    c.ellipse(130, 200, 80, 14, OUTLINE)
+    c.line((170, 196), (170, 120), 10, BRASS)
+    c.shape([(170, 130), (120, 20), (250, 10), (210, 60)], BRASS, 8)
+    return c.half()
+
+
+def projector():
+    c = Canvas(240, 220)
+    c.box(40, 80, 200, 180, hexc("#3a3a44"), 8, radius=10)
+    for x in (80, 160):
+        c.blob(x, 60, 34, 34, hexc("#5a5a64"), 8)
+    c.box(196, 110, 236, 150, hexc("#8a8a94"), 6)
+    for x in (60, 180):
+        c.line((x, 180), (x, 216), 10, OUTLINE)
+    return c.half()
+
+
+def beam():
+    c = Canvas(600, 240)
+    c.poly([(0, 110), (0, 130), (600, 230), (600, 10)], hexc("#f8f0c8", 70))
+    return c.half()
+
+
+def puppet(kind):
+    """A shadow puppet on the attic wall: bird, key, moon or bell."""
+    c = Canvas(200, 200)
+    ink = (20, 14, 24, 230)
+    if kind == "bird":
+        c.poly([(20, 110), (90, 80), (110, 30), (130, 80), (190, 100), (120, 130)], ink)
+    elif kind == "key":
+        c.blob(50, 100, 34, 34, ink, 0)
+        c.rect(80, 92, 180, 108, ink)
+        c.rect(150, 108, 166, 136, ink)
+    elif kind == "moon":
+        c.circle(100, 100, 70, ink)
+        c.circle(130, 80, 60, (0, 0, 0, 0))
+    else:
+        c.poly([(60, 150), (140, 150), (125, 60), (100, 40), (75, 60)], ink)
+        c.circle(100, 165, 14, ink)
+    return c.half()
+
+
+def cake(cut):
+    c = Canvas(240, 180)
+    c.ellipse(120, 160, 110, 16, CREAM)
+    if cut:
+        c.shape([(30, 150), (30, 80), (110, 60), (110, 150)], hexc("#f0c0c8"), 6)
+        c.shape([(140, 150), (140, 70), (210, 80), (210, 150)], hexc("#f0c0c8"), 6)
+        c.rect(44, 100, 96, 112, hexc("#8a3a4a"))
+    else:
+        c.shape([(30, 150), (30, 80), (120, 60), (210, 80), (210, 150)], hexc("#f0c0c8"), 6)
+        for x in (70, 120, 170):
+            c.circle(x, 70, 10, RED)
+    return c.half()
+
+
+def skylight():
+    c = Canvas(260, 200)
+    c.box(10, 10, 250, 190, hexc("#1d2a52"), 10)
+    c.rect(126, 10, 134, 190, OUTLINE)
+    c.rect(10, 96, 250, 104, OUTLINE)
+    for x, y in ((60, 50), (190, 140), (90, 150)):
+        c.circle(x, y, 4, CREAM)
+    c.box(200, 80, 236, 120, BRASS, 4)
+    return c.half()
+
+
+def starlings():
+    c = Canvas(200, 100)
+    for x, y in ((30, 60), (80, 30), (130, 50), (170, 20)):
+        c.poly([(x - 14, y), (x, y - 8), (x + 14, y), (x, y + 4)], OUTLINE)
+    return c.half()
+
+
+def nest():
+    c = Canvas(200, 100)
+    c.ellipse(100, 70, 90, 28, hexc("#7a5a3a"))
+    for x in range(30, 180, 20):
+        c.line((x, 50), (x + 30, 90), 4, hexc("#5a3e26"))
+    return c.half()
+
+
+def candles():
+    c = Canvas(240, 200)
+    for x, h in ((60, 100), (120, 130), (180, 90)):
+        c.box(x - 14, 196 - h, x + 14, 196, CREAM, 6)
+    return c.half()
+
+
+def flames():
+    c = Canvas(240, 200)
+    for x, h in ((60, 100), (120, 130), (180, 90)):
+        y = 196 - h
+        c.poly([(x, y - 40), (x + 10, y - 14), (x, y), (x - 10, y - 14)], hexc("#f0b040"))
+        c.circle(x, y - 60, 26, hexc("#f0c070", 60))
+    return c.half()
+
+
+def altar():
+    c = Canvas(400, 240)
+    c.box(20, 60, 380, 230, hexc("#5a6a5a"), 10)
+    c.rect(0, 40, 400, 70, hexc("#7a8a7a"))
+    c.outline([(0, 40), (400, 40), (400, 70), (0, 70)], 6)
+    for x in (100, 200, 300):
+        c.ellipse(x, 40, 36, 10, hexc("#3a4a3a"))
+    return c.half()
+
+
+def relic_part(kind):
+    c = Canvas(100, 100)
+    if kind == "doll":
+        c.blob(50, 30, 18, 20, hexc("#f0d0b0"), 5)
+        c.shape([(30, 50), (70, 50), (80, 96), (20, 96)], hexc("#d8a0a0"), 5)
+    elif kind == "ribbon":
+        c.shape([(50, 50), (10, 20), (10, 80)], hexc("#4a7ac8"), 5)
+        c.shape([(50, 50), (90, 20), (90, 80)], hexc("#4a7ac8"), 5)
+    else:
+        c.blob(50, 60, 28, 32, BRASS, 6)
+        c.line((50, 28), (50, 4), 4, BRASS)
+    return c.half()
+
+
+def mural(lit):
+    """Lise with her paper boat on the frozen pond, painted on the shrine's wall."""
+    c = Canvas(600, 360)
+    c.box(10, 10, 590, 350, hexc("#4a5a6a") if lit else hexc("#1e2620"), 10)
+    if lit:
+        c.ellipse(300, 280, 240, 50, hexc("#c8d8e8"))
+        c.blob(250, 170, 24, 28, OUTLINE, 0)
+        c.poly([(220, 290), (280, 290), (270, 200), (230, 200)], OUTLINE)
+        c.shape([(340, 270), (400, 270), (388, 290), (352, 290)], CREAM, 4)
+        c.shape([(360, 270), (372, 230), (384, 270)], CREAM, 4)
+    return c.half()
+
+
+def girl():
+    c = Canvas(160, 320)
+    ink = (200, 220, 240, 150)
+    c.blob(80, 60, 36, 40, ink, 0)
+    c.poly([(40, 110), (120, 110), (140, 316), (20, 316)], ink)
+    return c.half()
+
+
 # --- set dressing, never tapped ---
 
 def dining_table():
@@ -342,6 +516,28 @@ def main():
     out["crow"] = crow()
     out["shadow"] = shadow()
     out["family_photo"] = family_photo()
+    for stage in range(4):
+        out["painting_%d" % stage] = painting(stage)
+    out["wall_safe_closed"] = wall_safe(False)
+    out["wall_safe_open"] = wall_safe(True)
+    out["gramophone"] = gramophone()
+    out["projector"] = projector()
+    out["beam"] = beam()
+    for kind in ("bird", "key", "moon", "bell"):
+        out["puppet_" + kind] = puppet(kind)
+    out["cake_whole"] = cake(False)
+    out["cake_cut"] = cake(True)
+    out["skylight"] = skylight()
+    out["starlings"] = starlings()
+    out["nest"] = nest()
+    out["candles"] = candles()
+    out["flames"] = flames()
+    out["altar"] = altar()
+    for kind in ("doll", "ribbon", "locket"):
+        out["relic_%s_part" % kind] = relic_part(kind)
+    out["mural_dark"] = mural(False)
+    out["mural_lit"] = mural(True)
+    out["girl"] = girl()
     out["dining_table"] = dining_table()
     out["stove"] = stove()
     out["bookshelf"] = bookshelf()

@@ -134,6 +134,26 @@ def moving_picture(film_obj, name, path, order, keys):
     return film_obj
 
 
+def showing_picture(film_obj, name, path, order, position, start, end):
+    """Adds a picture to a film's reel that shows from `start` to `end` seconds."""
+    reel = film_obj["children"][0]
+    reel["children"].append(picture(name, path, order, position, active=False))
+    reel["components"][0]["tracks"].append(
+        {"target": name, "property": "active",
+         "keys": [{"time": 0, "active": False}, {"time": start, "active": True},
+                  {"time": end, "active": False}]})
+    return film_obj
+
+
+def film_item(name, kind, x, y, size, path, order, film_obj, **fields):
+    """A tappable thing with its picture and a film of its own (ItemPlayFilm, Window, ...)."""
+    comp = dict(type=kind, thisPlayFilm=film_obj["name"], **fields)
+    return {"name": name, "position": [x, y],
+            "components": [sprite(path, order), {"type": "BoxCollider2D", "size": list(size)},
+                           comp],
+            "children": [film_obj]}
+
+
 def zone(name, x, width, film_path, loop):
     return {"name": name, "position": [x, -1.2], "layer": "NoTap",
             "components": [{"type": "BoxCollider2D", "size": [width, 2.4], "isTrigger": True},
@@ -169,6 +189,10 @@ def yard():
                                 {"type": "CameraSize"}]},
                 closet("cl_gate", "cl_gate", [picture("look", ART + "main_gate_open.png", 3)],
                        [picture("look", ART + "main_gate_closed.png", 3)])] + locks}
+    # The hall's projector (the prologue again, and a new house) stands there once the gate
+    # is open: one tap from the ending, or after it.
+    gate["children"][1]["components"][0]["thisOpenStatus"]["objShowing"] = [
+        "/Rooms/hall/projector"]
     crow = moving_picture(film("film_crow", 3.0, [], SND + "crow.wav"), "crow", ART + "crow.png",
                           -40, [(0, 2.0, 2.2), (1.5, 7.0, 3.0), (3.0, 12.5, 2.6)])
     glow = closet("cl_nursery_glow", "", [picture("look", ART + "nursery_glow.png", -50,
@@ -202,7 +226,20 @@ def hall():
                               active=False), rotation=0)]}
     return [cabinet("coat_cupboard", "CabinetWithNothing", -3.2, -1.2, (1.4, 2.4),
                     "coat_cupboard", [loose("card_clubs", "card_clubs", 0, -0.3)]),
-            clock, hall_photo()]
+            clock, hall_photo(),
+            {"name": "projector", "active": False, "position": [8.4, -1.85],
+             "components": [sprite(ART + "projector.png", 2),
+                            {"type": "BoxCollider2D", "size": [1.2, 1.1]},
+                            {"type": "LoadFilmScene"}]}]
+
+
+def parlor():
+    tune = film("film_gramophone", 6.0, [], "audio/music/theme_music_box.wav")
+    for i, (x, y) in enumerate(((0.3, 1.0), (0.7, 1.5), (1.1, 1.2))):
+        tune = moving_picture(tune, "note%d" % i, ART + "puppet_bell.png", 5,
+                              [(0, x, y - 0.6), (6.0, x + 0.8, y + 0.6)])
+    return [film_item("gramophone", "ItemPlayFilm", -3.5, -1.9, (1.3, 1.5),
+                      ART + "gramophone.png", 2, tune)]
 
 
 def kitchen():
@@ -212,12 +249,93 @@ def kitchen():
 
 
 def dining():
-    return [picture("table", ART + "dining_table.png", -20, (-2.0, -1.3))]
+    knife = moving_picture(film("film_cake", 1.2, [], SND + "snip.wav"), "knife",
+                           "art/items/cake_knife.png", 6, [(0, -0.4, 0.8), (1.2, 0.2, 0.1)])
+    cake = {"name": "cake", "position": [-2.0, -0.55],
+            "components": [{"type": "BoxCollider2D", "size": [1.2, 0.9]},
+                           {"type": "Crown", "thisCloset": "cl_cake",
+                            "thisKniteData": "items/cake_knife.item.json",
+                            "thisPlayFilm": "film_cake",
+                            "auTouching": SND + "cupboard_close.wav"}],
+            "children": [closet("cl_cake", "",
+                                [picture("look", ART + "cake_cut.png", 2),
+                                 loose("gem_emerald", "gem_emerald", 0, 0.1, 3)],
+                                [picture("look", ART + "cake_whole.png", 2)]),
+                         knife]}
+    return [picture("table", ART + "dining_table.png", -20, (-2.0, -1.3)), cake]
 
 
 def library():
+    stages = [picture("stage%d" % i, ART + "painting_%d.png" % i, 2, active=i == 0)
+              for i in range(4)]
+    knife = {"name": "knife", "active": False, "position": [0.3, 0.3],
+             "components": [sprite("art/items/scissors.png", 4),
+                            {"type": "TimeLife", "eActive": "ACTIVE", "fTimelife": 0.5}]}
+    safe = closet("cl_wallsafe", "", [picture("look", ART + "wall_safe_open.png", 3, (0, 0.2)),
+                                      loose("safe_dial", "safe_dial", 0, 0.2, 4)], [])
+    painting = {"name": "painting", "position": [0.0, 0.6],
+                "components": [{"type": "BoxCollider2D", "size": [1.5, 1.8]},
+                               {"type": "Picture17",
+                                "thisCollectionItemData": "items/scissors.item.json",
+                                "LIST_PIECES": ["stage%d" % i for i in range(4)],
+                                "thisCloset": "cl_wallsafe", "objKnifeAnimation": "knife",
+                                "auCutting": SND + "snip.wav"}],
+                "children": stages + [knife, safe]}
     return [picture("shelves", ART + "bookshelf.png", -20, (-5.0, -0.1)),
-            picture("shelves_2", ART + "bookshelf.png", -20, (5.0, -0.1))]
+            picture("shelves_2", ART + "bookshelf.png", -20, (5.0, -0.1)), painting]
+
+
+def attic():
+    show = film("film_home", 8.0, [])
+    show = showing_picture(show, "beam", ART + "beam.png", 3, (3.0, 0.6), 0, 8.0)
+    for i, kind in enumerate(("bird", "key", "moon", "bell")):
+        show = showing_picture(show, kind, ART + "puppet_%s.png" % kind, 4, (5.6, 1.0),
+                               0.4 + i * 1.9, 2.1 + i * 1.9)
+    birds = moving_picture(film("film_skylight", 2.5, [], SND + "crow.wav"), "starlings",
+                           ART + "starlings.png", 6, [(0, 0, 0), (2.5, 3.0, 2.0)])
+    nest = {"name": "nest", "position": [-3.6, 0.9],
+            "components": [sprite(ART + "nest.png", 3),
+                           {"type": "CollectionItemObjTracking",
+                            "objCollectionItem": ["relic_ribbon"],
+                            "thisCollectionItemTrackingData": "items/window_hook.item.json"}],
+            "children": [dict(loose("relic_ribbon", "relic_ribbon", 0, 0.25, 5), active=False)]}
+    return [film_item("projector_attic", "ItemPlayFilm", 0.5, -1.85, (1.2, 1.1),
+                      ART + "projector.png", 2, show),
+            film_item("skylight", "Window", -3.6, 2.0, (1.3, 1.0), ART + "skylight.png", -20,
+                      birds, thisHook="items/window_hook.item.json"),
+            nest]
+
+
+def shrine():
+    # Lit while Mira stays; leaving before the film's end relights them next time.
+    flame = showing_picture(film("candles", 600.0, []), "flames", ART + "flames.png", 3,
+                            (0, 0), 0.2, 601.0)
+    flame["components"][0]["isPlayAtAwake"] = True
+    flame["components"][0]["isPlayOneTime"] = True
+    flame["components"][0]["isDisableAtInit"] = False
+    flame["position"] = [3.8, -1.4]
+    lit = closet("cl_lantern_light", "",
+                 [picture("look", ART + "mural_lit.png", -30, (0, 0.8)),
+                  {"name": "mural", "position": [0, 0.8],
+                   "components": [{"type": "BoxCollider2D", "size": [6.0, 3.6]},
+                                  {"type": "ItemToGoToRoom",
+                                   "thisTargetRoom": "/Rooms/v_mural"}]}],
+                 [picture("look", ART + "mural_dark.png", -30, (0, 0.8))])
+    parts = []
+    for i, kind in enumerate(("doll", "ribbon", "locket")):
+        parts.append(picture(kind, ART + "relic_%s_part.png" % kind, 4, (-1.0 + i, 0.55),
+                             active=False))
+    altar = {"name": "altar", "position": [0, -1.6],
+             "components": [sprite(ART + "altar.png", 2),
+                            {"type": "BoxCollider2D", "size": [3.6, 1.6]},
+                            {"type": "OldTemple", "thisPartManager": {
+                                "ARRAY_COLLECTION_ITEM_DATA": [
+                                    "items/relic_%s.item.json" % k
+                                    for k in ("doll", "ribbon", "locket")],
+                                "ARRAY_OBJ_PART_OF_ITEM": ["doll", "ribbon", "locket"]}}],
+             "children": parts}
+    return [picture("candlesticks", ART + "candles.png", 2, (3.8, -1.4)), flame, lit, altar]
+
 
 
 def landing():
@@ -244,8 +362,9 @@ def cellar():
                     [], keys=["fuse", "lever"])]
 
 
-ROOMS = {"yard": yard, "hall": hall, "kitchen": kitchen, "dining": dining, "library": library,
-         "landing": landing, "nursery": nursery, "workshop": workshop, "cellar": cellar}
+ROOMS = {"yard": yard, "hall": hall, "parlor": parlor, "kitchen": kitchen, "dining": dining,
+         "library": library, "landing": landing, "nursery": nursery, "workshop": workshop,
+         "attic": attic, "cellar": cellar, "shrine": shrine}
 
 
 def room_objects(room):
@@ -263,13 +382,26 @@ def letterbox_flap(position):
     return flap
 
 
-# The story views after the ordinary rooms: the family photo in the hall.
-STORY_VIEWS = [("v_photo", ART + "family_photo.png", "texts/story_photo.txt")]
+# The story views after the ordinary rooms: the family photo in the hall, the mural in the
+# shrine (whose last line plays a film instead of leading back).
+STORY_VIEWS = [("v_photo", ART + "family_photo.png", "texts/story_photo.txt", False),
+               ("v_mural", ART + "mural_lit.png", "texts/story_mural.txt", True)]
+
+
+def mural_film():
+    """The clocks' shadows stop; Lise appears, and fades."""
+    f = film("film_mural", 5.0, [], "audio/story/story_end.wav")
+    f = showing_picture(f, "girl", ART + "girl.png", 4, (1.5, -0.2), 0.5, 4.5)
+    f["children"][0]["components"][0]["tracks"].append(
+        {"target": "girl", "property": "color",
+         "keys": [{"time": 0.5, "color": "#ffffff00"}, {"time": 2.0, "color": "#ffffffff"},
+                  {"time": 4.5, "color": "#ffffff00"}]})
+    return f
 
 
 def story_views(first_index):
     views = []
-    for i, (name, path, lines) in enumerate(STORY_VIEWS):
+    for i, (name, path, lines, with_film) in enumerate(STORY_VIEWS):
         views.append({
             "name": name, "active": False, "position": [(first_index + i) * 40, 0],
             "components": [{"type": "PuzzleRoom", "thisObj": ".", "thisRoomCamera": "cam"},
@@ -296,6 +428,12 @@ def story_views(first_index):
                      {"type": "Text", "text": "", "font": FONT, "fontSize": 40,
                       "alignment": "MiddleCenter", "color": "#f3e6c8",
                       "raycastTarget": False}]}]}]})
+        if with_film:
+            story = views[-1]["components"][1]
+            story["type"] = "PictureStory2_Lorento"
+            story["thisPlayFilm"] = "film_mural"
+            story["objBoardText"] = "Words"
+            views[-1]["children"].append(mural_film())
     return views
 
 

@@ -114,8 +114,11 @@ class ShippedHouseTest : public ::testing::Test {
 TEST_F(ShippedHouseTest, ANewGameWalksFromTheYardIntoTheHallAndBack) {
     Boot();
     EXPECT_EQ(Room(), "yard");
-    // The thirteen rooms, then the story views.
-    EXPECT_EQ(rooms->ListAllRoom.size(), 14u);
+    // The thirteen rooms with Mira in them come first; views without her follow.
+    std::size_t walked = 0;
+    for (std::size_t i = 0; i < rooms->ListAllRoom.size(); ++i)
+        if (rooms->ListAllRoom[i]->thisCharacter) walked = i + 1;
+    EXPECT_EQ(walked, 13u);
     EXPECT_EQ(gameplay->thisGameplayUI.eKIND_OF_UI(), KIND_OF_UI::normal_room);
     EXPECT_FALSE(game::Mainbook::IS_ACTIVE());
     EXPECT_TRUE(gameplay->thisCountTime.isInGame);
