@@ -168,18 +168,22 @@ def tap_ring():
     return c.half()
 
 
-def mira():
-    """Mira from the side, facing right: coat, scarf, hat and a tuner's case. 80 x 200."""
+def mira(stride=0.0):
+    """Mira from the side, facing right: coat, scarf, hat and a tuner's case. 80 x 200.
+
+    `stride` from -1 to 1 swings her legs and her arm for the frames of her walk."""
     c = Canvas(160, 400)
     coat = hexc("#5a6a8a")
     c.shape([(56, 150), (104, 150), (124, 330), (36, 330)], coat, W)             # coat
-    c.line((64, 330), (60, 386), 18, OUTLINE)                                     # legs
-    c.line((96, 330), (100, 386), 18, OUTLINE)
-    c.shape([(50, 384), (76, 384), (80, 396), (46, 396)], OUTLINE, 4)
-    c.shape([(90, 384), (116, 384), (120, 396), (86, 396)], OUTLINE, 4)
-    c.line((100, 170), (128, 270), 20, OUTLINE)                                   # arm
-    c.line((100, 170), (128, 270), 10, shade(coat, 0.85))
-    c.box(112, 262, 156, 300, hexc("#6b3b2a"), 8, radius=6)                       # the case
+    step = 22 * stride
+    for hip, foot in ((64, 60 - step), (96, 100 + step)):                         # legs
+        c.line((hip, 330), (foot, 386), 18, OUTLINE)
+        c.shape([(foot - 10, 384), (foot + 16, 384), (foot + 20, 396), (foot - 14, 396)],
+                OUTLINE, 4)
+    hand = (128 - 10 * stride, 270)
+    c.line((100, 170), hand, 20, OUTLINE)                                         # arm
+    c.line((100, 170), hand, 10, shade(coat, 0.85))
+    c.box(hand[0] - 16, 262, hand[0] + 28, 300, hexc("#6b3b2a"), 8, radius=6)     # the case
     c.blob(84, 110, 34, 38, hexc("#f0d0b0"), W)                                   # head
     c.shape([(52, 100), (60, 70), (112, 66), (120, 96)], hexc("#6a3a2a"), 8)     # hair
     c.shape([(40, 82), (130, 82), (118, 66), (100, 40), (66, 40), (54, 66)], PLUM, 8)  # hat
@@ -220,6 +224,9 @@ def main():
         "book_next": book_corner(True), "book_previous": book_corner(False),
         "page_locks": page_drawing("locks"), "page_grid": page_drawing("grid"),
         "tap_ring": tap_ring(), "mira": mira(),
+        # Her walk: four frames, legs apart, together, apart the other way, together.
+        "mira_walk_0": mira(1.0), "mira_walk_1": mira(0.0), "mira_walk_2": mira(-1.0),
+        "mira_walk_3": mira(0.0),
         "letterbox": letterbox(), "letterbox_close": letterbox_close(),
     }
     for name, c in out.items():

@@ -442,6 +442,15 @@ def girl():
     return c.half()
 
 
+def glint():
+    """A soft diagonal band of light that passes over what can be tapped now and then."""
+    c = Canvas(200, 200)
+    for i, a in enumerate((40, 70, 110, 70, 40)):
+        x = 60 + i * 16
+        c.poly([(x, 200), (x + 16, 200), (x + 76, 0), (x + 60, 0)], (255, 248, 220, a))
+    return c.half()
+
+
 # --- set dressing, never tapped ---
 
 def dining_table():
@@ -538,6 +547,7 @@ def main():
     out["mural_dark"] = mural(False)
     out["mural_lit"] = mural(True)
     out["girl"] = girl()
+    out["glint"] = glint()
     out["dining_table"] = dining_table()
     out["stove"] = stove()
     out["bookshelf"] = bookshelf()

@@ -198,9 +198,16 @@ def room_template():
                  {"type": "Animator",
                   "parameters": [{"name": "move", "type": "bool"}],
                   "states": [{"name": "idle", "tracks": [
-                                 {"target": "body", "property": "position", "keys": walk[:1]}]},
+                                 {"target": "body", "property": "position", "keys": walk[:1]},
+                                 {"target": "body", "property": "sprite", "keys": [
+                                     {"time": 0, "sprite": "art/gameplay/mira.png"}]}]},
                              {"name": "walk", "tracks": [
-                                 {"target": "body", "property": "position", "keys": walk}]}],
+                                 {"target": "body", "property": "position", "keys": walk},
+                                 # A step every half stride, one frame each quarter.
+                                 {"target": "body", "property": "sprite", "keys": [
+                                     {"time": 0.1125 * i,
+                                      "sprite": "art/gameplay/mira_walk_%d.png" % (i % 4)}
+                                     for i in range(5)]}]}],
                   "transitions": [
                       {"from": "idle", "to": "walk",
                        "conditions": [{"parameter": "move", "mode": "if"}]},

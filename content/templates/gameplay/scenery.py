@@ -60,6 +60,20 @@ def closet(name, str_id, open_children, closed_children, open_sound=None, close_
                          {"name": "closed", "children": closed_children}]}
 
 
+def glint(name, size, order=20):
+    """A gentle shimmer over a tappable thing every few seconds, each on its own rhythm."""
+    period = 4.5 + (sum(map(ord, name)) % 7) * 0.3
+    return {"name": "glint", "scale": [size[0], size[1], 1],
+            "components": [sprite(ART + "glint.png", order, color="#ffffff00"),
+                           {"type": "Animator", "states": [{"name": "shine", "loop": True,
+                                                            "tracks": [{
+                               "target": "", "property": "color",
+                               "keys": [{"time": 0, "color": "#ffffff00"},
+                                        {"time": period - 0.9, "color": "#ffffff00"},
+                                        {"time": period - 0.45, "color": "#ffffffb0"},
+                                        {"time": period, "color": "#ffffff00"}]}]}]}]}
+
+
 def door(name, picture_name, x, y, size, target, spec):
     base = {"name": name, "position": [x, y],
             "components": [{"type": "BoxCollider2D", "size": list(size)}]}
@@ -83,7 +97,7 @@ def door(name, picture_name, x, y, size, target, spec):
         thisKeyManager={"ARRAY_COLLECTION_ITEM_DATA": ["items/%s.item.json" % k for k in keys],
                         "ARRAY_OBJ_PART_OF_ITEM": parts},
         auLockDoor=SND + "door_locked.wav", auOpenDoor=SND + "door_open.wav", **walk))
-    base["children"] = children
+    base["children"] = children + [glint(name, size)]
     return base
 
 
@@ -106,7 +120,7 @@ def cabinet(name, kind, x, y, size, look, inside, str_id=None, keys=None, close_
                                          "ARRAY_OBJ_PART_OF_ITEM": []}
     return {"name": name, "position": [x, y],
             "components": [{"type": "BoxCollider2D", "size": list(size)}, comp],
-            "children": [closet(cl, str_id,
+            "children": [glint(name, size), closet(cl, str_id,
                                 [picture("look", ART + look + "_open.png", order)] + inside,
                                 [picture("look", ART + look + "_closed.png", order)],
                                 SND + "cupboard_open.wav", SND + "cupboard_close.wav")]}
@@ -151,7 +165,7 @@ def film_item(name, kind, x, y, size, path, order, film_obj, **fields):
     return {"name": name, "position": [x, y],
             "components": [sprite(path, order), {"type": "BoxCollider2D", "size": list(size)},
                            comp],
-            "children": [film_obj]}
+            "children": [film_obj, glint(name, size)]}
 
 
 def zone(name, x, width, film_path, loop):
@@ -377,7 +391,7 @@ def letterbox_flap(position):
     flap = cabinet("flap", "CabinetWithNothing", position[0], position[1], (1.5, 0.6),
                    "letterbox_flap", [loose("hand_hour", "hand_hour", 0, -0.55, 3)],
                    str_id="cl_letterbox", order=1)
-    flap["children"][0]["name"] = "cl_letterbox"
+    flap["children"][1]["name"] = "cl_letterbox"
     flap["components"][1]["thisCloset"] = "cl_letterbox"
     return flap
 
