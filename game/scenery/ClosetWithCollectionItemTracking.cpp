@@ -5,13 +5,8 @@
 namespace game {
 
 void ClosetWithCollectionItemTracking::Awake() {
-    TheEventManager::OnCollectionItem.Add(
-        {this, &ClosetWithCollectionItemTracking::HandleOnCollectionItem});
-}
-
-void ClosetWithCollectionItemTracking::OnDestroy() {
-    TheEventManager::OnCollectionItem.Remove(
-        {this, &ClosetWithCollectionItemTracking::HandleOnCollectionItem});
+    subscriptions.Add(TheEventManager::OnCollectionItem.Subscribe(
+        {this, &ClosetWithCollectionItemTracking::HandleOnCollectionItem}));
 }
 
 void ClosetWithCollectionItemTracking::Start() {

@@ -28,9 +28,11 @@ class ClosetWithCollectionItemTracking
     void Awake() override;
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     static void Reflect(engine::TypeBuilder<ClosetWithCollectionItemTracking>& t);
+
+  private:
+    Subscriptions subscriptions;
 };
 
 }  // namespace game
