@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/scene/reflect.hpp"
 #include "game/registry/RegisterGameTypes.hpp"
-#include "tests/engine/scene/scene_test_support.hpp"
+#include "tests/support/TempDir.hpp"
 #include "tools/author/Authoring.hpp"
 
 namespace scenerytest {
@@ -30,14 +27,13 @@ class ClosetIdTest : public ::testing::Test {
   protected:
     ClosetIdTest() { game::RegisterGameTypes(registry); }
     std::string Read(const std::string& path) {
-        std::ifstream in(content.root() / path);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return oldhouse_test::readText(content.root() / path);
     }
     author::Report Run(bool write) {
         return author::Authoring(registry, content.root(), write).AutoSetClosetId({"House"});
     }
 
-    scene_test::TempContent content;
+    oldhouse_test::TempContent content;
     engine::TypeRegistry registry;
 };
 
