@@ -2,22 +2,9 @@
 
 #include "game/audio/TheAudioManager.hpp"
 #include "game/core/HouseRule.hpp"
+#include "game/core/TheGenericReflect.hpp"
 
 namespace game {
-
-namespace {
-
-// TheGeneric keeps its list behind a shared pointer; files still write it as a plain list.
-template <class G>
-void ListField(engine::TypeBuilder<G>& t) {
-    using List = typename G::List;
-    t.info().fields.push_back({"_list", &engine::valueType<List>(), [](void* self) -> void* {
-                                   return static_cast<G*>(self)->_list.get();
-                               }});
-    t.field("iCurrentIndex", &G::iCurrentIndex);
-}
-
-}  // namespace
 
 void RegisterAudioTypes(engine::TypeRegistry& r) {
     using Sound = TheAudioManager::SoundManager::SOUND;
@@ -31,14 +18,14 @@ void RegisterAudioTypes(engine::TypeRegistry& r) {
     using SoundManager = TheAudioManager::SoundManager;
     r.record<SoundManager>("TheAudioManager::SoundManager",
                            [](engine::TypeBuilder<SoundManager>& t) {
-                               ListField(t);
+                               ReflectGenericList(t);
                                t.field("_audioSource", &SoundManager::_audioSource)
                                    .field("fMaxVolume", &SoundManager::fMaxVolume);
                            });
     using MusicManager = TheAudioManager::MusicManager;
     r.record<MusicManager>("TheAudioManager::MusicManager",
                            [](engine::TypeBuilder<MusicManager>& t) {
-                               ListField(t);
+                               ReflectGenericList(t);
                                t.field("_audioSource", &MusicManager::_audioSource)
                                    .field("fCurrentVolume", &MusicManager::fCurrentVolume);
                            });

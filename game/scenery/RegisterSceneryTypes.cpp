@@ -1,6 +1,7 @@
 #include "game/scenery/RegisterSceneryTypes.hpp"
 
 #include "engine/scene/reflect.hpp"
+#include "game/core/TheGenericReflect.hpp"
 #include "game/scenery/CabinetWithItemRequirement.hpp"
 #include "game/scenery/CabinetWithKey.hpp"
 #include "game/scenery/CabinetWithNothing.hpp"
@@ -10,6 +11,8 @@
 #include "game/scenery/ItemParts.hpp"
 #include "game/scenery/ItemPlayFilm.hpp"
 #include "game/scenery/MainGate.hpp"
+#include "game/scenery/PassCard.hpp"
+#include "game/scenery/PasswordDriven.hpp"
 #include "game/scenery/Picture17.hpp"
 #include "game/scenery/PictureStory1.hpp"
 #include "game/scenery/PlayFilm.hpp"
@@ -32,9 +35,17 @@ void RegisterSceneryTypes(engine::TypeRegistry& r) {
     r.component<ClosetWithCollectionItemTracking>("ClosetWithCollectionItemTracking");
     r.component<Item313, ItemPartManager>("Item313");
     r.component<OldTemple, ItemPartManager>("OldTemple");
+    r.component<CabinetWithPassword, CabinetWithNothing>("CabinetWithPassword");
+    r.component<CabinetWithCollecteItemAndPuzzle, ItemPartManager>(
+        "CabinetWithCollecteItemAndPuzzle");
+    r.component<ClosetWithPasswordTracking>("ClosetWithPasswordTracking");
+    r.component<ItemWithPartsAndPuzzle, ItemPartManager>("ItemWithPartsAndPuzzle");
+    r.component<ItemToPuzzleUI, Item>("ItemToPuzzleUI");
+    r.component<ItemDragging, Item>("ItemDragging");
 
     // --- doors and gates ---
     r.component<Door, Item>("Door");
+    r.component<DoorWithPassword, Door>("DoorWithPassword");
     r.component<MainGate, Item>("MainGate");
     r.component<Window, Item>("Window");
     r.component<Crown, Item>("Crown");
@@ -51,6 +62,12 @@ void RegisterSceneryTypes(engine::TypeRegistry& r) {
     r.component<PictureStory2_Lorento, PictureStory1>("PictureStory2_Lorento");
     r.component<Picture17, Item>("Picture17");
     r.component<LoadFilmScene>("LoadFilmScene");
+
+    // --- the card lock and the puzzle markers ---
+    r.record<PassCard::SpriteCardManager>("PassCard::SpriteCardManager",
+                                          [](auto& t) { ReflectGenericList(t); });
+    r.component<PassCard, Password>("PassCard");
+    r.component<PuzzleIconStatus>("PuzzleIconStatus");
 }
 
 }  // namespace game

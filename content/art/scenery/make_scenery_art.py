@@ -451,6 +451,41 @@ def glint():
     return c.half()
 
 
+def suit_card(suit):
+    """A card of the dining room's lock: cream, with one big suit in the middle."""
+    c = Canvas(200, 280)
+    c.box(10, 10, 190, 270, CREAM, 8, radius=16)
+    ink = RED if suit in ("heart", "diamond") else OUTLINE
+    if suit == "heart":
+        c.circle(78, 116, 30, ink)
+        c.circle(122, 116, 30, ink)
+        c.poly([(50, 128), (150, 128), (100, 196)], ink)
+    elif suit == "diamond":
+        c.poly([(100, 70), (150, 140), (100, 210), (50, 140)], ink)
+    elif suit == "spade":
+        c.circle(78, 150, 30, ink)
+        c.circle(122, 150, 30, ink)
+        c.poly([(50, 140), (150, 140), (100, 70)], ink)
+        c.poly([(100, 150), (120, 210), (80, 210)], ink)
+    else:  # club
+        for x, y in ((100, 104), (72, 148), (128, 148)):
+            c.circle(x, y, 26, ink)
+        c.poly([(100, 140), (120, 212), (80, 212)], ink)
+    return c.half()
+
+
+def seal(broken):
+    """The wax seal beside a puzzle: whole and red while unsolved, broken gold once solved."""
+    c = Canvas(100, 100)
+    if broken:
+        c.shape([(10, 50), (30, 14), (48, 40), (40, 90), (14, 80)], BRASS, 5)
+        c.shape([(56, 44), (72, 12), (92, 40), (88, 84), (60, 92)], BRASS, 5)
+    else:
+        c.blob(50, 50, 40, 40, RED, 6)
+        c.blob(50, 50, 22, 22, shade(RED, 0.8), 4)
+    return c.half()
+
+
 # --- set dressing, never tapped ---
 
 def dining_table():
@@ -548,6 +583,10 @@ def main():
     out["mural_lit"] = mural(True)
     out["girl"] = girl()
     out["glint"] = glint()
+    for suit in ("spade", "heart", "diamond", "club"):
+        out["card_face_" + suit] = suit_card(suit)
+    out["seal_whole"] = seal(False)
+    out["seal_broken"] = seal(True)
     out["dining_table"] = dining_table()
     out["stove"] = stove()
     out["bookshelf"] = bookshelf()

@@ -319,7 +319,7 @@ def house():
                               "background": {"SpriteRenderer": {"sprite": "art/rooms/%s.png" % name}}},
                 "children": children}
         rooms.append(room)
-    views = scenery.story_views(len(ROOMS))
+    views = scenery.extra_rooms(len(ROOMS))
     rooms.extend(views)
     return {"name": "Rooms",
             "components": [{"type": "TheRoomManager",

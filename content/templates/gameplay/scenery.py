@@ -102,13 +102,15 @@ def door(name, picture_name, x, y, size, target, spec):
 
 
 def cabinet(name, kind, x, y, size, look, inside, str_id=None, keys=None, close_up=None,
-            order=2):
+            order=2, extra=None):
     """A piece of furniture with its closet `cl_<name>`: art/scenery/<look>_open and _closed,
     `inside` shown while open. Toggled kinds keep their state under the closet's name."""
     cl = "cl_" + name
     if str_id is None:
-        str_id = cl if kind in ("CabinetWithNothing", "CabinetWithKey") else ""
+        str_id = cl if kind in ("CabinetWithNothing", "CabinetWithKey",
+                                "CabinetWithPassword") else ""
     comp = {"type": kind, "thisCloset": cl}
+    comp.update(extra or {})
     if kind == "CabinetWithKey":
         comp["thisKeyManager"] = {"ARRAY_COLLECTION_ITEM_DATA":
                                   ["items/%s.item.json" % k for k in keys],
@@ -276,7 +278,21 @@ def dining():
                                  loose("gem_emerald", "gem_emerald", 0, 0.1, 3)],
                                 [picture("look", ART + "cake_whole.png", 2)]),
                          knife]}
-    return [picture("table", ART + "dining_table.png", -20, (-2.0, -1.3)), cake]
+    sideboard = cabinet("sideboard", "CabinetWithPassword", 4.6, -1.8, (2.4, 1.2), "sideboard",
+                        [loose("key_stairgate", "key_stairgate", 0, 0.05, 3)],
+                        extra={"thisRoomPuzzle": "/Rooms/p_cards",
+                               "thisPassword": "/Rooms/p_cards"})
+    sideboard["children"].append(seal("/Rooms/p_cards", (0.9, 0.75)))
+    return [picture("table", ART + "dining_table.png", -20, (-2.0, -1.3)), cake, sideboard]
+
+
+def seal(puzzle, position):
+    """The marker of a puzzle's entry: a whole red seal, broken and gold once solved."""
+    return {"name": "seal", "position": list(position),
+            "components": [{"type": "PuzzleIconStatus", "thisPassword": puzzle,
+                            "objUnfinishStatus": "whole", "objFinishStatus": "broken"}],
+            "children": [picture("whole", ART + "seal_whole.png", 5),
+                         picture("broken", ART + "seal_broken.png", 5, active=False)]}
 
 
 def library():
@@ -354,8 +370,8 @@ def shrine():
 
 def landing():
     ghost = moving_picture(film("film_ghost", 3.0, [], SND + "ghost.wav"), "shadow",
-                           ART + "shadow.png", -30, [(0, -4.0, -0.8), (3.0, 4.0, -0.8)])
-    return [ghost, zone("ghost_zone", 0.0, 2.0, "../film_ghost", 30.0)]
+                           ART + "shadow.png", -30, [(0, -9.0, -0.8), (3.0, -2.0, -0.8)])
+    return [ghost, zone("ghost_zone", -6.2, 1.6, "../film_ghost", 30.0)]
 
 
 def nursery():
@@ -411,6 +427,44 @@ def mural_film():
          "keys": [{"time": 0.5, "color": "#ffffff00"}, {"time": 2.0, "color": "#ffffffff"},
                   {"time": 4.5, "color": "#ffffff00"}]})
     return f
+
+
+# The puzzle views that have come so far, in the order of the house's puzzle list.
+SUITS = ["spade", "heart", "diamond", "club"]
+
+
+def puzzle_views(first_index):
+    """The card lock of the dining room's sideboard: four cards, clubs hearts spades diamonds."""
+    face = lambda suit: ART + "card_face_%s.png" % suit
+    cards = [{"name": "card%d" % (i + 1), "position": [-3.3 + 2.2 * i, 0.2],
+              "components": [sprite(face(SUITS[i]), 2),
+                             {"type": "BoxCollider2D", "size": [1.8, 2.6]}]}
+             for i in range(4)]
+    view = {
+        "name": "p_cards", "active": False, "position": [first_index * 40, 0],
+        "components": [{"type": "PuzzleRoom", "thisObj": ".", "thisRoomCamera": "cam",
+                        "_password": "."},
+                       {"type": "PassCard", "strPuzzleId": "p_cards", "isAllowSkip": True,
+                        "isAllowReset": False, "isTurnBakPreviousRoomAfterFinish": True,
+                        "thisRoomCamera": "cam", "auUnlock": SND + "key_turn.wav",
+                        "thisSpriteCardManager": {"_list": [face(x) for x in SUITS]},
+                        "ListCorrectSprite": [face(x) for x in
+                                              ("club", "heart", "spade", "diamond")],
+                        "ListCardButton": [c["name"] for c in cards],
+                        "auClickButton": SND + "cupboard_close.wav"}],
+        "children": [
+            {"name": "cam", "position": [0, 0, -10],
+             "components": [{"type": "Camera", "orthographicSize": 3.6, "depth": 2,
+                             "backgroundColor": "#1e3a2a"},
+                            {"type": "KindOfCamera", "eKIND_OF_CAMERA": "puzzle_room_camera"},
+                            {"type": "CameraSize"}]}] + cards}
+    return [view]
+
+
+def extra_rooms(first_index):
+    """The rooms without Mira after the thirteen: puzzle views, then story views."""
+    puzzles = puzzle_views(first_index)
+    return puzzles + story_views(first_index + len(puzzles))
 
 
 def story_views(first_index):

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/world.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/scenery/PassCard.hpp"
 #include "tests/game/GameFlowTest.hpp"
 
 namespace scenerytest {
@@ -13,20 +16,51 @@ namespace fs = std::filesystem;
 class SceneryFlows : public oldhouse_test::GameFlowTest {
   protected:
     SceneryFlows() : GameFlowTest(fs::path(__FILE__).parent_path() / "flows") {}
+
+    // Taps each card of the open card lock on to its answer, as a player who has read the
+    // filled card rack would.
+    void SolveTheCardLock() {
+        auto* lock = driver->world().findObjectOfType<game::PassCard>();
+        ASSERT_NE(lock, nullptr);
+        ASSERT_FALSE(lock->isUnlocked());
+        std::string taps;
+        for (std::size_t i = 0; i < lock->ListCardButton.size(); ++i) {
+            auto face = lock->ListCardButton[i]->getComponent<engine::SpriteRenderer>()->sprite;
+            int turns = 0;
+            for (; face != lock->ListCorrectSprite[i] && turns < 4; ++turns)
+                face = lock->thisSpriteCardManager.GetNext(face);
+            for (int t = 0; t < turns; ++t)
+                taps += "tap /Rooms/p_cards/" + lock->ListCardButton[i]->name() + "\n";
+        }
+        std::istringstream script(taps);
+        std::ostringstream out, err;
+        engine::ScriptRunner runner(*driver, out, err);
+        EXPECT_EQ(runner.run(script, "card lock"), 0) << err.str();
+        EXPECT_TRUE(lock->isUnlocked());
+    }
 };
 
-TEST_F(SceneryFlows, TheOpenStartOfTheWalkthroughKeepsEveryOpenedThingOpenAfterARestart) {
+TEST_F(SceneryFlows, TheOpenWalkthroughReachesTheLandingAndARestartKeepsEveryOpenedThingOpen) {
     Run("walkthrough");
-    ASSERT_EQ(lines.size(), 2u);
-    const nlohmann::json opened = {{"cl_bread_bin", true},  {"cl_coat_cupboard", true},
-                                   {"cl_gate", false},      {"cl_letterbox", true},
-                                   {"cl_toy_chest", false}, {"cl_wardrobe", false},
-                                   {"cl_workbench", false}};
-    EXPECT_EQ(lines[0]["closets"], opened) << lines[0].dump();
-    EXPECT_EQ(lines[1]["closets"], opened) << lines[1].dump();
+    ASSERT_EQ(lines.size(), 1u);
+    const nlohmann::json early = {{"cl_bread_bin", true},  {"cl_coat_cupboard", true},
+                                  {"cl_gate", false},      {"cl_letterbox", true},
+                                  {"cl_sideboard", false}, {"cl_toy_chest", false},
+                                  {"cl_wardrobe", false},  {"cl_workbench", false}};
+    EXPECT_EQ(lines[0]["closets"], early) << lines[0].dump();
+    EXPECT_EQ(lines[0]["films"], nlohmann::json::array({"film_crow"}));
+
+    SolveTheCardLock();
+    Run("walkthrough_upstairs");
+    ASSERT_EQ(lines.size(), 3u);
+    nlohmann::json upstairs = early;
+    upstairs["cl_sideboard"] = true;
+    EXPECT_EQ(lines[1]["closets"], upstairs) << lines[1].dump();
+    EXPECT_EQ(lines[2]["closets"], upstairs) << lines[2].dump();
     // A film's end lasts only while the scene runs.
-    EXPECT_EQ(lines[1]["films"], nlohmann::json::array());
-    EXPECT_EQ(lines[1]["inventory"], lines[0]["inventory"]);
+    EXPECT_EQ(lines[2]["films"], nlohmann::json::array());
+    EXPECT_EQ(lines[2]["inventory"], lines[1]["inventory"]);
+    EXPECT_EQ(lines[2]["solved"], nlohmann::json::array({"p_cards"}));
 }
 
 }  // namespace
