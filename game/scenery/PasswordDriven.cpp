@@ -26,11 +26,8 @@ bool IsSolved(const engine::Handle<Password>& _password) {
 // --- CabinetWithPassword ---
 
 void CabinetWithPassword::Awake() {
-    TheEventManager::OnPasswordEvent.Add({this, &CabinetWithPassword::HandOnPasswordEvent});
-}
-
-void CabinetWithPassword::OnDestroy() {
-    TheEventManager::OnPasswordEvent.Remove({this, &CabinetWithPassword::HandOnPasswordEvent});
+    subscriptions.Add(TheEventManager::OnPasswordEvent.Subscribe(
+        {this, &CabinetWithPassword::HandOnPasswordEvent}));
 }
 
 void CabinetWithPassword::ProcessPassword() {
@@ -83,12 +80,8 @@ void CabinetWithCollecteItemAndPuzzle::Reflect(
 // --- ClosetWithPasswordTracking ---
 
 void ClosetWithPasswordTracking::Awake() {
-    TheEventManager::OnPasswordEvent.Add({this, &ClosetWithPasswordTracking::HandOnPasswordEvent});
-}
-
-void ClosetWithPasswordTracking::OnDestroy() {
-    TheEventManager::OnPasswordEvent.Remove(
-        {this, &ClosetWithPasswordTracking::HandOnPasswordEvent});
+    subscriptions.Add(TheEventManager::OnPasswordEvent.Subscribe(
+        {this, &ClosetWithPasswordTracking::HandOnPasswordEvent}));
 }
 
 void ClosetWithPasswordTracking::Start() {
@@ -114,11 +107,8 @@ void ClosetWithPasswordTracking::Reflect(engine::TypeBuilder<ClosetWithPasswordT
 // --- DoorWithPassword ---
 
 void DoorWithPassword::Awake() {
-    TheEventManager::OnPasswordEvent.Add({this, &DoorWithPassword::HandOnPasswordEvent});
-}
-
-void DoorWithPassword::OnDestroy() {
-    TheEventManager::OnPasswordEvent.Remove({this, &DoorWithPassword::HandOnPasswordEvent});
+    subscriptions.Add(
+        TheEventManager::OnPasswordEvent.Subscribe({this, &DoorWithPassword::HandOnPasswordEvent}));
 }
 
 void DoorWithPassword::Start() {
@@ -202,11 +192,8 @@ void ItemDragging::Reflect(engine::TypeBuilder<ItemDragging>& t) {
 // --- PuzzleIconStatus ---
 
 void PuzzleIconStatus::Awake() {
-    TheEventManager::OnPasswordEvent.Add({this, &PuzzleIconStatus::HandOnPasswordEvent});
-}
-
-void PuzzleIconStatus::OnDestroy() {
-    TheEventManager::OnPasswordEvent.Remove({this, &PuzzleIconStatus::HandOnPasswordEvent});
+    subscriptions.Add(
+        TheEventManager::OnPasswordEvent.Subscribe({this, &PuzzleIconStatus::HandOnPasswordEvent}));
 }
 
 void PuzzleIconStatus::HandOnPasswordEvent(EVENTS _action, Password* _pass) {

@@ -37,9 +37,11 @@ class CabinetWithPassword : public engine::ComponentT<CabinetWithPassword, Cabin
     void TouchMe() override;
 
     void Awake() override;
-    void OnDestroy() override;
 
     static void Reflect(engine::TypeBuilder<CabinetWithPassword>& t);
+
+  private:
+    Subscriptions subscriptions;
 };
 
 // Items first, then a puzzle (the workshop's safe takes its dial, then asks for its code).
@@ -69,9 +71,11 @@ class ClosetWithPasswordTracking : public engine::ComponentT<ClosetWithPasswordT
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     static void Reflect(engine::TypeBuilder<ClosetWithPasswordTracking>& t);
+
+  private:
+    Subscriptions subscriptions;
 };
 
 // A door opened by its door puzzle: every touch opens the puzzle's view until it is solved;
@@ -83,7 +87,6 @@ class DoorWithPassword : public engine::ComponentT<DoorWithPassword, Door> {
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void TouchMe() override;
     void HandOnPasswordEvent(TheEventManager::PASSWORD_EVENTS _action, Password* _pass);
 
@@ -91,6 +94,7 @@ class DoorWithPassword : public engine::ComponentT<DoorWithPassword, Door> {
 
   private:
     void DropCloseUp();
+    Subscriptions subscriptions;
 };
 
 // A thing mended from parts that then opens a puzzle's view (the music box).
@@ -144,9 +148,11 @@ class PuzzleIconStatus : public engine::ComponentT<PuzzleIconStatus> {
 
     void Awake() override;
     void Start() override { StatusUI(); }
-    void OnDestroy() override;
 
     static void Reflect(engine::TypeBuilder<PuzzleIconStatus>& t);
+
+  private:
+    Subscriptions subscriptions;
 };
 
 }  // namespace game

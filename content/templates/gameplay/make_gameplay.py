@@ -312,8 +312,8 @@ def house():
         if name == "yard":
             children.append(letterbox())
         if name == "attic":
-            children.append({"name": "dust_sheet", "position": [4.0, -1.75],
-                             "components": [sprite("art/rooms/dust_sheet.png", 6)]})
+            children.extend(scenery.dust_sheet_rail(4.0, -1.75))
+            children.append(scenery.dust_sheet(4.0, -1.75))
         room = {"template": T + "room.template.json", "name": name, "position": [i * 40, 0],
                 "overrides": {"": {"Room": {"isRequireFaceEff": fades, "auActive": clip}},
                               "background": {"SpriteRenderer": {"sprite": "art/rooms/%s.png" % name}}},

@@ -510,3 +510,29 @@ def hall_photo():
     return {"name": "photo", "position": [-8.8, 1.5],
             "components": [{"type": "BoxCollider2D", "size": [2.4, 1.8]},
                            {"type": "ItemToGoToRoom", "thisTargetRoom": "/Rooms/v_photo"}]}
+
+
+def dust_sheet(x, y):
+    """The attic's dust sheet over the gear: in its close-up it is dragged aside along the
+    floor, up to three and a half units to the right."""
+    return {"name": "dust_sheet", "position": [x, y],
+            "components": [sprite("art/rooms/dust_sheet.png", 6),
+                           {"type": "BoxCollider2D", "size": [2.2, 1.3]},
+                           {"type": "ItemDragging",
+                            "thisItemCameraControl": {"thisItemCamera": "../sheet_cam"},
+                            "thisDragging": {"eDirction": "horizotal", "thisTran": ".",
+                                             "thisCamera": "../sheet_cam",
+                                             "tranLimit_min": "../sheet_min",
+                                             "tranLimit_max": "../sheet_max"}}],
+            "children": [glint("dust_sheet", (2.2, 1.3))]}
+
+
+def dust_sheet_rail(x, y):
+    """The close-up and the two ends of the sheet's rail, beside it in the room."""
+    return [{"name": "sheet_cam", "active": False, "position": [x + 1.6, y + 0.3, -10],
+             "components": [{"type": "Camera", "orthographicSize": 1.6, "depth": 3,
+                             "backgroundColor": "#2a1c18"},
+                            {"type": "KindOfCamera", "eKIND_OF_CAMERA": "zoom_item_camera"},
+                            {"type": "CameraSize"}]},
+            {"name": "sheet_min", "position": [x, y]},
+            {"name": "sheet_max", "position": [x + 3.0, y]}]
