@@ -3,6 +3,9 @@
 add_library(oldhouse_options INTERFACE)
 target_compile_options(oldhouse_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
 target_include_directories(oldhouse_options INTERFACE ${CMAKE_SOURCE_DIR})
+# Every target sees logging and JSON with the same definitions, so that one precompiled header
+# (below) fits them all.
+target_link_libraries(oldhouse_options INTERFACE spdlog::spdlog nlohmann_json::nlohmann_json)
 target_compile_definitions(oldhouse_options INTERFACE
   OLDHOUSE_CONTENT_DIR="${OLDHOUSE_CONTENT_DIR}"
   OLDHOUSE_VERSION="${PROJECT_VERSION}")
@@ -63,4 +66,81 @@ function(oldhouse_bench name)
   find_package(benchmark REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE oldhouse_options ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# Precompiled headers. nlohmann/json and spdlog reach most translation units (the reflection
+# header needs json's full definition), so one precompiled header of them and the standard
+# library is built once per preset and every C++ target of the project reuses it. ccache caches
+# both as long as its sloppiness allows precompiled headers (pch_defines,time_macros).
+option(OLDHOUSE_PCH "Precompile the heavy third-party headers" ON)
+
+function(oldhouse_collect_targets dir out)
+  get_property(here DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    oldhouse_collect_targets(${sub} found)
+    list(APPEND here ${found})
+  endforeach()
+  set(${out} ${here} PARENT_SCOPE)
+endfunction()
+
+# True in `out` when `target` compiles against SDL, whose flags (_DEFAULT_SOURCE, _XOPEN_SOURCE)
+# change the C library headers and so do not fit the shared precompiled header.
+function(oldhouse_uses_sdl target out)
+  set(${out} FALSE PARENT_SCOPE)
+  if(target STREQUAL "PkgConfig::SDL2")
+    set(${out} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  get_target_property(imported ${target} IMPORTED)
+  if(imported)
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  set(deps)
+  if(NOT type STREQUAL INTERFACE_LIBRARY)
+    get_target_property(deps ${target} LINK_LIBRARIES)
+  endif()
+  get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+  foreach(dep ${deps} ${interface})
+    if(dep)
+      oldhouse_uses_sdl(${dep} found)
+      if(found)
+        set(${out} TRUE PARENT_SCOPE)
+        return()
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# Called once at the end of the top-level list, when every target exists.
+function(oldhouse_apply_pch)
+  if(NOT OLDHOUSE_PCH)
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/oldhouse_pch.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "// Only here to build the shared precompiled header.\n")
+  endif()
+  add_library(oldhouse_pch STATIC ${source})
+  target_link_libraries(oldhouse_pch PRIVATE oldhouse_options)
+  target_precompile_headers(oldhouse_pch PRIVATE
+    <nlohmann/json.hpp> <spdlog/spdlog.h>
+    <algorithm> <array> <filesystem> <functional> <map> <memory> <optional> <string>
+    <string_view> <unordered_map> <vector>)
+  oldhouse_collect_targets(${CMAKE_SOURCE_DIR} targets)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(target STREQUAL oldhouse_pch OR NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    oldhouse_uses_sdl(${target} sdl)
+    if(sdl)
+      continue()
+    endif()
+    target_precompile_headers(${target} REUSE_FROM oldhouse_pch)
+  endforeach()
 endfunction()
