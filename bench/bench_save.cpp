@@ -1,15 +1,16 @@
-// A save of a large record, from the request to the file on disk, next to a plain write and
-// rename of the same number of bytes: what the serialising, encryption, flushing and the
-// last-good copy cost on top of the bytes themselves.
+// A save, from the request to the file on disk, against a plain atomic write of the same
+// number of bytes (temporary file, write, flush, rename), alternating in one loop so that both
+// see the same disk: the "ratio" counter is what the serialising, encryption and the last good
+// copy cost on top of the bytes. Records of about 8 KB, 70 KB and 1 MB.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spdlog/spdlog.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/core/world.hpp"
@@ -21,6 +22,7 @@
 namespace {
 
 using game::TheDataManager;
+using Clock = std::chrono::steady_clock;
 
 // A scratch data folder beside the system temp folder, removed at the end.
 class ScratchDir {
@@ -41,78 +43,114 @@ class ScratchDir {
     std::filesystem::path path_;
 };
 
-void FillLargeRecord(game::ThePlayerData& d) {
+// A record with `units` entries in each kind of list, as long play would leave it.
+void FillRecord(game::ThePlayerData& d, int units) {
     d.iPlayingTime = 40;
-    // What Init gives a first-time player, so both benchmarks write the same bytes.
+    // What Init gives a first-time player, so that loading it back changes nothing.
     d.strPLAYER_NAME = "PLAYER NAME";
     d.strPlayerCountry = "vietnam";
-    for (int i = 0; i < 500; ++i) {
-        (i % 2 ? d.ListPlayerCollectionItem : d.ListPlayerUsedItem)
-            .push_back("item_" + std::to_string(i));
-    }
-    for (int i = 0; i < 100; ++i) {
-        d.thisTheStatusOfPuzzles.ListUnlockedPuzzleID.push_back("puzzle_" + std::to_string(i));
-    }
-    for (int i = 0; i < 200; ++i) {
-        d.thisUnlockedRoomManager.Add("Room_" + std::to_string(i));
-        d.thisRoomChacterPos.SetCharacterPos(i, {i * 0.37f, -1.25f - i});
-    }
-    for (int i = 0; i < 300; ++i) {
-        d.thisTheShowedHint.AddToShowedList("hint_" + std::to_string(i));
+    for (int i = 0; i < units; ++i) {
+        const std::string n = std::to_string(i);
+        d.ListPlayerCollectionItem.push_back("item_" + n);
+        d.ListPlayerUsedItem.push_back("used_item_" + n);
+        d.thisTheStatusOfPuzzles.ListUnlockedPuzzleID.push_back("puzzle_" + n);
+        d.thisUnlockedRoomManager.ListUnlockedRoom.push_back("Room_" + n);
+        d.thisRoomChacterPos.LIST_POS.push_back({i, {i * 0.37f, -1.25f - i}});
+        d.thisTheShowedHint.LIST_SHOWED_HINT.push_back("hint_" + n);
     }
 }
 
-void BM_SaveLargeRecordRequestToDisk(benchmark::State& state) {
+std::size_t SealedSize(int units) {
+    game::ThePlayerData d;
+    FillRecord(d, units);
+    return engine::SecureFileStore::seal("playerdata1", game::PlayerDataXml::Write(d)).size();
+}
+
+// The number of units whose sealed record is about `bytes` long.
+int UnitsFor(std::size_t bytes) {
+    const std::size_t per100 = SealedSize(100) - SealedSize(0);
+    const std::size_t base = SealedSize(0);
+    return bytes <= base ? 0 : static_cast<int>((bytes - base) * 100 / per100);
+}
+
+bool PlainAtomicWrite(const std::filesystem::path& target, const std::string& bytes) {
+    const std::filesystem::path temp = target.string() + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const bool written =
+        ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    const bool flushed = ::fsync(fd) == 0;
+    ::close(fd);
+    return written && flushed && std::rename(temp.c_str(), target.c_str()) == 0;
+}
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+void BM_SaveAgainstPlainAtomicWrite(benchmark::State& state) {
     spdlog::set_level(spdlog::level::warn);
     ScratchDir dir;
     engine::World world;
     auto& manager = world.createObject("TheDataManager").addComponent<TheDataManager>();
     world.step();  // start: load
     world.step();  // the first save after loading
-    FillLargeRecord(manager.PLAYER_DATA);
+    FillRecord(manager.PLAYER_DATA, UnitsFor(static_cast<std::size_t>(state.range(0))));
+    manager.Save();
+    world.step();
+    const auto bytes = std::filesystem::file_size(dir.path() / "playerdata1");
+    const std::string plain(bytes, 'x');
 
+    double save_total = 0, plain_total = 0;
     for (auto _ : state) {
+        const auto t0 = Clock::now();
+        if (!PlainAtomicWrite(dir.path() / "plain", plain)) {
+            state.SkipWithError("the plain write failed");
+            break;
+        }
+        const auto t1 = Clock::now();
         manager.Save();
         world.step();  // the write happens in the frame after the request
+        const auto t2 = Clock::now();
+        plain_total += Seconds(t1 - t0);
+        save_total += Seconds(t2 - t1);
+        state.SetIterationTime(Seconds(t2 - t1));
     }
-    const auto bytes = std::filesystem::file_size(dir.path() / "playerdata1");
+    const double n = static_cast<double>(state.iterations());
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+    state.counters["save_us"] = save_total / n * 1e6;
+    state.counters["plain_us"] = plain_total / n * 1e6;
+    state.counters["ratio"] = plain_total > 0 ? save_total / plain_total : 0;
+}
+BENCHMARK(BM_SaveAgainstPlainAtomicWrite)
+    ->ArgName("bytes")
+    ->Arg(8 << 10)
+    ->Arg(70 << 10)
+    ->Arg(1 << 20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// Serialising and sealing alone, in memory: the time per byte stays flat as records grow.
+void BM_SerialiseAndSeal(benchmark::State& state) {
+    game::ThePlayerData d;
+    FillRecord(d, UnitsFor(static_cast<std::size_t>(state.range(0))));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string sealed =
+            engine::SecureFileStore::seal("playerdata1", game::PlayerDataXml::Write(d));
+        bytes = sealed.size();
+        benchmark::DoNotOptimize(sealed.data());
+    }
     state.counters["file_bytes"] = static_cast<double>(bytes);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
-BENCHMARK(BM_SaveLargeRecordRequestToDisk)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-// The same number of bytes, written to a temporary file and renamed into place: the floor any
-// save stands on. With the argument 1 the file is flushed before the rename, to show what
-// flushing alone costs on this disk.
-void BM_PlainWriteAndRenameSameBytes(benchmark::State& state) {
-    const bool flush = state.range(0) != 0;
-    ScratchDir dir;
-    game::ThePlayerData d;
-    FillLargeRecord(d);
-    const std::string bytes(
-        engine::SecureFileStore::seal("playerdata1", game::PlayerDataXml::Write(d)).size(), 'x');
-    const auto temp = dir.path() / "plain.tmp";
-    const auto target = dir.path() / "plain";
-
-    for (auto _ : state) {
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0) {
-            state.SkipWithError("cannot create the file");
-            break;
-        }
-        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-        if (flush) ::fsync(fd);
-        ::close(fd);
-        std::rename(temp.c_str(), target.c_str());
-    }
-    state.counters["file_bytes"] = static_cast<double>(bytes.size());
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-}
-BENCHMARK(BM_PlainWriteAndRenameSameBytes)
-    ->ArgName("flush")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
+BENCHMARK(BM_SerialiseAndSeal)
+    ->ArgName("bytes")
+    ->Arg(8 << 10)
+    ->Arg(70 << 10)
+    ->Arg(300 << 10)
+    ->Arg(1 << 20)
+    ->Arg(4 << 20)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -47,6 +47,28 @@ bool sync_folder(const std::filesystem::path& folder) {
     return ok;
 }
 
+// Makes `previous` name the file at `path`, if there is one. A hard link through a temporary
+// name replaces the old `previous` in one step and leaves `path` in place.
+bool keep_previous_file(const std::filesystem::path& path, const std::filesystem::path& previous,
+                        std::string* error) {
+    const std::filesystem::path link_temp = atomicTempPath(previous);
+    (void)::unlink(link_temp.c_str());  // a crash may have left it
+    if (::link(path.c_str(), link_temp.c_str()) == 0) {
+        if (::rename(link_temp.c_str(), previous.c_str()) == 0) return true;
+        const int err = errno;
+        (void)::unlink(link_temp.c_str());
+        return fail(error, "cannot replace", previous, err);
+    }
+    if (errno == ENOENT) return true;  // nothing to keep yet
+    if (errno == EPERM || errno == EXDEV || errno == ENOTSUP || errno == EOPNOTSUPP ||
+        errno == EMLINK) {
+        // No hard links here: the old file moves over, and until the new one is renamed in
+        // only `previous` is there (the reader falls back to it).
+        if (::rename(path.c_str(), previous.c_str()) == 0 || errno == ENOENT) return true;
+    }
+    return fail(error, "cannot keep the previous file as", previous, errno);
+}
+
 }  // namespace
 
 std::filesystem::path atomicTempPath(const std::filesystem::path& path) {
@@ -57,8 +79,8 @@ std::filesystem::path atomicTempPath(const std::filesystem::path& path) {
     return path.parent_path() / name;
 }
 
-bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes,
-                     std::string* error) {
+bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error,
+                     const AtomicWriteOptions& options) {
     const std::filesystem::path temp = atomicTempPath(path);
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -100,6 +122,16 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes,
         return fail(error, "cannot close", temp, err);
     }
 
+    if (!options.keepPreviousAs.empty()) {
+        if (crash_here(AtomicWriteStep::keep_previous))
+            return fail(error, "crashed before keeping the previous file of", path, EIO);
+        std::string keep_error;
+        if (!keep_previous_file(path, options.keepPreviousAs, &keep_error) &&
+            options.keepError != nullptr) {
+            *options.keepError = std::move(keep_error);
+        }
+    }
+
     if (crash_here(AtomicWriteStep::rename))
         return fail(error, "crashed before renaming", temp, EIO);
     if (::rename(temp.c_str(), path.c_str()) != 0) {
@@ -111,7 +143,8 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes,
     if (crash_here(AtomicWriteStep::sync_dir)) {
         return fail(error, "crashed before flushing the folder of", path, EIO);
     }
-    // The data is in place; a folder that cannot be flushed only weakens durability.
+    // The data is in place; a folder that cannot be flushed only weakens durability. One
+    // flush covers the rename and the kept previous file, which live in the same folder.
     (void)sync_folder(folder);
     return true;
 }

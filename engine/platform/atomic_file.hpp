@@ -9,13 +9,23 @@ namespace engine {
 
 // The steps of a crash-safe write, in order. The old file stays whole until `rename`; from
 // `rename` on the new file is there whole.
-enum class AtomicWriteStep { open_temp, write, sync_file, close, rename, sync_dir };
+enum class AtomicWriteStep { open_temp, write, sync_file, close, keep_previous, rename, sync_dir };
+
+struct AtomicWriteOptions {
+    // When set, the file being replaced, if there is one, stays on under this name beside it:
+    // a hard link made before the rename, so that `path` is never missing. Where the file
+    // system has no hard links the old file is renamed instead, which leaves a moment with
+    // only this name.
+    std::filesystem::path keepPreviousAs;
+    // Why the previous file could not be kept; the new file is written all the same.
+    std::string* keepError = nullptr;
+};
 
 // Writes `bytes` to a temporary file beside `path` (owner-only permissions), flushes it to the
-// disk, renames it over `path` and flushes the folder. On failure `error` says why and the old
-// file, if any, is untouched.
+// disk, renames it over `path` and flushes the folder once. On failure `error` says why and
+// the old file, if any, is untouched.
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes,
-                     std::string* error = nullptr);
+                     std::string* error = nullptr, const AtomicWriteOptions& options = {});
 
 // The temporary file writeFileAtomic uses for `path`; a crash can leave it behind, and the
 // next write replaces it.

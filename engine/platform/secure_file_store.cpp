@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 #include <spdlog/spdlog.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdlib>
@@ -112,6 +113,17 @@ std::optional<std::filesystem::path> move_aside(const std::filesystem::path& pat
         return std::nullopt;
     }
     return target;
+}
+
+std::optional<SecureFileStore::FileIdentity> identity_of(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    const auto ns = [](const timespec& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    return SecureFileStore::FileIdentity{
+        static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+        static_cast<std::uint64_t>(info.st_size), ns(info.st_mtim), ns(info.st_ctim)};
 }
 
 }  // namespace
@@ -242,7 +254,18 @@ SecureReadResult SecureFileStore::readPath(const std::filesystem::path& path) co
 }
 
 SecureReadResult SecureFileStore::readAll() const {
-    return readPath(path_);
+    SecureReadResult result = readPath(path_);
+    known_good_.reset();
+    if (result.ok()) known_good_ = identity_of(path_);
+    return result;
+}
+
+bool SecureFileStore::fileIsGood() const {
+    const auto now = identity_of(path_);
+    if (!now) return false;
+    if (known_good_ && *known_good_ == *now) return true;
+    // A file this store has not seen (or one changed since): keep it only if it opens.
+    return readAll().ok();
 }
 
 SecureReadResult SecureFileStore::readBackup() const {
@@ -251,12 +274,20 @@ SecureReadResult SecureFileStore::readBackup() const {
 
 bool SecureFileStore::writeAll(std::string_view bytes, std::string* error) {
     const std::string sealed = seal(name_, bytes);
-    if (!writeFileAtomic(path_, sealed, error)) return false;
-    std::string backup_error;
-    if (!writeFileAtomic(backupPath(), sealed, &backup_error)) {
-        // The file itself is written; only the fallback copy is stale.
-        spdlog::warn("cannot refresh the last good copy of {}: {}", name_, backup_error);
+    AtomicWriteOptions options;
+    std::string keep_error;
+    // A file that does not authenticate never replaces the last good copy.
+    if (fileIsGood()) {
+        options.keepPreviousAs = backupPath();
+        options.keepError = &keep_error;
     }
+    known_good_.reset();
+    if (!writeFileAtomic(path_, sealed, error, options)) return false;
+    if (!keep_error.empty()) {
+        // The new file is in place; only the fallback copy is older than it could be.
+        spdlog::warn("cannot keep the last good copy of {}: {}", name_, keep_error);
+    }
+    known_good_ = identity_of(path_);
     return true;
 }
 
@@ -272,10 +303,14 @@ bool SecureFileStore::restoreBackup(std::string* error) {
             *error = "the last good copy is " + std::string(to_string(check.status));
         return false;
     }
-    return writeFileAtomic(path_, file.bytes, error);
+    known_good_.reset();
+    if (!writeFileAtomic(path_, file.bytes, error)) return false;
+    known_good_ = identity_of(path_);
+    return true;
 }
 
 bool SecureFileStore::remove(std::string* error) {
+    known_good_.reset();
     bool ok = true;
     for (const auto& path : {path_, backupPath()}) {
         std::error_code ec;
@@ -290,6 +325,7 @@ bool SecureFileStore::remove(std::string* error) {
 
 std::optional<std::filesystem::path> SecureFileStore::keepAside(std::string_view why,
                                                                 std::string* error) {
+    known_good_.reset();
     return move_aside(path_, why, error);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,8 +24,9 @@ struct SecureReadResult {
 };
 
 // Bytes kept in one encrypted, authenticated file: any change to the file is detected. Each
-// successful write also leaves a copy beside the file (the last good copy), so a file that
-// later fails to read can be replaced by it.
+// write keeps the file it replaces beside the new one (the last good copy: the previous save),
+// so a file that later fails to read can be replaced by it. Only a file known to authenticate
+// (read or written by this store, unchanged since) becomes the last good copy.
 //
 // The key is derived from $OLDHOUSE_SAVE_KEY, or from a development key built into the binary
 // when that is unset; it is never logged.
@@ -44,7 +46,8 @@ class SecureFileStore {
     SecureReadResult readAll() const;
     SecureReadResult readBackup() const;
 
-    // Replaces the content atomically, then refreshes the last good copy.
+    // Seals `bytes` in memory and replaces the file atomically; the file replaced becomes the
+    // last good copy.
     bool writeAll(std::string_view bytes, std::string* error = nullptr);
 
     // Puts the last good copy back in place of the file, if the copy authenticates.
@@ -64,11 +67,22 @@ class SecureFileStore {
     static std::string seal(std::string_view name, std::string_view plain);
     static SecureReadResult open(std::string_view name, std::string_view sealed);
 
+    // What tells one file from another cheaply: a changed or replaced file differs.
+    struct FileIdentity {
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modified_ns = 0, changed_ns = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+
   private:
     SecureReadResult readPath(const std::filesystem::path& path) const;
+    // True when the file in place authenticates and so may become the last good copy.
+    bool fileIsGood() const;
 
     std::string name_;
     std::filesystem::path path_;
+    // The file in place when this store last read it whole or wrote it.
+    mutable std::optional<FileIdentity> known_good_;
 };
 
 // True when no key is set and the built-in development key is in use.

@@ -1,11 +1,11 @@
 #include "game/data/PlayerDataXml.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <pugixml.hpp>
-#include <sstream>
 
 namespace game {
 
@@ -22,23 +22,135 @@ std::string_view trim(std::string_view text) {
 
 // --- writing ---
 
-void add_text(pugi::xml_node parent, const char* name, std::string_view text) {
-    pugi::xml_node node = parent.append_child(name);
-    if (!text.empty()) node.append_child(pugi::node_pcdata).set_value(std::string(text).c_str());
-}
+// Writes the document straight into one string, as pugixml lays it out with two-space indents
+// (a test holds the two to the same bytes): building a node tree first and copying it out
+// through a stream cost several times more, and more per byte as records grew past the
+// caches.
+class XmlOut {
+  public:
+    explicit XmlOut(std::size_t size_hint) { out_.reserve(size_hint); }
 
-void add_int(pugi::xml_node parent, const char* name, int value) {
-    add_text(parent, name, std::to_string(value));
-}
+    void declaration() { out_ += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"; }
 
-void add_bool(pugi::xml_node parent, const char* name, bool value) {
-    add_text(parent, name, value ? "true" : "false");
-}
+    // An element whose children follow; `attributes` is written as it is.
+    void open(std::string_view name, std::string_view attributes = {}) {
+        start(name);
+        out_ += attributes;
+        open_ = true;
+        ++depth_;
+    }
 
+    void close(std::string_view name) {
+        --depth_;
+        if (open_) {
+            out_ += " />\n";
+            open_ = false;
+            return;
+        }
+        indent();
+        out_ += "</";
+        out_ += name;
+        out_ += ">\n";
+    }
+
+    void text(std::string_view name, std::string_view value) {
+        // pugixml keeps a value as a C string: it ends at the first NUL.
+        const std::size_t end = plain_run(value, 0);
+        if (end < value.size() && value[end] == '\0') value = value.substr(0, end);
+        start(name);
+        if (value.empty()) {
+            out_ += " />\n";
+            return;
+        }
+        out_ += '>';
+        escape(value, end);
+        out_ += "</";
+        out_ += name;
+        out_ += ">\n";
+    }
+
+    void number(std::string_view name, int value) {
+        char buffer[16];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        text(name, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+    }
+
+    void boolean(std::string_view name, bool value) { text(name, value ? "true" : "false"); }
+
+    template <class Strings>
+    void strings(std::string_view name, const Strings& list) {
+        open(name);
+        for (const std::string& entry : list) text("string", entry);
+        close(name);
+    }
+
+    std::string take() { return std::move(out_); }
+
+  private:
+    void start(std::string_view name) {
+        if (open_) {
+            out_ += ">\n";
+            open_ = false;
+        }
+        indent();
+        out_ += '<';
+        out_ += name;
+    }
+
+    void indent() { out_.append(static_cast<std::size_t>(depth_) * 2, ' '); }
+
+    // As pugixml escapes character data: &, < and >, and control characters other than tab,
+    // line feed and carriage return as two-digit character references.
+    static bool special(unsigned char c) {
+        static const auto table = [] {
+            std::array<bool, 256> t{};
+            for (int c = 0; c < 32; ++c) t[c] = c != '\t' && c != '\n' && c != '\r';
+            t['&'] = t['<'] = t['>'] = true;
+            return t;
+        }();
+        return table[c];
+    }
+
+    // The end of the run from `from` that needs no escaping.
+    static std::size_t plain_run(std::string_view value, std::size_t from) {
+        while (from < value.size() && !special(static_cast<unsigned char>(value[from]))) ++from;
+        return from;
+    }
+
+    // `value` holds no NUL; its first `run` bytes need no escaping.
+    void escape(std::string_view value, std::size_t run) {
+        std::size_t from = 0;
+        for (;;) {
+            out_.append(value.data() + from, run - from);
+            if (run == value.size()) return;
+            const auto c = static_cast<unsigned char>(value[run]);
+            if (c == '&') {
+                out_ += "&amp;";
+            } else if (c == '<') {
+                out_ += "&lt;";
+            } else if (c == '>') {
+                out_ += "&gt;";
+            } else {
+                const char ref[] = {'&', '#', static_cast<char>('0' + c / 10),
+                                    static_cast<char>('0' + c % 10), ';'};
+                out_.append(ref, sizeof ref);
+            }
+            from = run + 1;
+            run = plain_run(value, from);
+        }
+    }
+
+    std::string out_;
+    int depth_ = 0;
+    bool open_ = false;
+};
+
+// Enough room for the whole document in one allocation, for records of any size.
 template <class Strings>
-void add_strings(pugi::xml_node parent, const char* name, const Strings& list) {
-    pugi::xml_node node = parent.append_child(name);
-    for (const std::string& entry : list) add_text(node, "string", entry);
+std::size_t text_size(const Strings& list) {
+    std::size_t size = 0;
+    for (const std::string& entry : list) size += entry.size() + 32;
+    return size;
 }
 
 // --- reading ---
@@ -175,55 +287,67 @@ std::optional<float> PlayerDataXml::ParseFloat(std::string_view _text) {
 }
 
 std::string PlayerDataXml::Write(const ThePlayerData& _data) {
-    pugi::xml_document doc;
-    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "utf-8";
+    const auto& puzzles = _data.thisTheStatusOfPuzzles.ListUnlockedPuzzleID;
+    const auto& positions = _data.thisRoomChacterPos.LIST_POS;
+    const auto& hints = _data.thisTheShowedHint;
+    const auto& gems = _data.thisStringData.ListPuzzle24GemID;
+    const auto& rooms = _data.thisUnlockedRoomManager.ListUnlockedRoom;
+    XmlOut x(2048 + _data.strPLAYER_NAME.size() + _data.strPlayerCountry.value_or("").size() +
+             text_size(_data.ListPlayerCollectionItem) + text_size(_data.ListPlayerUsedItem) +
+             text_size(puzzles) + positions.size() * 160 + text_size(hints.LIST_SHOWED_HINT) +
+             text_size(hints.LIST_SKIP_HINT) + text_size(gems) + text_size(rooms));
 
-    pugi::xml_node root = doc.append_child(kRoot);
-    root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
-    root.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
+    x.declaration();
+    x.open(kRoot,
+           " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
+           " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"");
+    x.number("iPlayingTime", _data.iPlayingTime);
+    x.boolean("isAutoSave", _data.isAutoSave);
+    x.boolean("bSoundMuted", _data.bSoundMuted);
+    x.boolean("bMusicMuted", _data.bMusicMuted);
+    x.boolean("isVibration", _data.isVibration);
+    x.boolean("isStatingGameGift", _data.isStatingGameGift);
+    x.text("strPLAYER_NAME", _data.strPLAYER_NAME);
+    if (_data.strPlayerCountry) x.text("strPlayerCountry", *_data.strPlayerCountry);
+    x.number("iGem", _data.iGem);
+    x.number("iCurrentRoom", _data.iCurrentRoom);
+    x.number("iPlayerScore", _data.iPlayerScore);
+    x.boolean("isCompletedGame", _data.isCompletedGame);
+    x.number("iCurrentLevel", _data.iCurrentLevel);
+    x.strings("ListPlayerCollectionItem", _data.ListPlayerCollectionItem);
+    x.strings("ListPlayerUsedItem", _data.ListPlayerUsedItem);
 
-    add_int(root, "iPlayingTime", _data.iPlayingTime);
-    add_bool(root, "isAutoSave", _data.isAutoSave);
-    add_bool(root, "bSoundMuted", _data.bSoundMuted);
-    add_bool(root, "bMusicMuted", _data.bMusicMuted);
-    add_bool(root, "isVibration", _data.isVibration);
-    add_bool(root, "isStatingGameGift", _data.isStatingGameGift);
-    add_text(root, "strPLAYER_NAME", _data.strPLAYER_NAME);
-    if (_data.strPlayerCountry) add_text(root, "strPlayerCountry", *_data.strPlayerCountry);
-    add_int(root, "iGem", _data.iGem);
-    add_int(root, "iCurrentRoom", _data.iCurrentRoom);
-    add_int(root, "iPlayerScore", _data.iPlayerScore);
-    add_bool(root, "isCompletedGame", _data.isCompletedGame);
-    add_int(root, "iCurrentLevel", _data.iCurrentLevel);
-    add_strings(root, "ListPlayerCollectionItem", _data.ListPlayerCollectionItem);
-    add_strings(root, "ListPlayerUsedItem", _data.ListPlayerUsedItem);
+    x.open("thisTheStatusOfPuzzles");
+    x.strings("ListUnlockedPuzzleID", puzzles);
+    x.close("thisTheStatusOfPuzzles");
 
-    pugi::xml_node puzzles = root.append_child("thisTheStatusOfPuzzles");
-    add_strings(puzzles, "ListUnlockedPuzzleID", _data.thisTheStatusOfPuzzles.ListUnlockedPuzzleID);
-
-    pugi::xml_node positions = root.append_child("thisRoomChacterPos").append_child("LIST_POS");
-    for (const auto& entry : _data.thisRoomChacterPos.LIST_POS) {
-        pugi::xml_node pos = positions.append_child("CharacterPos");
-        add_int(pos, "iRoomIndex", entry.iRoomIndex);
-        pugi::xml_node v = pos.append_child("vCharacterPos");
-        add_text(v, "x", FormatFloat(entry.vCharacterPos.x));
-        add_text(v, "y", FormatFloat(entry.vCharacterPos.y));
+    x.open("thisRoomChacterPos");
+    x.open("LIST_POS");
+    for (const auto& entry : positions) {
+        x.open("CharacterPos");
+        x.number("iRoomIndex", entry.iRoomIndex);
+        x.open("vCharacterPos");
+        x.text("x", FormatFloat(entry.vCharacterPos.x));
+        x.text("y", FormatFloat(entry.vCharacterPos.y));
+        x.close("vCharacterPos");
+        x.close("CharacterPos");
     }
+    x.close("LIST_POS");
+    x.close("thisRoomChacterPos");
 
-    pugi::xml_node hints = root.append_child("thisTheShowedHint");
-    add_strings(hints, "LIST_SHOWED_HINT", _data.thisTheShowedHint.LIST_SHOWED_HINT);
-    add_strings(hints, "LIST_SKIP_HINT", _data.thisTheShowedHint.LIST_SKIP_HINT);
+    x.open("thisTheShowedHint");
+    x.strings("LIST_SHOWED_HINT", hints.LIST_SHOWED_HINT);
+    x.strings("LIST_SKIP_HINT", hints.LIST_SKIP_HINT);
+    x.close("thisTheShowedHint");
 
-    add_strings(root.append_child("thisStringData"), "ListPuzzle24GemID",
-                _data.thisStringData.ListPuzzle24GemID);
-    add_strings(root.append_child("thisUnlockedRoomManager"), "ListUnlockedRoom",
-                _data.thisUnlockedRoomManager.ListUnlockedRoom);
-
-    std::ostringstream out;
-    doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
-    return out.str();
+    x.open("thisStringData");
+    x.strings("ListPuzzle24GemID", gems);
+    x.close("thisStringData");
+    x.open("thisUnlockedRoomManager");
+    x.strings("ListUnlockedRoom", rooms);
+    x.close("thisUnlockedRoomManager");
+    x.close(kRoot);
+    return x.take();
 }
 
 std::optional<ThePlayerData> PlayerDataXml::Read(std::string_view _xml, std::string* _error) {

@@ -17,23 +17,6 @@ namespace game {
 
 namespace {
 
-// A plain, non-atomic write: this file is a scratch copy that is deleted right after.
-bool WritePlainFile(const std::filesystem::path& path, const std::string& text,
-                    std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        error = "cannot create " + path.string();
-        return false;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        error = "cannot write " + path.string();
-        return false;
-    }
-    return true;
-}
-
 void DeletePlainFile(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
@@ -218,24 +201,17 @@ void TheDataManager::WritePlayerData() {
         return;
     }
 
-    const std::filesystem::path plain = thisPathOfData.PATH_OF_DATA();
+    // Serialised and sealed in memory: the record never reaches the disk unencrypted.
     std::string error;
-    bool ok = WritePlainFile(plain, PlayerDataXml::Write(PLAYER_DATA), error);
-    if (ok) {
-        engine::FileReadResult text = engine::readFile(plain);
-        ok = text.ok();
-        if (ok) {
-            ok = savePlayerDataFile->writeAll(text.bytes, &error);
-        } else {
-            error = text.error;
-        }
-    }
-    if (ok) {
+    if (savePlayerDataFile->writeAll(PlayerDataXml::Write(PLAYER_DATA), &error)) {
         DebugLog("Saved done!: " + savePlayerDataFile->filePath().string());
     } else {
         spdlog::warn("Something went wrong while writing data: {}", error);
     }
-    if (thisPathOfData.isPlayerDataExits()) DeletePlainFile(plain);
+    if (!isPlainCopyChecked) {
+        isPlainCopyChecked = true;
+        if (thisPathOfData.isPlayerDataExits()) DeletePlainFile(thisPathOfData.PATH_OF_DATA());
+    }
 }
 
 // --- reset ---

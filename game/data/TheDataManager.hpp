@@ -26,7 +26,8 @@ class TheDataManager : public MySingleton<TheDataManager> {
     enum class MODE : int { release = 0, debug = 1 };
     enum class PHONE : int { phone = 0, tablet = 1 };
 
-    // Where the plain copy of the record lives while a save runs.
+    // Where earlier versions kept a plain copy of the record while a save ran. Saves now seal
+    // from memory; a copy left behind by one of those versions is deleted at the first save.
     class PathOfData {
       public:
         std::filesystem::path PATH_OF_DATA() const;
@@ -98,6 +99,8 @@ class TheDataManager : public MySingleton<TheDataManager> {
     std::string lastReadError;
     // Set when an unreadable file could not be moved aside: writing would destroy it.
     bool isWritingBlocked = false;
+    // Whether this run has looked for a plain copy left by an earlier version.
+    bool isPlainCopyChecked = false;
 };
 
 }  // namespace game

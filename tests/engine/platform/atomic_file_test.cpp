@@ -62,21 +62,29 @@ TEST(AtomicFile, CrashAtEveryStepLeavesOldOrNewFile) {
     const std::string new_text(20000, 'n');
     for (const auto step :
          {AtomicWriteStep::open_temp, AtomicWriteStep::write, AtomicWriteStep::sync_file,
-          AtomicWriteStep::close, AtomicWriteStep::rename, AtomicWriteStep::sync_dir}) {
+          AtomicWriteStep::close, AtomicWriteStep::keep_previous, AtomicWriteStep::rename,
+          AtomicWriteStep::sync_dir}) {
         SCOPED_TRACE(static_cast<int>(step));
         TempDataDir dir;
         const auto path = dir / "file";
         ASSERT_TRUE(engine::writeFileAtomic(path, old_text));
+        const engine::AtomicWriteOptions keep{dir / "file.previous"};
         {
             CrashGuard crash(step);
-            EXPECT_FALSE(engine::writeFileAtomic(path, new_text));
+            EXPECT_FALSE(engine::writeFileAtomic(path, new_text, nullptr, keep));
         }
         const auto after = engine::readFile(path);
         ASSERT_TRUE(after.ok());
+        const auto previous = engine::readFile(dir / "file.previous");
         if (step == AtomicWriteStep::sync_dir) {
             EXPECT_EQ(after.bytes, new_text);
         } else {
             EXPECT_EQ(after.bytes, old_text);
+        }
+        if (step > AtomicWriteStep::keep_previous) {
+            EXPECT_EQ(previous.bytes, old_text);
+        } else {
+            EXPECT_EQ(previous.status, engine::FileReadStatus::missing);
         }
         ASSERT_TRUE(engine::writeFileAtomic(path, "recovered"));
         EXPECT_EQ(engine::readFile(path).bytes, "recovered");

@@ -1,6 +1,13 @@
 #include "engine/platform/secure_file_store.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
 
 #include "engine/platform/atomic_file.hpp"
 #include "tests/support/LogCapture.hpp"
@@ -122,9 +129,24 @@ TEST(SecureFileStore, KeepsALastGoodCopyAndRestoresIt) {
     SecureFileStore store("playerdata1");
     EXPECT_FALSE(store.restoreBackup());
     ASSERT_TRUE(store.writeAll("old"));
+    EXPECT_FALSE(store.backupExists());  // nothing was replaced yet
     ASSERT_TRUE(store.writeAll("new"));
     ASSERT_TRUE(store.backupExists());
+    // The last good copy is the save the new one replaced.
+    EXPECT_EQ(store.readBackup().bytes, "old");
+    ASSERT_TRUE(store.writeAll("newer"));
     EXPECT_EQ(store.readBackup().bytes, "new");
+
+    // A file changed behind the store's back never becomes the last good copy, nor does one
+    // that another store wrote but which does not open.
+    overwrite(store.filePath(), "garbage");
+    ASSERT_TRUE(store.writeAll("after garbage"));
+    EXPECT_EQ(store.readBackup().bytes, "new");
+    EXPECT_EQ(store.readAll().bytes, "after garbage");
+    ASSERT_TRUE(SecureFileStore("playerdata1").writeAll("from another store"));
+    EXPECT_EQ(store.readBackup().bytes, "after garbage");
+    ASSERT_TRUE(store.writeAll("new"));
+    EXPECT_EQ(store.readBackup().bytes, "from another store");
 
     overwrite(store.filePath(), "garbage");
     const auto aside = store.keepAside("tampered");
@@ -141,13 +163,13 @@ TEST(SecureFileStore, KeepsALastGoodCopyAndRestoresIt) {
 
     std::string error;
     ASSERT_TRUE(store.restoreBackup(&error)) << error;
-    EXPECT_EQ(store.readAll().bytes, "new");
+    EXPECT_EQ(store.readAll().bytes, "from another store");
 
     // A last good copy that no longer authenticates is not put back.
     overwrite(store.backupPath(), "garbage");
     EXPECT_FALSE(store.restoreBackup(&error));
     EXPECT_NE(error.find("damaged"), std::string::npos) << error;
-    EXPECT_EQ(store.readAll().bytes, "new");
+    EXPECT_EQ(store.readAll().bytes, "from another store");
 
     ASSERT_TRUE(store.remove());
     EXPECT_FALSE(store.exists());
@@ -158,10 +180,12 @@ TEST(SecureFileStore, KeepsALastGoodCopyAndRestoresIt) {
 TEST(SecureFileStore, CrashDuringAWriteLeavesAReadableFile) {
     for (const auto step : {engine::AtomicWriteStep::open_temp, engine::AtomicWriteStep::write,
                             engine::AtomicWriteStep::sync_file, engine::AtomicWriteStep::close,
-                            engine::AtomicWriteStep::rename, engine::AtomicWriteStep::sync_dir}) {
+                            engine::AtomicWriteStep::keep_previous, engine::AtomicWriteStep::rename,
+                            engine::AtomicWriteStep::sync_dir}) {
         SCOPED_TRACE(static_cast<int>(step));
         TempDataDir dir;
         SecureFileStore store("playerdata1");
+        ASSERT_TRUE(store.writeAll("older"));
         ASSERT_TRUE(store.writeAll("old"));
         engine::test_hooks::crashAtomicWriteBefore(step);
         store.writeAll("new");
@@ -169,8 +193,63 @@ TEST(SecureFileStore, CrashDuringAWriteLeavesAReadableFile) {
         const auto read = SecureFileStore("playerdata1").readAll();
         ASSERT_TRUE(read.ok()) << read.error;
         EXPECT_TRUE(read.bytes == "old" || read.bytes == "new") << read.bytes;
-        EXPECT_TRUE(store.readBackup().ok());
+        const auto copy = store.readBackup();
+        ASSERT_TRUE(copy.ok()) << copy.error;
+        EXPECT_TRUE(copy.bytes == "older" || copy.bytes == "old") << copy.bytes;
+        // The next write after the crash works and keeps what the crash left in place.
+        ASSERT_TRUE(SecureFileStore("playerdata1").writeAll("next"));
+        EXPECT_EQ(store.readBackup().bytes, read.bytes);
     }
+}
+
+// A real kill, at random instants of saves of growing numbers: the file always holds the last
+// save the writer finished or the one it was writing, and the last good copy always opens.
+TEST(SecureFileStore, KillAtAnyInstantLeavesTheLastSaveOrTheNewOne) {
+    TempDataDir dir;
+    std::mt19937 rng(20261223);
+    long finished = 0;  // the last save a writer reported done
+    for (int kill = 0; kill < 100; ++kill) {
+        int done[2];
+        ASSERT_EQ(::pipe(done), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(done[0]);
+            SecureFileStore store("playerdata1");
+            const auto read = store.readAll();
+            long n = read.ok() ? std::stol(read.bytes.substr(0, read.bytes.find(' '))) : 0;
+            for (;;) {
+                // Sizes that vary, so that a torn write would show.
+                ++n;
+                const std::string record =
+                    std::to_string(n) + ' ' + std::string(1000 + (n % 7) * 3000, 'r');
+                if (!store.writeAll(record)) ::_exit(3);
+                if (::write(done[1], &n, sizeof n) != sizeof n) ::_exit(4);
+            }
+        }
+        ::close(done[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 20000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
+        long n = 0;
+        while (::read(done[0], &n, sizeof n) == sizeof n) finished = n;
+        ::close(done[0]);
+
+        const auto read = SecureFileStore("playerdata1").readAll();
+        if (finished == 0 && read.status == SecureReadStatus::missing) continue;
+        ASSERT_TRUE(read.ok()) << "kill " << kill << ": " << read.error;
+        const long stored = std::stol(read.bytes.substr(0, read.bytes.find(' ')));
+        ASSERT_TRUE(stored == finished || stored == finished + 1)
+            << "kill " << kill << ": stored " << stored << ", finished " << finished;
+        finished = stored;
+        if (stored > 1) {
+            const auto copy = SecureFileStore("playerdata1").readBackup();
+            ASSERT_TRUE(copy.ok()) << "kill " << kill << ": " << copy.error;
+        }
+    }
+    EXPECT_GT(finished, 0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <pugixml.hpp>
+#include <sstream>
 
 namespace {
 
@@ -125,6 +127,34 @@ TEST(PlayerDataXml, FullRecordRoundTrips) {
     EXPECT_TRUE(std::signbit(back->thisRoomChacterPos.LIST_POS[2].vCharacterPos.y));
     // Writing what was read gives the same text again.
     EXPECT_EQ(PlayerDataXml::Write(*back), PlayerDataXml::Write(full));
+}
+
+// The document is written by hand for speed; pugixml, reading it and saving it again the way
+// files have always been laid out, gives the very same bytes, whatever the text holds.
+TEST(PlayerDataXml, WrittenAsPugixmlLaysItOutForEveryByte) {
+    ThePlayerData every = FullRecord();
+    for (int c = 1; c < 256; ++c) {
+        every.ListPlayerUsedItem.push_back("a" + std::string(1, static_cast<char>(c)) + "b");
+    }
+    every.ListPlayerUsedItem.push_back(std::string(" \0 cut at the NUL", 18));
+    every.thisTheShowedHint.LIST_SKIP_HINT.clear();
+    for (const ThePlayerData& d : {ThePlayerData{}, FullRecord(), every}) {
+        const std::string xml = PlayerDataXml::Write(d);
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_buffer(xml.data(), xml.size(),
+                                    (pugi::parse_default & ~pugi::parse_eol) |
+                                        pugi::parse_declaration | pugi::parse_ws_pcdata_single));
+        std::ostringstream again;
+        doc.save(again, "  ", pugi::format_indent, pugi::encoding_utf8);
+        EXPECT_EQ(xml, again.str());
+    }
+    const auto back = PlayerDataXml::Read(PlayerDataXml::Write(every));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->ListPlayerUsedItem.back(), " ");
+    EXPECT_EQ(back->ListPlayerUsedItem[2 + '&' - 1], "a&b");
+    EXPECT_EQ(back->ListPlayerUsedItem[2 + 1 - 1],
+              "a\x01"
+              "b");
 }
 
 TEST(PlayerDataXml, FloatsUseShortestTextThatReadsBack) {

@@ -305,7 +305,7 @@ TEST_F(DataManagerTest, DebugLogIsSilentWhenSwitchedOff) {
     EXPECT_TRUE(RecordInFile().has_value());
 }
 
-TEST_F(DataManagerTest, FailedWriteIsLoggedAndTheScratchFileStillGoes) {
+TEST_F(DataManagerTest, FailedWriteIsLoggedAndTheNextSaveTriesAgain) {
     TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
     Step(2);
     m.PLAYER_DATA.iGem = 9;
@@ -358,6 +358,8 @@ TEST_F(DataManagerTest, TamperedOrDamagedFileIsNeverLost) {
         ThePlayerData played;
         played.iPlayingTime = 2;
         played.iGem = 55;
+        // Two saves: the second keeps the first as the last good copy.
+        WriteRecordFile(played);
         WriteRecordFile(played);
         c.spoil(dir);
         const std::string spoiled = oldhouse_test::readText(dir / "playerdata1");
@@ -390,11 +392,15 @@ TEST_F(DataManagerTest, TamperedOrDamagedFileIsNeverLost) {
 TEST_F(DataManagerTest, WriteInterruptedAtAnyStepLeavesAReadableRecord) {
     for (const auto step : {engine::AtomicWriteStep::open_temp, engine::AtomicWriteStep::write,
                             engine::AtomicWriteStep::sync_file, engine::AtomicWriteStep::close,
-                            engine::AtomicWriteStep::rename, engine::AtomicWriteStep::sync_dir}) {
+                            engine::AtomicWriteStep::keep_previous, engine::AtomicWriteStep::rename,
+                            engine::AtomicWriteStep::sync_dir}) {
         SCOPED_TRACE(static_cast<int>(step));
         TempDataDir dir;
+        // A copy of the plain record that an earlier version left behind goes at the first save.
+        ASSERT_TRUE(engine::writeFileAtomic(dir / "PlayerData.xml", "<ThePlayerData/>"));
         TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
         Step(2);
+        EXPECT_FALSE(m.thisPathOfData.isPlayerDataExits());
         const ThePlayerData old_record = m.PLAYER_DATA;
         m.PLAYER_DATA.iGem = 99;
         m.PLAYER_DATA.ListPlayerCollectionItem = {"key"};
@@ -403,6 +409,12 @@ TEST_F(DataManagerTest, WriteInterruptedAtAnyStepLeavesAReadableRecord) {
         engine::test_hooks::crashAtomicWriteBefore(step);
         Step();
         engine::test_hooks::crashAtomicWriteBefore(std::nullopt);
+        // Whatever the crash left, nothing on disk holds the record unencrypted.
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            EXPECT_EQ(oldhouse_test::readText(entry.path()).find("ThePlayerData"),
+                      std::string::npos)
+                << entry.path();
+        }
         world_.reset();
 
         // The next run.
