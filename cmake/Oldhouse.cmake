@@ -2,6 +2,8 @@
 
 add_library(oldhouse_options INTERFACE)
 target_compile_options(oldhouse_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+# Only the shared libraries a program calls into are loaded at its start.
+target_link_options(oldhouse_options INTERFACE -Wl,--as-needed)
 target_include_directories(oldhouse_options INTERFACE ${CMAKE_SOURCE_DIR})
 # Every target sees logging and JSON with the same definitions, so that one precompiled header
 # (below) fits them all.
@@ -71,8 +73,16 @@ endfunction()
 # Precompiled headers. nlohmann/json and spdlog reach most translation units (the reflection
 # header needs json's full definition), so one precompiled header of them and the standard
 # library is built once per preset and every C++ target of the project reuses it. ccache caches
-# both as long as its sloppiness allows precompiled headers (pch_defines,time_macros).
-option(OLDHOUSE_PCH "Precompile the heavy third-party headers" ON)
+# both (its sloppiness must allow pch_defines,time_macros), but a precompiled header holds the
+# path of its build folder, so where ccache shares objects between checkouts, everything built
+# on it would miss the cache of every other checkout: with ccache as the launcher the shared
+# cache is worth more, and the default is off. -DOLDHOUSE_PCH=ON|OFF decides either way.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(oldhouse_pch_default OFF)
+else()
+  set(oldhouse_pch_default ON)
+endif()
+option(OLDHOUSE_PCH "Precompile the heavy third-party headers" ${oldhouse_pch_default})
 
 function(oldhouse_collect_targets dir out)
   get_property(here DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)

@@ -106,11 +106,25 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 void Collider2D::engineEnable() {
-    world().colliders_.push_back(this);
+    World& w = world();
+    if (w.batchingColliders_) {
+        // Taken out earlier in this batch but not yet gone from the list: it stays.
+        const auto it = std::find(w.collidersLeaving_.begin(), w.collidersLeaving_.end(), this);
+        if (it != w.collidersLeaving_.end()) {
+            w.collidersLeaving_.erase(it);
+            return;
+        }
+    }
+    w.colliders_.push_back(this);
 }
 
 void Collider2D::engineDisable() {
-    std::erase(world().colliders_, this);
+    World& w = world();
+    if (w.batchingColliders_) {
+        w.collidersLeaving_.push_back(this);  // one pass over the list at the end of the batch
+        return;
+    }
+    std::erase(w.colliders_, this);
 }
 
 WorldShape BoxCollider2D::worldShape() const {

@@ -533,21 +533,40 @@ void World::endOfFrameDestruction() {
         for (GameObject* o : objects) gather(*o, gather);
         steps.insert(steps.end(), components.begin(), components.end());
 
+        batchingColliders_ = true;
         for (Component* c : steps) syncEnabled(*c);
+        batchingColliders_ = false;
+        if (!collidersLeaving_.empty()) {
+            const std::unordered_set<const Collider2D*> leaving(collidersLeaving_.begin(),
+                                                                collidersLeaving_.end());
+            std::erase_if(colliders_, [&](const Collider2D* c) { return leaving.contains(c); });
+            collidersLeaving_.clear();
+        }
         for (Component* c : steps) {
             if (!c->awoken_ || c->destroyStepDone_) continue;
             c->destroyStepDone_ = true;
             c->OnDestroy();
         }
 
-        for (Component* c : components) {
-            auto& list = c->owner_->components_;
-            std::erase_if(list, [c](const auto& p) { return p.get() == c; });
-        }
+        // One pass over each list that loses members, however many it loses. The lists are
+        // all found before any is swept: sweeping frees objects that later entries name.
+        std::vector<std::vector<std::unique_ptr<Component>>*> componentLists;
+        std::vector<std::vector<std::unique_ptr<GameObject>>*> objectLists;
+        std::unordered_set<const void*> seen;
+        for (Component* c : components)
+            if (seen.insert(&c->owner_->components_).second)
+                componentLists.push_back(&c->owner_->components_);
         for (GameObject* o : objects) {
             auto& list = o->parent_ != nullptr ? o->parent_->children_ : o->scene_->roots_;
-            std::erase_if(list, [o](const auto& p) { return p.get() == o; });
+            if (seen.insert(&list).second) objectLists.push_back(&list);
         }
+        const std::unordered_set<const Component*> doomedComponents(components.begin(),
+                                                                    components.end());
+        for (auto* list : componentLists)
+            std::erase_if(*list, [&](const auto& p) { return doomedComponents.contains(p.get()); });
+        const std::unordered_set<const GameObject*> doomedObjects(objects.begin(), objects.end());
+        for (auto* list : objectLists)
+            std::erase_if(*list, [&](const auto& p) { return doomedObjects.contains(p.get()); });
     }
     if (!pendingObjects_.empty() || !pendingComponents_.empty())
         spdlog::warn("destruction keeps destroying more; the rest waits for the next frame");

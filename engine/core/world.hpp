@@ -283,6 +283,9 @@ class World {
 
     std::vector<Camera*> cameras_;
     std::vector<Collider2D*> colliders_;
+    // While destruction disables many colliders at once, they leave colliders_ in one pass.
+    bool batchingColliders_ = false;
+    std::vector<Collider2D*> collidersLeaving_;
     Handle<GameObject> pressed_;
     std::vector<std::unique_ptr<detail::TriggerPair>> triggerPairs_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <deque>
+#include <unordered_map>
 
 #include <spdlog/spdlog.h>
 
@@ -59,7 +60,18 @@ struct ObjectNode {
     std::vector<std::unique_ptr<ObjectNode>> children;
     ObjectNode* parent = nullptr;
     GameObject* live = nullptr;
+    // The first child of each name, made at the first look-up, once the tree is complete.
+    std::optional<std::unordered_map<std::string_view, ObjectNode*>> childByName;
 };
+
+// The first node of each name in `list`.
+std::unordered_map<std::string_view, ObjectNode*> indexByName(
+    const std::vector<std::unique_ptr<ObjectNode>>& list) {
+    std::unordered_map<std::string_view, ObjectNode*> index;
+    index.reserve(list.size());
+    for (const auto& node : list) index.emplace(node->name, node.get());
+    return index;
+}
 
 enum class RefKind { Object, Component, Binding };
 
@@ -148,6 +160,7 @@ struct SceneJob {
     std::vector<std::shared_ptr<const Json>> keep;  // template files in use
     std::deque<std::string> fileNames;              // stable names for Source::file
     std::vector<std::unique_ptr<ObjectNode>> roots;
+    mutable std::optional<std::unordered_map<std::string_view, ObjectNode*>> rootByName;
     std::vector<ObjectNode*> order;  // pre-order
     std::size_t objects = 0;
     std::size_t components = 0;
@@ -403,10 +416,8 @@ struct SceneJob {
             } else if (value.is_string()) {
                 const int l = builtinLayer(value.get_ref<const std::string&>());
                 if (l < 0)
-                    ctx.error(
-                        at,
-                        "unknown layer '" + value.get<std::string>() +
-                            "' (Default, Effects, NoTap, UI, or a number)");
+                    ctx.error(at, "unknown layer '" + value.get<std::string>() +
+                                      "' (Default, Effects, NoTap, UI, or a number)");
                 else
                     node.layer = l;
             } else {
@@ -638,18 +649,14 @@ struct SceneJob {
             }
             ObjectNode* next = nullptr;
             if (absolute && first) {
-                for (auto& r : roots)
-                    if (r->name == part) {
-                        next = r.get();
-                        break;
-                    }
+                if (!rootByName) rootByName = indexByName(roots);
+                if (const auto it = rootByName->find(part); it != rootByName->end())
+                    next = it->second;
                 if (next == nullptr) why = "no root object '" + std::string(part) + "'";
             } else {
-                for (auto& c : n->children)
-                    if (c->name == part) {
-                        next = c.get();
-                        break;
-                    }
+                if (!n->childByName) n->childByName = indexByName(n->children);
+                if (const auto it = n->childByName->find(part); it != n->childByName->end())
+                    next = it->second;
                 if (next == nullptr)
                     why = "'" + n->name + "' has no child '" + std::string(part) + "'";
             }

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "engine/core/world.hpp"
@@ -9,6 +10,68 @@
 #include "engine/sdl/sdl_renderer.hpp"
 
 namespace engine {
+
+std::optional<RendererChoice> parseRendererChoice(std::string_view setting) {
+    if (setting.empty() || setting == "auto") return RendererChoice::automatic;
+    if (setting == "opengl") return RendererChoice::opengl;
+    if (setting == "software") return RendererChoice::software;
+    return std::nullopt;
+}
+
+bool isSoftwareRasteriser(std::string_view glRenderer) {
+    for (const std::string_view name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (glRenderer.find(name) != std::string_view::npos) return true;
+    return false;
+}
+
+namespace {
+
+// The GL_RENDERER string of the current OpenGL context, empty when there is none.
+std::string currentGlRenderer() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+SDL_Renderer* makeSoftwareRenderer(SDL_Window* window) {
+    // Straight into the window's own framebuffer, not through another renderer's texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Renderer* makeRenderer(SDL_Window* window) {
+    const char* setting = std::getenv("OLDHOUSE_RENDERER");
+    auto choice = parseRendererChoice(setting != nullptr ? setting : "");
+    if (!choice) {
+        spdlog::warn("OLDHOUSE_RENDERER={} is not auto, opengl or software; using auto", setting);
+        choice = RendererChoice::automatic;
+    }
+    if (*choice == RendererChoice::software) return makeSoftwareRenderer(window);
+
+    if (*choice == RendererChoice::opengl) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_RendererInfo info{};
+    if (renderer != nullptr && *choice == RendererChoice::automatic &&
+        SDL_GetRendererInfo(renderer, &info) == 0 &&
+        std::string_view(info.name).rfind("opengl", 0) == 0) {
+        const std::string gl = currentGlRenderer();
+        if (isSoftwareRasteriser(gl)) {
+            spdlog::info("OpenGL runs on the CPU here ({}); drawing with the software renderer",
+                         gl);
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+    }
+    if (renderer == nullptr) renderer = makeSoftwareRenderer(window);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
+    return renderer;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlFrontend> SdlFrontend::create(const AppOptions& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -27,16 +90,17 @@ std::unique_ptr<SdlFrontend> SdlFrontend::create(const AppOptions& options, std:
         return nullptr;
     }
     SDL_SetWindowMinimumSize(f->window_, 320, 180);
-    // Frames are paced by the game's target frame rate, so no vsync.
-    f->sdlRenderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (f->sdlRenderer_ == nullptr) f->sdlRenderer_ = SDL_CreateRenderer(f->window_, -1, 0);
+    f->sdlRenderer_ = makeRenderer(f->window_);
     if (f->sdlRenderer_ == nullptr) {
         error = std::string("no renderer: ") + SDL_GetError();
         return nullptr;
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(f->sdlRenderer_, &info) == 0)
-        spdlog::info("window {}x{}, renderer {}", options.screenW, options.screenH, info.name);
+    if (SDL_GetRendererInfo(f->sdlRenderer_, &info) == 0) {
+        f->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        spdlog::info("window {}x{}, renderer {}{}", options.screenW, options.screenH, info.name,
+                     f->vsync_ ? " with vsync" : "");
+    }
     f->drawer_ = std::make_unique<SdlRenderer>(f->sdlRenderer_);
     f->audio_ = std::make_unique<SdlAudio>();
     f->audio_->open();
@@ -157,6 +221,12 @@ void SdlFrontend::pace(const World& world) {
         std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
     nextFrame_ += period;
     const auto now = clock::now();
+    // With vsync the present has already waited for the display; sleep only what a display
+    // much faster than the target frame rate leaves over.
+    if (vsync_ && nextFrame_ < now + period / 4) {
+        nextFrame_ = now;
+        return;
+    }
     // After a stall, start afresh rather than racing to catch up.
     if (nextFrame_ < now - period) nextFrame_ = now;
     if (nextFrame_ > now) std::this_thread::sleep_until(nextFrame_);

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/driver/frontend.hpp"
@@ -15,6 +17,15 @@ namespace engine {
 
 class SdlRenderer;
 class SdlAudio;
+
+// Which SDL renderer draws the window, from $OLDHOUSE_RENDERER: "opengl", "software" or
+// "auto" (also when unset). Auto takes OpenGL unless it turns out to be a software
+// rasteriser, which costs about twice the CPU of SDL's own software renderer.
+enum class RendererChoice { automatic, opengl, software };
+// Nothing for a value that names no choice.
+std::optional<RendererChoice> parseRendererChoice(std::string_view setting);
+// Whether an OpenGL renderer string names a rasteriser that runs on the CPU.
+bool isSoftwareRasteriser(std::string_view glRenderer);
 
 // The game in a window: a resizable landscape window (F11 toggles fullscreen), drawn through
 // SDL_Renderer, heard through SDL_mixer, paced to the target frame rate, keeping the screen
@@ -57,6 +68,8 @@ class SdlFrontend final : public Frontend {
     bool background_ = false;
     bool fullscreen_ = false;
     std::chrono::steady_clock::time_point nextFrame_{};
+    // The present waits for the display, which then paces the frames.
+    bool vsync_ = false;
     std::vector<std::string> pendingShots_;
 };
 

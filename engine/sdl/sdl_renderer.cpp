@@ -130,6 +130,8 @@ SDL_Texture* SdlRenderer::spriteTexture(const Handle<Sprite>& sprite) {
 }
 
 void SdlRenderer::drawSprite(const SpriteRenderer& r, const Camera& camera) {
+    // Blended at zero alpha it would change no pixel.
+    if (sdlColor(r.color).a == 0) return;
     SDL_Texture* texture = spriteTexture(r.sprite);
     if (texture == nullptr) return;
     const Quad quad = r.worldQuad();
@@ -251,12 +253,14 @@ void SdlRenderer::drawLine(const LineRenderer& r, const Camera& camera) {
 }
 
 void SdlRenderer::drawImage(const Image& image) {
+    // Blended at zero alpha (the idle fade, empty slots) it would change no pixel.
+    const SDL_Color color = sdlColor(image.drawColor());
+    if (color.a == 0) return;
     const std::vector<FillVertex> polygon = image.screenPolygon();
     if (polygon.size() < 3) return;
     // No sprite: a plain rectangle of the image's colour.
     SDL_Texture* texture = image.sprite ? spriteTexture(image.sprite) : nullptr;
     if (image.sprite && texture == nullptr) return;
-    const SDL_Color color = sdlColor(image.drawColor());
     if (texture != nullptr && polygon.size() == 4) {
         SDL_FPoint corners[4], uv[4];
         for (std::size_t i = 0; i < 4; ++i) {
@@ -293,7 +297,7 @@ TTF_Font* SdlRenderer::font(const std::string& file, int pixelSize) {
 }
 
 void SdlRenderer::drawText(Text& text) {
-    if (!ttf_ || text.text.empty()) return;
+    if (!ttf_ || text.text.empty() || sdlColor(text.drawColor()).a == 0) return;
     const UiPlacement place = text.placement();
     if (place.canvas == nullptr) return;
     const float scale = place.canvas->effectiveScale();

@@ -232,6 +232,48 @@ TEST_F(SdlRenderTest, UserInterfaceDrawsAboveTheScene) {
     ExpectColor(screenUp(s, 43, 30), {255, 0, 0}, "unfilled half");
 }
 
+// What is fully transparent (the idle fade, an empty slot) is not drawn at all, and the frame
+// stays the same to the last byte.
+TEST_F(SdlRenderTest, FullyTransparentThingsAreSkippedAndChangeNoPixel) {
+    place("Red", sprite(4, 4, Color::red()), {0, 0, 0});
+    Canvas& c = canvas();
+    element(c, "Panel", 40, 30, 10, 10).addComponent<Image>().color = Color(1, 0, 1, 1);
+    auto& label = element(c, "Label", 40, 30, 60, 30).addComponent<Text>();
+    label.text = "HH";
+    label.fontSize = 20;
+    label.color = Color::green();
+    const auto copy = [](SDL_Surface* s) {
+        return std::vector<std::uint8_t>(static_cast<const std::uint8_t*>(s->pixels),
+                                         static_cast<const std::uint8_t*>(s->pixels) +
+                                             static_cast<std::size_t>(s->pitch) * s->h);
+    };
+    const std::vector<std::uint8_t> before = copy(draw());
+    const SdlRenderer::Stats drawn = offscreen.renderer()->stats();
+
+    // A fade over everything, with and without a picture, a hidden sprite and a hidden text.
+    auto& fade = element(c, "Fade", 40, 30, 80, 60).addComponent<Image>();
+    fade.color = Color(0, 0, 0, 0);
+    auto& pictured = element(c, "Slot", 20, 20, 10, 10).addComponent<Image>();
+    pictured.sprite = sprite(2, 2, Color::white());
+    pictured.color = Color(1, 1, 1, 0);
+    place("Ghost", sprite(4, 4, Color::white()), {1, 1, 0}, 5).color = Color(1, 1, 1, 0);
+    auto& ghostText = element(c, "GhostText", 40, 30, 60, 30).addComponent<Text>();
+    ghostText.text = "WW";
+    ghostText.fontSize = 20;
+    ghostText.color = Color(1, 1, 1, 0);
+
+    EXPECT_EQ(copy(draw()), before);
+    const SdlRenderer::Stats now = offscreen.renderer()->stats();
+    EXPECT_EQ(now.images, drawn.images);
+    EXPECT_EQ(now.sprites, drawn.sprites);
+    EXPECT_EQ(now.texts, drawn.texts);
+
+    // Made visible again, they draw.
+    fade.color = Color(0, 0, 0, 1);
+    SDL_Surface* s = draw();
+    ExpectColor(screenUp(s, 10, 10), {0, 0, 0}, "the fade, opaque");
+}
+
 TEST_F(SdlRenderTest, ImagesShowTheirSprite) {
     camera->backgroundColor = Color::black();
     Canvas& c = canvas();

@@ -164,5 +164,21 @@ TEST_F(SdlWindow, ClosingTheWindowAsksToQuit) {
     EXPECT_TRUE(frontend->quitRequested());
 }
 
+TEST(RendererChoice, ReadsTheSettingAndTellsSoftwareOpenGl) {
+    const std::pair<const char*, std::optional<RendererChoice>> settings[] = {
+        {"", RendererChoice::automatic},    {"auto", RendererChoice::automatic},
+        {"opengl", RendererChoice::opengl}, {"software", RendererChoice::software},
+        {"OpenGL", std::nullopt},           {"vulkan", std::nullopt},
+    };
+    for (const auto& [setting, choice] : settings)
+        EXPECT_EQ(parseRendererChoice(setting), choice) << setting;
+
+    EXPECT_TRUE(isSoftwareRasteriser("llvmpipe (LLVM 15.0.6, 256 bits)"));
+    EXPECT_TRUE(isSoftwareRasteriser("softpipe"));
+    EXPECT_TRUE(isSoftwareRasteriser("Mesa DRI Intel(R) HD Graphics (swrast)"));
+    EXPECT_FALSE(isSoftwareRasteriser("Mesa Intel(R) UHD Graphics 620 (KBL GT2)"));
+    EXPECT_FALSE(isSoftwareRasteriser(""));
+}
+
 }  // namespace
 }  // namespace engine
