@@ -23,7 +23,8 @@ class Camera final : public ComponentT<Camera> {
     // Bit n shows layer n.
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
-    // Whether the camera clears the screen to backgroundColor before drawing.
+    // Whether the camera clears the screen to backgroundColor before drawing. Such a camera
+    // also hides the cameras behind it from taps.
     bool clearsBackground = true;
 
     // Width over height of the world's screen.

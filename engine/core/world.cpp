@@ -690,6 +690,9 @@ GameObject* World::pick(Vec2 screenPosition) const {
         Collider2D* hit = Physics2D::OverlapPoint(
             const_cast<World&>(*this), p, cam->cullingMask & Physics2D::kDefaultRaycastLayers);
         if (hit != nullptr) return &hit->gameObject();
+        // A camera that paints its whole background hides every camera behind it: what the
+        // player cannot see cannot be tapped.
+        if (cam->clearsBackground) break;
     }
     return nullptr;
 }

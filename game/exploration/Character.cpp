@@ -50,7 +50,17 @@ void Character::SetMove(bool _move) {
 
 void Character::Update() {
     const engine::Input& input = world().input();
-    if (input.keyHeld(engine::Key::A)) {
+    const MainCode_Gameplay* gameplay = MainCode_Gameplay::GetInstance();
+    const bool walkingKey = input.keyHeld(engine::Key::A) || input.keyHeld(engine::Key::D) ||
+                            input.keyUp(engine::Key::A) || input.keyUp(engine::Key::D);
+    if (gameplay != nullptr && gameplay->IsRoomCovered()) {
+        // Under the map, the notebook or a popup the keys do not walk, and a walk they
+        // started stops.
+        if (walkingKey) {
+            _status = STATUS::idle;
+            SetMove(false);
+        }
+    } else if (input.keyHeld(engine::Key::A)) {
         _status = STATUS::move_left;
         SetMove(true);
     } else if (input.keyHeld(engine::Key::D)) {

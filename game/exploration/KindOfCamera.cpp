@@ -2,6 +2,7 @@
 
 #include "engine/scene/reflect.hpp"
 #include "game/core/HouseRule.hpp"
+#include "game/exploration/Item.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
 
 namespace game {
@@ -25,6 +26,9 @@ bool KindOfCamera::IsActive() const {
 void KindOfCamera::Awake() {
     objOwner = &gameObject();
     _camera = getComponent<engine::Camera>();
+    // A close-up keeps every tap inside it.
+    if (eKIND_OF_CAMERA == KIND_OF_CAMERA::zoom_item_camera && _camera)
+        CloseUpBackdrop::AddTo(*_camera);
 }
 
 void KindOfCamera::OnEnable() {

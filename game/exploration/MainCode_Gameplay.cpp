@@ -401,6 +401,33 @@ void MainCode_Gameplay::HandleRoomEvent(TheEventManager::ROOM_EVENTS _event, Roo
     thisGameplayUI.eKIND_OF_UI(dynamic_cast<PuzzleRoom*>(_room) != nullptr
                                    ? GameplayUI::KIND_OF_UI::puzzle_room
                                    : GameplayUI::KIND_OF_UI::normal_room);
+    // A map left open shows the room the player is in now.
+    if (thisMapManager.ACTIVE())
+        for (MapManager::ButtonRoom& entry : thisMapManager.LIST_ROOM) entry.UpdateState();
+}
+
+bool MainCode_Gameplay::IsRoomCovered() const {
+    const TheUIManager* ui = TheUIManager::GetInstance();
+    return (ui != nullptr && ui->IsShowing()) || thisMapManager.ACTIVE() || Mainbook::IS_ACTIVE() ||
+           IsActive(thisCameraManager.thisZoomItemCamera);
+}
+
+void MainCode_Gameplay::HandleBackKey() {
+    const TheUIManager* ui = TheUIManager::GetInstance();
+    if (ui != nullptr && (ui->IsShowing() || ui->SCENE_MANAGER.IsLoadingScene())) return;
+    GameplayUI& screen = thisGameplayUI;
+    const TheRoomManager* rooms = TheRoomManager::GetInstance();
+    const bool inPuzzleView =
+        rooms != nullptr && dynamic_cast<const PuzzleRoom*>(rooms->CURRENT_ROOM()) != nullptr;
+    if (thisMapManager.ACTIVE()) {
+        thisMapManager.ACTIVE(false);
+    } else if (Mainbook::IS_ACTIVE()) {
+        screen.SetButton(screen.buHideMainbook.get());
+    } else if (inPuzzleView) {
+        screen.SetButton(screen.buExitFromRoomPuzzle.get());
+    } else if (IsActive(thisCameraManager.thisZoomItemCamera)) {
+        screen.SetButton(screen.buExitFromItemCamera.get());
+    }
 }
 
 void MainCode_Gameplay::Awake() {
@@ -440,6 +467,7 @@ void MainCode_Gameplay::Start() {
 
 void MainCode_Gameplay::Update() {
     const engine::Input& input = world().input();
+    if (input.keyUp(engine::Key::Escape)) HandleBackKey();
     if (input.pointerUp()) {
         const KindOfCamera* current = thisCameraManager.GetCurrentActiveCamera();
         if (const engine::Camera* camera = current != nullptr ? current->thisCamera() : nullptr) {

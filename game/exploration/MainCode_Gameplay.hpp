@@ -194,6 +194,13 @@ class MainCode_Gameplay : public MySingleton<MainCode_Gameplay> {
 
     void HandleRoomEvent(TheEventManager::ROOM_EVENTS _event, Room* _room);
 
+    // Something lies over the room: a popup, the map, the notebook or a close-up. The
+    // walking keys do nothing then.
+    bool IsRoomCovered() const;
+    // The back key closes what is on top, as its own close button would: the map, else the
+    // notebook, a puzzle view or a close-up. Popups are closed by the popup manager.
+    void HandleBackKey();
+
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -27,7 +27,8 @@ class RaycastClicker {
     engine::Vec2 vMousePos;
 
     // The object of the frontmost collider containing the point, or none. None without a
-    // camera (and then nothing is recorded).
+    // camera (and then nothing is recorded), and none where the interface covers the point:
+    // what lies under a button or a popup cannot be picked.
     engine::GameObject* GetObjCollider(engine::Camera* _camera, engine::Vec2 _screenPosition);
 };
 
@@ -37,6 +38,8 @@ class RaycastUIRemover {
     // Over a user-interface element: the first touch when it has just ended, else the
     // pointer.
     static bool isTouchedUI(engine::World& _world);
+    // The tap ending now was pressed or is released over the interface.
+    static bool isTapOverUI(engine::World& _world);
 };
 
 }  // namespace game

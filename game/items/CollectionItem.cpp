@@ -5,7 +5,6 @@
 #include "game/core/HouseRule.hpp"
 #include "game/core/TheEventManager.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
-#include "game/exploration/RaycastClicker.hpp"
 
 namespace game {
 
@@ -29,8 +28,8 @@ void CollectionItem::Use() {
                                                  data);
 }
 
-void CollectionItem::OnTap() {
-    if (RaycastUIRemover::isTouchedUI(world()) || DATA() == nullptr) return;
+void CollectionItem::HandleTap() {
+    if (DATA() == nullptr) return;
     Collect();
     engine::Destroy(gameObject());
 }

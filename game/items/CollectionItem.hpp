@@ -2,6 +2,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "game/exploration/Tappable.hpp"
 #include "game/items/CollectionItemData.hpp"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace game {
 
 // An item lying in a room, picked up by a tap. One that was collected before never shows
 // again.
-class CollectionItem : public engine::ComponentT<CollectionItem> {
+class CollectionItem : public engine::ComponentT<CollectionItem, Tappable> {
   public:
     engine::Handle<CollectionItemData> _data;
 
@@ -23,7 +24,7 @@ class CollectionItem : public engine::ComponentT<CollectionItem> {
     void Use();
 
     void Awake() override;
-    void OnTap() override;
+    void HandleTap() override;
 
     static void Reflect(engine::TypeBuilder<CollectionItem>& t);
 };

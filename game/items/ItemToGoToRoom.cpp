@@ -6,7 +6,7 @@
 
 namespace game {
 
-void ItemToGoToRoom::OnTap() {
+void ItemToGoToRoom::HandleTap() {
     Room* target = thisTargetRoom.get();
     if (target == nullptr) return;
     if (TheRoomManager* rooms = TheRoomManager::GetInstance()) rooms->Load(target);

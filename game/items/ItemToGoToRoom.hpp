@@ -2,6 +2,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "game/exploration/Tappable.hpp"
 
 namespace engine {
 template <class T>
@@ -12,12 +13,12 @@ namespace game {
 
 class Room;
 
-// Takes the player to another room when tapped, whatever lies over it on screen.
-class ItemToGoToRoom : public engine::ComponentT<ItemToGoToRoom> {
+// Takes the player to another room when tapped.
+class ItemToGoToRoom : public engine::ComponentT<ItemToGoToRoom, Tappable> {
   public:
     engine::Handle<Room> thisTargetRoom;
 
-    void OnTap() override;
+    void HandleTap() override;
 
     static void Reflect(engine::TypeBuilder<ItemToGoToRoom>& t);
 };

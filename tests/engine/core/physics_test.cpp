@@ -157,6 +157,22 @@ TEST_F(Taps, FoundThroughTheFrontCameraFirst) {
     EXPECT_TRUE(events().empty());
 }
 
+TEST_F(Taps, ACameraThatPaintsItsBackgroundHidesTheOnesBehindIt) {
+    // A close-up in front: its view holds nothing at the tapped point.
+    GameObject& closeUp = w.createObject("CloseUp");
+    closeUp.transform().setPosition({100, 0, 0});
+    auto& front = closeUp.addComponent<Camera>();
+    front.depth = 1;
+    frame(true, over());
+    frame(false, over());
+    EXPECT_TRUE(events().empty());
+
+    front.clearsBackground = false;
+    frame(true, over());
+    frame(false, over());
+    EXPECT_EQ(events(), (Lines{"t:PointerDown", "t:PointerUp", "t:Tap"}));
+}
+
 TEST(Triggers, BodiesEnteringAndLeavingAZone) {
     Log log;
     World w;

@@ -102,13 +102,25 @@ TEST_F(CharacterInputTest, TapsReleasedOverTheInterfaceDoNotReachTheScene) {
     EXPECT_EQ(cabinet->touches, 0);
     EXPECT_EQ(Sounds(), std::vector<std::string>{"ui_back"});  // the empty slot answered
 
-    // The gate to the hall does not ask the interface.
+    // Nor does the gate to the hall.
     const engine::Vec2 gateOnScreen = yardCam.worldToScreen({0, -3, 0});
     slot->getComponent<engine::RectTransform>()->anchoredPosition =
         gateOnScreen - engine::Vec2{960, 540};
     TapScreen(gateOnScreen);
     StepSeconds(1.5f);
-    EXPECT_EQ(CurrentName(), "hall");
+    EXPECT_EQ(CurrentName(), "yard");
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"ui_back"});
+
+    // The slot over the gate's upper half: pressed on it and released on the gate below it,
+    // no tap either.
+    slot->getComponent<engine::RectTransform>()->anchoredPosition =
+        gateOnScreen + engine::Vec2{0, 60} - engine::Vec2{960, 540};
+    world->input().injectPointer(true, gateOnScreen + engine::Vec2{0, 30});
+    Step();
+    world->input().injectPointer(false, gateOnScreen + engine::Vec2{0, -30});
+    Step();
+    StepSeconds(1.5f);
+    EXPECT_EQ(CurrentName(), "yard");
 }
 
 TEST_F(CharacterInputTest, ThePickerFindsTheObjectUnderAPointOrNothing) {
@@ -125,6 +137,13 @@ TEST_F(CharacterInputTest, ThePickerFindsTheObjectUnderAPointOrNothing) {
     EXPECT_FALSE(picker.thisHit.collider);
 
     EXPECT_EQ(picker.GetObjCollider(nullptr, {960, 540}), nullptr);
+
+    // Under a control of the screen there is nothing to pick.
+    const engine::Vec2 cabinetOnScreen = yardCam.worldToScreen({2, 0, 0});
+    gameplay->thisCollectionItemUI.LIST_COLLECTION_ITEM_BUTTON[0]
+        ->getComponent<engine::RectTransform>()
+        ->anchoredPosition = cabinetOnScreen - engine::Vec2{960, 540};
+    EXPECT_EQ(picker.GetObjCollider(&yardCam, cabinetOnScreen), nullptr);
 }
 
 // Swipes, judged in the first frame the pointer has travelled far enough.

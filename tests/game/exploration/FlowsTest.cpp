@@ -37,6 +37,17 @@ TEST_F(HouseFlows, ANewGameCollectsWalksAndMovesThroughTheHouse) {
     EXPECT_TRUE(left.contains("/Rooms/attic/gear")) << items.dump();
 }
 
+TEST_F(HouseFlows, TapsOnTheInterfaceAndInCloseUpsReachNothingBehindThem) {
+    Run("taps");
+    ASSERT_EQ(lines.size(), 3u);
+    // Neither D under the map nor A under the notebook moved Mira.
+    for (const nlohmann::json& line : lines) {
+        ASSERT_TRUE(line["character"].is_object()) << line.dump();
+        EXPECT_EQ(line["character"]["x"], lines[0]["character"]["x"]) << line.dump();
+        EXPECT_EQ(line["character"]["status"], "idle");
+    }
+}
+
 class DebugHouseFlows : public oldhouse_test::GameFlowTest {
   protected:
     DebugHouseFlows() : GameFlowTest(fs::path(__FILE__).parent_path() / "flows", "debug") {}

@@ -50,6 +50,11 @@ TEST_F(GameplayTest, AZoomedObjectHidesTheCharacterUntilTheExitButton) {
     TapWorld(ZoomCamera(), {2, 0});
     EXPECT_EQ(cabinet->touches, 1);
     EXPECT_EQ(Count(Sounds(), "touch:cabinet"), 1);
+    // So does a tap anywhere else in the close-up; the gate behind it does not lead away.
+    TapScreen(RoomCamera("yard").worldToScreen({0, -3, 0}));
+    StepSeconds(1.5f);
+    EXPECT_EQ(cabinet->touches, 2);
+    EXPECT_EQ(CurrentName(), "yard");
 
     Click(Ui().buExitFromItemCamera);
     EXPECT_FALSE(ZoomCamera().gameObject().activeSelf());
@@ -82,6 +87,46 @@ TEST_F(GameplayTest, TheNotebookOverAPuzzleReturnsToThePuzzleSet) {
     EXPECT_TRUE(Shown(Ui().buSkipPuzzle));
     EXPECT_FALSE(Shown(Ui().buResetPuzzle));
     EXPECT_FALSE(Shown(Ui().buHideMainbook));
+}
+
+TEST_F(GameplayTest, TheBackKeyClosesWhatIsOnTopOnePressAtATime) {
+    Enter([&] { data->PLAYER_DATA.iPlayingTime = 1; });  // played before: no tutorial
+    const auto back = [&] {
+        world->input().injectKey(engine::Key::Escape, true);
+        Step();
+        world->input().injectKey(engine::Key::Escape, false);
+        Step(2);
+    };
+    Go("yard");
+    StepSeconds(1.5f);  // through the black fade
+    Go("p_lock");
+    Ui().ShowMainbook();
+    Step();
+    ui->ShowPopup(POP_UP::setting);
+    Step();
+    Sounds();
+
+    back();  // the popup
+    EXPECT_FALSE(PopupShown(POP_UP::setting));
+    EXPECT_TRUE(game::Mainbook::IS_ACTIVE());
+    back();  // the notebook
+    EXPECT_FALSE(game::Mainbook::IS_ACTIVE());
+    EXPECT_EQ(CurrentName(), "p_lock");
+    back();  // the puzzle view
+    EXPECT_EQ(CurrentName(), "yard");
+    TapWorld(RoomCamera("yard"), {2, 0});
+    EXPECT_TRUE(ZoomCamera().gameObject().activeSelf());
+    back();  // the close-up
+    EXPECT_FALSE(ZoomCamera().gameObject().activeSelf());
+    EXPECT_EQ(Kind(), KIND_OF_UI::normal_room);
+    EXPECT_EQ(Count(Sounds(), "ui_back"), 3);  // as the three close buttons; the popup is silent
+
+    gameplay->thisMapManager.ACTIVE(true);
+    back();
+    EXPECT_FALSE(gameplay->thisMapManager.ACTIVE());
+    back();  // nothing is left to close
+    EXPECT_EQ(CurrentName(), "yard");
+    EXPECT_EQ(Kind(), KIND_OF_UI::normal_room);
 }
 
 TEST_F(GameplayTest, ASolvedPuzzleHidesSkipAndLeavesResetAsItWas) {
