@@ -67,8 +67,14 @@ bool TheAudioManager::SoundManager::Mute() const {
 }
 
 void TheAudioManager::SoundManager::Mute(bool _mute) {
-    if (engine::AudioSource* source = _audioSource.get()) source->setMute(_mute);
+    engine::AudioSource* source = _audioSource.get();
+    if (source != nullptr) source->setMute(_mute);
     if (ThePlayerData* record = PlayerData()) record->bSoundMuted = _mute;
+    // Every sound placed in the scenes follows at once, also those playing now.
+    if (source != nullptr) {
+        for (UnitAudioSource* placed : source->world().findObjectsOfType<UnitAudioSource>(true))
+            placed->UpdateStatus();
+    }
 }
 
 // --- MusicManager ---
@@ -159,7 +165,11 @@ void TheAudioManager::OnDestroy() {
 
 void TheAudioManager::HandleGameEvent(TheEventManager::GAME_EVENTS _event) {
     using E = TheEventManager::GAME_EVENTS;
-    if (_event == E::opened_ads) {
+    if (_event == E::reset_game) {
+        // The new record's switches, so that the settings' labels tell what is heard.
+        SOUND.Mute(SOUND.Mute());
+        MUSIC.Mute(MUSIC.Mute());
+    } else if (_event == E::opened_ads) {
         SOUND.SetVolume(0.0f);
         MUSIC.SetVolume(0.0f);
     } else if (_event == E::closed_ads) {

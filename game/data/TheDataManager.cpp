@@ -222,9 +222,14 @@ void TheDataManager::ResetAllData() {
     prefs.deleteAll();
     prefs.setInt(kGemPreferenceKey, PLAYER_DATA.iGem);
     prefs.save();
+    // A new game keeps the player's sound and music switches, as it keeps the gold.
+    const bool soundMuted = PLAYER_DATA.bSoundMuted;
+    const bool musicMuted = PLAYER_DATA.bMusicMuted;
     DeletePlayerDataFile();
     LoadPlayerData();
     PLAYER_DATA.iGem = prefs.getInt(kGemPreferenceKey);
+    PLAYER_DATA.bSoundMuted = soundMuted;
+    PLAYER_DATA.bMusicMuted = musicMuted;
     TheEventManager::PostGameEvent(TheEventManager::GAME_EVENTS::reset_game);
 }
 

@@ -64,7 +64,8 @@ class TheDataManager : public MySingleton<TheDataManager> {
 
     // Asks for a write of the whole record one frame from now. Returns at once.
     void Save();
-    // Wipes all progress and preferences, keeping only the gold balance.
+    // Wipes all progress and preferences, keeping only the gold balance and the mute
+    // switches.
     void ResetAllData();
     void LoadPlayerData();
     // The record in the player-data file, or none when it cannot be read.

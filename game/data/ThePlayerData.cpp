@@ -106,11 +106,11 @@ void ThePlayerData::Init() {
     subscriptions.Add(
         TheEventManager::OnGameEvent.Subscribe({this, &ThePlayerData::HandleOnGameEvent}));
 
+    // The mute switches are not touched: they are the player's from the first press, also
+    // before the first entry into the house.
     if (iPlayingTime == 0) {
         strPLAYER_NAME = "PLAYER NAME";
         strPlayerCountry = "vietnam";
-        bSoundMuted = false;
-        bMusicMuted = false;
     }
 }
 

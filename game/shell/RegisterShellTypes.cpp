@@ -211,15 +211,34 @@ void AddShellStateKeys(engine::StateKeys& keys) {
         if (clip == nullptr) return nullptr;
         return clip->path;
     });
+    // What the player hears: the sources' own mute, not the record's switch. "mixed" when
+    // the effects and the sounds placed in the scenes disagree.
     keys.add("music_muted", [](engine::World&) -> nlohmann::json {
         const TheAudioManager* audio = TheAudioManager::GetInstance();
-        if (audio == nullptr) return nullptr;
-        return audio->MUSIC.Mute();
+        const engine::AudioSource* source =
+            audio != nullptr ? audio->MUSIC._audioSource.get() : nullptr;
+        if (source == nullptr) return nullptr;
+        return source->mute;
     });
-    keys.add("sound_muted", [](engine::World&) -> nlohmann::json {
+    keys.add("sound_muted", [](engine::World& world) -> nlohmann::json {
         const TheAudioManager* audio = TheAudioManager::GetInstance();
-        if (audio == nullptr) return nullptr;
-        return audio->SOUND.Mute();
+        const engine::AudioSource* effects =
+            audio != nullptr ? audio->SOUND._audioSource.get() : nullptr;
+        if (effects == nullptr) return nullptr;
+        for (const UnitAudioSource* placed : world.findObjectsOfType<UnitAudioSource>()) {
+            const engine::AudioSource* source = placed->thisAudioSource.get();
+            if (source != nullptr && source->mute != effects->mute) return "mixed";
+        }
+        return effects->mute;
+    });
+    // The settings popup's two switch labels, as the player reads them.
+    keys.add("sound_labels", [](engine::World& world) -> nlohmann::json {
+        const auto panels = world.findObjectsOfType<Setting>(true);
+        if (panels.empty()) return nullptr;
+        const engine::Text* music = panels.front()->txtMusic();
+        const engine::Text* sound = panels.front()->txtSound();
+        return {{"music", music != nullptr ? nlohmann::json(music->text) : nlohmann::json()},
+                {"sound", sound != nullptr ? nlohmann::json(sound->text) : nlohmann::json()}};
     });
 }
 

@@ -15,7 +15,8 @@ namespace game {
 // fitting), and the audio types they use.
 void RegisterShellTypes(engine::TypeRegistry& registry);
 
-// The headless driver's `popups`, `music`, `music_muted` and `sound_muted` keys.
+// The headless driver's `popups`, `music`, `music_muted`, `sound_muted` and `sound_labels`
+// keys.
 void AddShellStateKeys(engine::StateKeys& keys);
 
 // Everything the shell needs from the driver, for GameSetup: install (types, state keys,

@@ -61,11 +61,14 @@ void Setting::SetButton(const engine::Handle<engine::Button>& _bu) {
     using POP_UP = TheUIManager::POP_UP;
     using SCENE = TheUIManager::MySceneManager::SCENE;
 
+    // A switch is saved when pressed: the player may leave the game any way at all.
     if (_bu == buMusic) {
         if (audio != nullptr) audio->MUSIC.Mute(!audio->MUSIC.Mute());
+        if (TheDataManager* data = TheDataManager::GetInstance()) data->Save();
         UpdateUI();
     } else if (_bu == buSound) {
         if (audio != nullptr) audio->SOUND.Mute(!audio->SOUND.Mute());
+        if (TheDataManager* data = TheDataManager::GetInstance()) data->Save();
         UpdateUI();
     } else if (_bu == buFacebook) {
         if (info != nullptr) InfoGameLinks::OpenFacebook(*info);

@@ -141,8 +141,14 @@ TEST_F(AudioTest, SceneSourcesFollowTheSwitchAndTheAdvertisements) {
     game::TheEventManager::PostGameEvent(GE::closed_ads);
     EXPECT_FLOAT_EQ(source->volume, 0.6f);
 
-    // Picked up again each time it is enabled.
+    // An enabled source follows the switch at once.
     audio->SOUND.Mute(false);
+    EXPECT_FALSE(source->mute);
+    audio->SOUND.Mute(true);
+    EXPECT_TRUE(source->mute);
+
+    // And picks the record's switch up again each time it is enabled.
+    data->PLAYER_DATA.bSoundMuted = false;
     room.setActive(false);
     room.setActive(true);
     EXPECT_FALSE(source->mute);

@@ -129,14 +129,14 @@ TEST_F(DataManagerTest, LoadsTheStoredRecord) {
     EXPECT_TRUE(log_.contains("DATA: <?xml"));
     EXPECT_TRUE(log_.contains("Read player-data successful!"));
 
-    // Never played: the first-start values come back at every load.
+    // Never played: the first-start values come back at every load; the switches stay.
     ThePlayerData fresh;
     fresh.strPLAYER_NAME = "Ann";
     fresh.bSoundMuted = true;
     WriteRecordFile(fresh);
     m.LoadPlayerData();
     EXPECT_EQ(m.PLAYER_DATA.strPLAYER_NAME, "PLAYER NAME");
-    EXPECT_FALSE(m.PLAYER_DATA.bSoundMuted);
+    EXPECT_TRUE(m.PLAYER_DATA.bSoundMuted);
 }
 
 TEST_F(DataManagerTest, DecidesPhoneOrTabletFromTheScreen) {
@@ -257,7 +257,7 @@ TEST_F(DataManagerTest, ARequestMadeWhileAWriteRunsIsDropped) {
     EXPECT_EQ(Saves(), before + 2);
 }
 
-TEST_F(DataManagerTest, ResetKeepsOnlyTheGold) {
+TEST_F(DataManagerTest, ResetKeepsOnlyTheGoldAndTheSwitches) {
     TheDataManager& m = Make();
     Step(2);
     m.PLAYER_DATA.iGem = 37;
@@ -277,7 +277,7 @@ TEST_F(DataManagerTest, ResetKeepsOnlyTheGold) {
     EXPECT_FALSE(RecordInFile().has_value());
     EXPECT_EQ(m.PLAYER_DATA.iGem, 37);
     EXPECT_EQ(m.PLAYER_DATA.iPlayingTime, 0);
-    EXPECT_FALSE(m.PLAYER_DATA.bMusicMuted);
+    EXPECT_TRUE(m.PLAYER_DATA.bMusicMuted);  // the switches stay the player's
     EXPECT_TRUE(m.PLAYER_DATA.ListPlayerUsedItem.empty());
     EXPECT_TRUE(m.PLAYER_DATA.thisUnlockedRoomManager.ListUnlockedRoom.empty());
     EXPECT_EQ(events.seen, (std::vector<GameEvent>{GameEvent::player_gem, GameEvent::reset_game}));
@@ -292,6 +292,7 @@ TEST_F(DataManagerTest, ResetKeepsOnlyTheGold) {
     const auto stored = RecordInFile();
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->iGem, 37);
+    EXPECT_TRUE(stored->bMusicMuted);
     EXPECT_EQ(stored->strPLAYER_NAME, "PLAYER NAME");
 }
 

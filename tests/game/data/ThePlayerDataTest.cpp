@@ -75,7 +75,7 @@ TEST(ThePlayerData, InitListensOnceAndGivesFirstStartValuesUntilPlayed) {
         EXPECT_EQ(TheEventManager::OnGameEvent.Count(), games_before + 1);
         EXPECT_EQ(d.strPLAYER_NAME, "PLAYER NAME");
         EXPECT_EQ(d.strPlayerCountry, "vietnam");
-        EXPECT_FALSE(d.bMusicMuted);
+        EXPECT_TRUE(d.bMusicMuted);  // the switch is the player's before they ever played
 
         // A copy does not listen; assigning new values to the live record keeps it listening.
         ThePlayerData copy = d;

@@ -39,6 +39,15 @@ TEST_F(Flows, TheSettingsPopupOpensClosesAndLeadsToTheStoryFilm) {
     EXPECT_EQ(driver->world().findObjectsOfType<game::TheDataManager>(true).size(), 1u);
 }
 
+TEST_F(Flows, TheSoundSwitchesStayAsSetThroughQuittingANewGameAndTheHouse) {
+    Run("mute_and_quit");
+    EXPECT_TRUE(driver->quitRequested());
+    // The player starts the game again.
+    driver = std::make_unique<engine::Driver>(options, frontend, game::MakeGameSetup());
+    ASSERT_EQ(driver->launch(), "");
+    Run("still_muted");
+}
+
 TEST_F(Flows, ALaterLaunchContinuesInTheHouse) {
     driver->step();
     game::TheDataManager::GetInstance()->PLAYER_DATA.iPlayingTime = 2;
