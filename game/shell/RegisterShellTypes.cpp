@@ -182,9 +182,14 @@ void RegisterShellTypes(engine::TypeRegistry& r) {
                                     });
 
     // --- screen fitting ---
-    r.component<SafeAreaFitter>("SafeAreaFitter");
+    r.component<SafeAreaFitter>("SafeAreaFitter", [](engine::TypeBuilder<SafeAreaFitter>& t) {
+        t.note(HouseRule::inert("keeps a panel inside the safe area"));
+    });
     r.component<CameraSize>("CameraSize", [](engine::TypeBuilder<CameraSize>& t) {
         t.note(HouseRule::inert("fits a camera to the screen"));
+    });
+    r.component<FollowCameraSize>("FollowCameraSize", [](engine::TypeBuilder<FollowCameraSize>& t) {
+        t.note(HouseRule::inert("scales a canvas as its camera"));
     });
     r.component<BackgroundImageManager>(
         "BackgroundImageManager", [](engine::TypeBuilder<BackgroundImageManager>& t) {

@@ -38,6 +38,13 @@ class GameFlowTest : public ::testing::Test {
     }
     ~GameFlowTest() override { driver.reset(); }
 
+    // The player starts the game again, on the same data folder with the options as they are
+    // now (another screen, say).
+    void Relaunch() {
+        driver = std::make_unique<engine::Driver>(options, frontend, game::MakeGameSetup());
+        ASSERT_EQ(driver->launch(), "");
+    }
+
     // Runs NAME.script; the JSON lines it printed (state, list) are kept in `lines`.
     void Run(const std::string& name) {
         std::ifstream file(scripts_ / (name + ".script"));

@@ -32,6 +32,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 T = "templates/gameplay/"
 FONT = "fonts/DejaVuSans.ttf"
 CREAM = "#f3e6c8"
+SAFE = {"type": "SafeAreaFitter"}
 
 # The rooms in the order of the room list (their iIndex, which the player record stores).
 ROOMS = [
@@ -381,34 +382,38 @@ def gameplay_ui():
                                                        colour="#3a2a44")]})
     return {
         "name": "GameplayUI",
+        # Scaled by the height, so the bar's column fits every screen shape; the sets of
+        # controls keep to the safe area.
         "components": [{"type": "Canvas", "referenceResolution": [1920, 1080],
-                        "matchWidthOrHeight": 0.5, "sortingOrder": 10}],
+                        "matchWidthOrHeight": 1, "sortingOrder": 10}],
         "children": [
             # Shown with the room, close-up and puzzle sets.
             {"name": "Common", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
-                                               "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+                                               "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                                              SAFE],
              "children": [button("Hint", "button_hint", [0, 1], [90, -90])]},
             {"name": "NormalSet", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
-                                                  "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+                                                  "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                                                 SAFE],
              "children": [button("Map", "button_map", [0, 1], [230, -90]),
                           arrow("Left", False, [0, 0], [110, 110]),
                           arrow("Right", True, [1, 0], [-430, 110])]},
             {"name": "ZoomSet", "active": False,
              "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
-                             "sizeDelta": [0, 0]}],
+                             "sizeDelta": [0, 0]}, SAFE],
              "children": [button("Back", "button_back", [0.5, 0], [0, 100])]},
             {"name": "PuzzleSet", "active": False,
              "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
-                             "sizeDelta": [0, 0]}],
+                             "sizeDelta": [0, 0]}, SAFE],
              "children": [button("Back", "button_back", [0.5, 0], [0, 100]),
                           button("Skip", "button_skip", [1, 1], [-360, -90]),
                           button("Reset", "button_reset", [1, 1], [-500, -90])]},
             {"name": "BookSet", "active": False,
              "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
-                             "sizeDelta": [0, 0]}],
+                             "sizeDelta": [0, 0]}, SAFE],
              "children": [button("Close", "button_close", [0.5, 0], [0, 90])]},
             {"name": "Bar", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
-                                            "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+                                            "anchorMax": [1, 1], "sizeDelta": [0, 0]}, SAFE],
              "children": slots},
             {"name": "Board", "active": False,
              "components": [rect([0.5, 1], [0, -90], [900, 100]),
@@ -424,7 +429,7 @@ def gameplay_ui():
                              "sizeDelta": [0, 0]},
                             {"type": "Image", "color": "#000000a0"}],
              "children": [{"name": "Panel",
-                           "components": [rect([0.5, 0.5], [0, -20], [1500, 920]),
+                           "components": [rect([0.5, 0.5], [0, -20], [1360, 920]),
                                           {"type": "Image",
                                            "sprite": "art/gameplay/map_panel.png"}],
                            "children": tiles}]},
@@ -437,7 +442,8 @@ def notebook():
     for i, (left, right, picture) in enumerate(NOTEBOOK_PAGES):
         children = [{"name": "Words",
                      "components": [{"type": "Canvas", "referenceResolution": [1920, 1080],
-                                     "matchWidthOrHeight": 0.5, "sortingOrder": 20}],
+                                     "matchWidthOrHeight": 1, "sortingOrder": 20},
+                                    {"type": "FollowCameraSize"}],
                      "children": [
                          {"name": "Left", "components": [rect([0.5, 0.5], [-380, 40], [600, 700]),
                                                          text(left, 36, "MiddleCenter",
@@ -504,7 +510,7 @@ def controller():
             "type": "MainCode_Gameplay",
             "auStarting": "audio/gameplay/starting.wav",
             "thisGameplayUI": {
-                "buSetting": "/GameplayCanvas/Setting",
+                "buSetting": "/GameplayCanvas/SafeArea/Setting",
                 "buHint": ui + "Common/Hint",
                 "buExitFromItemCamera": ui + "ZoomSet/Back",
                 "buMap": ui + "NormalSet/Map",

@@ -42,9 +42,7 @@ TEST_F(Flows, TheSettingsPopupOpensClosesAndLeadsToTheStoryFilm) {
 TEST_F(Flows, TheSoundSwitchesStayAsSetThroughQuittingANewGameAndTheHouse) {
     Run("mute_and_quit");
     EXPECT_TRUE(driver->quitRequested());
-    // The player starts the game again.
-    driver = std::make_unique<engine::Driver>(options, frontend, game::MakeGameSetup());
-    ASSERT_EQ(driver->launch(), "");
+    Relaunch();
     Run("still_muted");
 }
 
