@@ -484,7 +484,7 @@ def story_views(first_index):
                                  "eKIND_OF_CAMERA": "puzzle_room_camera"},
                                 {"type": "CameraSize"}]},
                 picture("picture", path, 0, (0, 0.9)),
-                {"name": "next", "position": [5.6, -2.4],
+                {"name": "next", "position": [4.2, -2.4],
                  "components": [sprite("art/gameplay/book_next.png", 3),
                                 {"type": "BoxCollider2D", "size": [1.2, 1.2]}]},
                 {"name": "Words",
