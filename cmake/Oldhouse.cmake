@@ -12,6 +12,14 @@ target_compile_definitions(oldhouse_options INTERFACE
   OLDHOUSE_CONTENT_DIR="${OLDHOUSE_CONTENT_DIR}"
   OLDHOUSE_VERSION="${PROJECT_VERSION}")
 
+if(OLDHOUSE_SANITIZE AND OLDHOUSE_SANITIZE_THREAD)
+  message(FATAL_ERROR "AddressSanitizer and ThreadSanitizer cannot be combined")
+endif()
+if(OLDHOUSE_SANITIZE_THREAD)
+  target_compile_options(oldhouse_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(oldhouse_options INTERFACE -fsanitize=thread)
+endif()
+
 if(OLDHOUSE_SANITIZE)
   target_compile_options(oldhouse_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
@@ -38,10 +46,11 @@ function(oldhouse_library name)
   endif()
 endfunction()
 
-# oldhouse_test(NAME DIR <dir>... [DEPS ...])
-# One GoogleTest executable of every .cpp below the DIRs, registered with ctest.
+# oldhouse_test(NAME DIR <dir>... [DEPS ...] [THREADS])
+# One GoogleTest executable of every .cpp below the DIRs, registered with ctest. THREADS marks
+# the tests that run code on other threads: the tsan preset builds and runs those.
 function(oldhouse_test name)
-  cmake_parse_arguments(ARG "" "" "DIR;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "THREADS" "" "DIR;DEPS" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIR})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -56,10 +65,14 @@ function(oldhouse_test name)
   if(TARGET oldhouse_test_support)
     target_link_libraries(${name} PRIVATE oldhouse_test_support)
   endif()
+  set(labels unit)
+  if(ARG_THREADS)
+    set(labels threads)
+  endif()
   # From the build folder: with the shared compiler cache, __FILE__ is relative to it, and
   # tests find their data beside their source through it.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "OLDHOUSE_CONTENT_DIR=${OLDHOUSE_CONTENT_DIR}")
+    PROPERTIES ENVIRONMENT "OLDHOUSE_CONTENT_DIR=${OLDHOUSE_CONTENT_DIR}" LABELS ${labels})
 endfunction()
 
 # oldhouse_bench(NAME SOURCES <files> [DEPS ...])

@@ -9,6 +9,7 @@
 #include "engine/core/world.hpp"
 #include "engine/driver/object_paths.hpp"
 #include "engine/platform/data_dir.hpp"
+#include "engine/platform/reachability.hpp"
 #include "engine/render/media_types.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/scene/engine_types.hpp"
@@ -25,6 +26,7 @@ Driver::Driver(AppOptions options, Frontend& frontend, GameSetup setup)
     RegisterMediaTypes(*registry_);
     addEngineStateKeys(stateKeys_);
     if (options_.dataDir) setDataDir(*options_.dataDir);
+    if (options_.offline) forcedNetwork_ = false;
     if (setup_.install) setup_.install(*this);
 }
 
@@ -49,7 +51,9 @@ std::string Driver::launch() {
     }
     scenes_ = std::make_unique<SceneManager>(w, *registry_, *assets_);
     frontend_.attach(w);
-    if (options_.offline) w.app().reachable = [] { return false; };
+    // The monitor asks the system on its own thread; a frame only reads its last answer.
+    if (!forcedNetwork_ && !reachability_) reachability_ = std::make_unique<ReachabilityMonitor>();
+    w.app().reachable = [this] { return networkReachable(); };
     if (setup_.onLaunch) {
         LaunchContext context{w, *scenes_, *assets_, *registry_, options_};
         setup_.onLaunch(context);
@@ -162,6 +166,16 @@ void Driver::key(Key key, bool down) {
 
 void Driver::pause(bool on) {
     if (world_) world_->pause(on);
+}
+
+void Driver::network(bool on) {
+    spdlog::info("network {}", on ? "on" : "off");
+    forcedNetwork_ = on;
+}
+
+bool Driver::networkReachable() const {
+    if (forcedNetwork_) return *forcedNetwork_;
+    return reachability_ && reachability_->reachable();
 }
 
 std::string Driver::restart() {

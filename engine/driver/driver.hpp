@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/driver/frontend.hpp"
@@ -15,6 +16,7 @@ namespace engine {
 
 class Assets;
 class Driver;
+class ReachabilityMonitor;
 class SceneManager;
 class TypeRegistry;
 class World;
@@ -82,11 +84,16 @@ class Driver final : public ScriptHost {
     void pointer(script::Pointer::Phase phase, float x, float y) override;
     void key(Key key, bool down) override;
     void pause(bool on) override;
+    void network(bool on) override;
     std::string restart() override;
     std::string screenshot(const std::string& file) override;
     nlohmann::json state() override;
     std::string list(const std::string& type, nlohmann::ordered_json& out) override;
     bool quitRequested() const override;
+
+    // What the device reports now: the forced state (--offline, `network`), else the
+    // operating system's answer.
+    bool networkReachable() const;
 
   private:
     int runScript(std::istream& in, std::ostream& out, std::ostream& err);
@@ -100,6 +107,9 @@ class Driver final : public ScriptHost {
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneManager> scenes_;
     bool quit_ = false;
+    // Set by --offline and the `network` command; otherwise the monitor answers.
+    std::optional<bool> forcedNetwork_;
+    std::unique_ptr<ReachabilityMonitor> reachability_;
 };
 
 }  // namespace engine

@@ -183,6 +183,10 @@ ParsedLine parseLine(std::string_view line) {
         if (argc != 1 || (arg(0) != "on" && arg(0) != "off")) return usage("pause on|off");
         return ok(Pause{arg(0) == "on"});
     }
+    if (name == "network") {
+        if (argc != 1 || (arg(0) != "on" && arg(0) != "off")) return usage("network on|off");
+        return ok(Network{arg(0) == "on"});
+    }
     if (name == "restart") {
         if (argc != 0) return usage("restart");
         return ok(Restart{});
@@ -333,6 +337,9 @@ std::string ScriptRunner::execute(const script::Command& command) {
                 return {};
             } else if constexpr (std::is_same_v<T, Pause>) {
                 host_.pause(c.on);
+                return {};
+            } else if constexpr (std::is_same_v<T, Network>) {
+                host_.network(c.on);
                 return {};
             } else if constexpr (std::is_same_v<T, Restart>) {
                 return host_.restart();

@@ -19,6 +19,7 @@
 //   down|move|up X Y      the pointer in pixels, origin bottom-left (no frame runs)
 //   key down|up|press K   A, D, Space or Escape (press: down, a frame, up, a frame)
 //   pause on|off          the app goes to the background or returns
+//   network on|off        the device's reachability from now on
 //   restart               tear the game down and launch it again on the same data folder
 //   screenshot FILE       the current frame as a PNG
 //   state                 one JSON line of the state keys
@@ -55,6 +56,9 @@ struct KeyAction {
 struct Pause {
     bool on = false;
 };
+struct Network {
+    bool on = true;
+};
 struct Restart {};
 struct Screenshot {
     std::string file;
@@ -68,7 +72,7 @@ struct Expect {
     nlohmann::json value;
 };
 
-using Command = std::variant<Frames, Wait, Tap, Drag, Pointer, KeyAction, Pause, Restart,
+using Command = std::variant<Frames, Wait, Tap, Drag, Pointer, KeyAction, Pause, Network, Restart,
                              Screenshot, State, List, Expect>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong with it.
@@ -111,6 +115,8 @@ class ScriptHost {
     virtual void pointer(script::Pointer::Phase phase, float x, float y) = 0;
     virtual void key(Key key, bool down) = 0;
     virtual void pause(bool on) = 0;
+    // Whether the device reports a network, from now on.
+    virtual void network(bool on) = 0;
     virtual std::string restart() = 0;
     virtual std::string screenshot(const std::string& file) = 0;
     virtual nlohmann::json state() = 0;

@@ -13,6 +13,7 @@
 #include "engine/core/world.hpp"
 #include "engine/driver/driver.hpp"
 #include "engine/platform/data_dir.hpp"
+#include "engine/platform/reachability.hpp"
 #include "engine/scene/reflect.hpp"
 #include "tests/support/ScopedEnv.hpp"
 #include "tests/support/TempDir.hpp"
@@ -339,10 +340,19 @@ TEST_F(DriverTest, TheGameMayQuitAndTheDeviceMayBeOffline) {
     EXPECT_EQ(d.run(in, out, err), 0);
     EXPECT_EQ(d.world().time().frameCount(), 3);
 
+    // `network` changes what the device reports from then on, across restarts.
+    d.network(true);
+    EXPECT_TRUE(d.world().app().IsReachable());
+    d.restart();
+    EXPECT_TRUE(d.world().app().IsReachable());
+    d.network(false);
+    EXPECT_FALSE(d.world().app().IsReachable());
+
+    // Without either, the operating system answers.
     options.offline = false;
     Driver online(options, frontend, setup);
     online.launch();
-    EXPECT_TRUE(online.world().app().IsReachable());
+    EXPECT_EQ(online.world().app().IsReachable(), osReportsNetwork());
 }
 
 TEST_F(DriverTest, TheGamesOwnScreenshotsAreDrawnHeadlessToo) {

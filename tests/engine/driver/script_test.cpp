@@ -52,6 +52,7 @@ class FakeHost : public ScriptHost {
                       (down ? " down" : " up"));
     }
     void pause(bool on) override { log.push_back(on ? "pause on" : "pause off"); }
+    void network(bool on) override { log.push_back(on ? "network on" : "network off"); }
     std::string restart() override {
         log.push_back("restart");
         return {};
@@ -150,6 +151,8 @@ TEST(ScriptParse, MistakesNameTheCommandsForm) {
         {"key hold A", "usage: key"},
         {"key press Q", "unknown key 'Q'"},
         {"pause maybe", "usage: pause"},
+        {"network maybe", "usage: network"},
+        {"network", "usage: network"},
         {"restart now", "usage: restart"},
         {"expect gold", "usage: expect"},
     };
@@ -202,14 +205,15 @@ TEST(ScriptRun, DragMovesOverSeveralFramesFromOneObjectToTheOther) {
 
 TEST(ScriptRun, KeysPointerPauseAndScreenshotReachTheHost) {
     FakeHost host;
-    Outcome r = runScript(host,
-                          "key down A\nkey up A\nkey press Space\ndown 1 2\nup 3 4\n"
-                          "pause on\npause off\nscreenshot shot.png\nrestart\n");
+    Outcome r =
+        runScript(host,
+                  "key down A\nkey up A\nkey press Space\ndown 1 2\nup 3 4\n"
+                  "pause on\npause off\nnetwork off\nnetwork on\nscreenshot shot.png\nrestart\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(host.log,
-              (std::vector<std::string>{"key A down", "key A up", "key Space down", "step",
-                                        "key Space up", "step", "down 1 2", "up 3 4", "pause on",
-                                        "pause off", "screenshot shot.png", "restart"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"key A down", "key A up", "key Space down",
+                                                  "step", "key Space up", "step", "down 1 2",
+                                                  "up 3 4", "pause on", "pause off", "network off",
+                                                  "network on", "screenshot shot.png", "restart"}));
 }
 
 TEST(ScriptRun, WaitRunsFramesUntilThatMuchGameTimePassed) {

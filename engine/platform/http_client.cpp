@@ -1,0 +1,314 @@
+#include "engine/platform/http_client.hpp"
+
+#include <curl/curl.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cctype>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+}  // namespace
+
+std::string CheckHttpUrl(std::string_view url) {
+    if (url.empty()) return "no address";
+    if (url.find_first_of(std::string_view("\0\r\n \t", 5)) != std::string_view::npos)
+        return "the address holds blanks or control characters";
+    const std::size_t colon = url.find("://");
+    if (colon == std::string_view::npos) return "the address has no scheme";
+    const std::string scheme = lowered(url.substr(0, colon));
+    if (scheme != "http" && scheme != "https")
+        return "scheme \"" + scheme + "\" is not http or https";
+    const std::string_view rest = url.substr(colon + 3);
+    if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#')
+        return "the address has no host";
+    return {};
+}
+
+std::string ServiceUrl(const char* variable, std::string fallback) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0') return fallback;
+    spdlog::info("{} points the service to {}", variable, value);
+    return value;
+}
+
+struct HttpClient::Impl {
+    struct Transfer {
+        RequestId id = 0;
+        HttpRequest request;
+        Callback callback;
+        CURL* easy = nullptr;
+        curl_slist* headers = nullptr;
+        std::string body;
+        bool tooLarge = false;
+        char errorText[CURL_ERROR_SIZE] = {};
+    };
+    struct Finished {
+        RequestId id = 0;
+        Callback callback;
+        HttpResponse response;
+    };
+
+    CURLM* multi = nullptr;
+    std::thread worker;
+
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    bool stopping = false;
+    RequestId nextId = 1;
+    std::deque<std::unique_ptr<Transfer>> queued;  // sent, not yet on the worker
+    std::vector<RequestId> cancelled;              // for the worker to drop
+    std::deque<Finished> finished;                 // for Poll
+    std::set<RequestId> live;                      // sent, neither delivered nor cancelled
+
+    // Worker-only.
+    std::map<CURL*, std::unique_ptr<Transfer>> running;
+
+    static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
+        auto* t = static_cast<Transfer*>(user);
+        const std::size_t n = size * count;
+        if (t->body.size() + n > t->request.maxBodyBytes) {
+            t->tooLarge = true;
+            return 0;  // curl stops with a write error
+        }
+        t->body.append(data, n);
+        return n;
+    }
+
+    void start(std::unique_ptr<Transfer> t) {
+        if (std::string refused = CheckHttpUrl(t->request.url); !refused.empty()) {
+            finish(*t, HttpResponse{false, 0, {}, "refused " + t->request.url + ": " + refused});
+            return;
+        }
+        CURL* e = curl_easy_init();
+        if (e == nullptr) {
+            finish(*t, HttpResponse{false, 0, {}, "the HTTP library could not start a request"});
+            return;
+        }
+        t->easy = e;
+        const HttpRequest& r = t->request;
+        curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.maxRedirects > 0 ? 1L : 0L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(std::max(r.maxRedirects, 0)));
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout.count()));
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeout.count()));
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        // Dropping a request must not wait for a name lookup to end.
+        curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
+        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(e, CURLOPT_USERAGENT, "oldhouse/" OLDHOUSE_VERSION);
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::onBody);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+        curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+        for (const std::string& h : r.headers)
+            t->headers = curl_slist_append(t->headers, h.c_str());
+        if (t->headers != nullptr) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+        if (r.method == HttpRequest::Method::post) {
+            curl_easy_setopt(e, CURLOPT_POST, 1L);
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(r.body.size()));
+            curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
+        }
+        if (curl_multi_add_handle(multi, e) != CURLM_OK) {
+            finish(*t, HttpResponse{false, 0, {}, "the HTTP library refused the request"});
+            release(*t);
+            return;
+        }
+        running.emplace(e, std::move(t));
+    }
+
+    void release(Transfer& t) {
+        if (t.easy != nullptr) {
+            curl_multi_remove_handle(multi, t.easy);
+            curl_easy_cleanup(t.easy);
+            t.easy = nullptr;
+        }
+        curl_slist_free_all(t.headers);
+        t.headers = nullptr;
+    }
+
+    void complete(Transfer& t, CURLcode code) {
+        HttpResponse r;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+        if (code != CURLE_OK) {
+            if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+                r.error = "the answer is larger than " + std::to_string(t.request.maxBodyBytes) +
+                          " bytes";
+            } else {
+                r.error = t.errorText[0] != '\0' ? t.errorText : curl_easy_strerror(code);
+            }
+        } else if (r.status < 200 || r.status > 299) {
+            r.error = "HTTP status " + std::to_string(r.status);
+            r.body = std::move(t.body);
+        } else {
+            r.ok = true;
+            r.body = std::move(t.body);
+        }
+        finish(t, std::move(r));
+    }
+
+    void finish(Transfer& t, HttpResponse response) {
+        std::lock_guard lock(mutex);
+        if (live.count(t.id) == 0) return;  // cancelled meanwhile
+        finished.push_back(Finished{t.id, std::move(t.callback), std::move(response)});
+    }
+
+    void dropCancelled(const std::vector<RequestId>& ids) {
+        for (auto it = running.begin(); it != running.end();) {
+            if (std::find(ids.begin(), ids.end(), it->second->id) != ids.end()) {
+                release(*it->second);
+                it = running.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void run() {
+        for (;;) {
+            std::deque<std::unique_ptr<Transfer>> incoming;
+            std::vector<RequestId> drop;
+            {
+                std::unique_lock lock(mutex);
+                if (running.empty())
+                    wake.wait(lock,
+                              [this] { return stopping || !queued.empty() || !cancelled.empty(); });
+                if (stopping) break;
+                incoming.swap(queued);
+                drop.swap(cancelled);
+            }
+            dropCancelled(drop);
+            for (auto& t : incoming) start(std::move(t));
+            if (running.empty()) continue;
+
+            int still = 0;
+            curl_multi_perform(multi, &still);
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                auto it = running.find(msg->easy_handle);
+                if (it == running.end()) continue;
+                complete(*it->second, msg->data.result);
+                release(*it->second);
+                running.erase(it);
+            }
+            if (!running.empty()) curl_multi_poll(multi, nullptr, 0, 200, nullptr);
+        }
+        for (auto& [easy, t] : running) release(*t);
+        running.clear();
+    }
+};
+
+HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
+    initCurlOnce();
+    impl_->multi = curl_multi_init();
+    impl_->worker = std::thread([impl = impl_.get()] { impl->run(); });
+}
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = true;
+    }
+    impl_->wake.notify_all();
+    curl_multi_wakeup(impl_->multi);
+    impl_->worker.join();
+    curl_multi_cleanup(impl_->multi);
+}
+
+HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback callback) {
+    auto t = std::make_unique<Impl::Transfer>();
+    t->request = std::move(request);
+    t->callback = std::move(callback);
+    RequestId id = 0;
+    {
+        std::lock_guard lock(impl_->mutex);
+        id = impl_->nextId++;
+        t->id = id;
+        impl_->queued.push_back(std::move(t));
+        impl_->live.insert(id);
+    }
+    impl_->wake.notify_all();
+    curl_multi_wakeup(impl_->multi);
+    return id;
+}
+
+void HttpClient::Cancel(RequestId id) {
+    {
+        std::lock_guard lock(impl_->mutex);
+        if (impl_->live.erase(id) == 0) return;
+        auto& q = impl_->queued;
+        const auto before = q.size() + impl_->finished.size();
+        std::erase_if(q, [id](const auto& t) { return t->id == id; });
+        std::erase_if(impl_->finished, [id](const Impl::Finished& f) { return f.id == id; });
+        if (q.size() + impl_->finished.size() == before) impl_->cancelled.push_back(id);
+    }
+    impl_->wake.notify_all();
+    curl_multi_wakeup(impl_->multi);
+}
+
+std::size_t HttpClient::Poll() {
+    std::deque<Impl::Finished> ready;
+    {
+        std::lock_guard lock(impl_->mutex);
+        ready.swap(impl_->finished);
+        for (const Impl::Finished& f : ready) impl_->live.erase(f.id);
+    }
+    // Outside the lock: a callback may send the next request.
+    for (Impl::Finished& f : ready)
+        if (f.callback) f.callback(f.response);
+    return ready.size();
+}
+
+std::size_t HttpClient::Pending() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->live.size();
+}
+
+bool HttpClient::WaitIdle(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        Poll();
+        if (Pending() == 0) return true;
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+HttpCall HttpCall::Start(HttpClient& client, HttpRequest request) {
+    HttpCall call;
+    call.state_ = std::make_shared<State>();
+    client.Send(std::move(request), [state = call.state_](const HttpResponse& r) {
+        state->response = r;
+        state->done = true;
+    });
+    return call;
+}
+
+}  // namespace engine
