@@ -72,6 +72,28 @@ class HttpClient {
     std::unique_ptr<Impl> impl_;
 };
 
+// A component's own client, made on first use. Copying gives an empty one, so a cloned
+// component starts with no requests in flight and never shares its original's.
+class OwnHttpClient {
+  public:
+    OwnHttpClient() = default;
+    OwnHttpClient(const OwnHttpClient&) {}
+    OwnHttpClient& operator=(const OwnHttpClient&) { return *this; }
+
+    HttpClient& get() {
+        if (!client_) client_ = std::make_unique<HttpClient>();
+        return *client_;
+    }
+    // Call once per frame: runs the callbacks of the answers that arrived.
+    void Poll() {
+        if (client_) client_->Poll();
+    }
+    std::size_t Pending() const { return client_ ? client_->Pending() : 0; }
+
+  private:
+    std::unique_ptr<HttpClient> client_;
+};
+
 // A request's outcome as a value a routine can wait on: done() turns true in the Poll that
 // delivers the answer.
 class HttpCall {

@@ -463,6 +463,8 @@ void MainCode_Gameplay::Start() {
     thisGameplayUI.Start();
     thisCollectionItemUI.UpdateUI();
     thisMapManager.Start();
+    // A check of its own at once, on the controller: it ends with the gameplay scene.
+    StartRoutine(TheUIManager::IeCheckInternetStatus());
 }
 
 void MainCode_Gameplay::Update() {

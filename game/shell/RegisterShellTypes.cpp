@@ -18,6 +18,7 @@
 #include "game/shell/MainCode_Intro.hpp"
 #include "game/shell/MainCode_Menu.hpp"
 #include "game/shell/MainCode_TheEnd.hpp"
+#include "game/shell/NoInternet.hpp"
 #include "game/shell/Note.hpp"
 #include "game/shell/PopupOpener.hpp"
 #include "game/shell/RateUs.hpp"
@@ -26,6 +27,7 @@
 #include "game/shell/Setting.hpp"
 #include "game/shell/ShellServices.hpp"
 #include "game/shell/TheUIManager.hpp"
+#include "game/shell/TimeManager.hpp"
 #include "game/shell/Tutorial.hpp"
 
 namespace game {
@@ -128,6 +130,23 @@ void RegisterShellTypes(engine::TypeRegistry& r) {
             .field("buFacebook", &AboutUs::buFacebook);
     });
     r.component<Tutorial, Popup>("Tutorial");
+    r.component<NoInternet, Popup>("NoInternet", [](engine::TypeBuilder<NoInternet>& t) {
+        t.field("buCheck", &NoInternet::buCheck)
+            .field("txtContent", &NoInternet::txtContent)
+            .method("Check", &NoInternet::Check);
+    });
+    using TimeData = TimeManager::TimeData;
+    r.record<TimeData>("TimeManager::TimeData", [](engine::TypeBuilder<TimeData>& t) {
+        t.field("datetime", &TimeData::datetime)
+            .field("iYear", &TimeData::iYear)
+            .field("iMouth", &TimeData::iMouth)
+            .field("iDay", &TimeData::iDay);
+    });
+    r.component<TimeManager>("TimeManager", [](engine::TypeBuilder<TimeManager>& t) {
+        t.field("TIME_API_URL", &TimeManager::TIME_API_URL)
+            .field("CURRENT_TIME", &TimeManager::CURRENT_TIME)
+            .method("Init", &TimeManager::Init);
+    });
     r.component<PopupOpener>("PopupOpener", [](engine::TypeBuilder<PopupOpener>& t) {
         t.field("ePopup", &PopupOpener::ePopup).method("Show", &PopupOpener::Show);
     });
@@ -208,6 +227,13 @@ void AddShellStateKeys(engine::StateKeys& keys) {
         for (const TheUIManager::POP_UP kind : ui->ShowingPopups())
             if (ui->IsShowing(kind)) kinds.push_back(TheUIManager::PopupName(kind));
         return kinds;
+    });
+    keys.add("online", [](engine::World&) -> nlohmann::json {
+        const TheUIManager* ui = TheUIManager::GetInstance();
+        if (ui == nullptr) return nullptr;
+        // Before the first check the game is still finding out.
+        if (!ui->thisInternet) return StatusName(Internet::STATUS::checking);
+        return StatusName(ui->thisInternet->eSTATUS);
     });
     keys.add("music", [](engine::World&) -> nlohmann::json {
         const TheAudioManager* audio = TheAudioManager::GetInstance();

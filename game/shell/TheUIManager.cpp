@@ -10,6 +10,7 @@
 #include "engine/platform/link_opener.hpp"
 #include "engine/render/sorting_layers.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/data/TheDataManager.hpp"
 #include "game/shell/Loading.hpp"
 #include "game/shell/Popup.hpp"
 #include "game/shell/ShellServices.hpp"
@@ -78,6 +79,7 @@ void TheUIManager::Awake() {
     if (isDestroyed()) return;
     gameObject().dontDestroyOnLoad();
     thisCanvas = gameObject().getComponentInChildren<engine::Canvas>(true);
+    InvokeRepeating(&TheUIManager::CheckingInternet, 2.0f, 10.0f);
     // The layer the popups draw in must exist, or the canvas sorts as Default.
     engine::SortingLayers& layers = engine::SortingLayers::project();
     if (!layers.contains(kUiSortingLayer)) {
@@ -199,6 +201,25 @@ std::vector<TheUIManager::POP_UP> TheUIManager::ShowingPopups() const {
         if (const Popup* panel = p.get()) kinds.push_back(panel->ePopup);
     }
     return kinds;
+}
+
+void TheUIManager::CheckingInternet() {
+    StartRoutine(IeCheckInternetStatus());
+}
+
+engine::Routine TheUIManager::IeCheckInternetStatus() {
+    TheUIManager* ui = GetInstance();
+    if (ui == nullptr) co_return;
+    auto probe = std::make_shared<Internet>();
+    ui->thisInternet = probe;
+    TheDataManager::DebugLog("Internet is checking!");
+    ui->StartRoutine(Internet::IeChecking(probe, ui->world()));
+    // Named: g++ 12 frees a capturing awaiter that is a temporary of co_await twice.
+    const engine::WaitWhile checking{
+        [probe] { return probe->eSTATUS == Internet::STATUS::checking; }};
+    co_await checking;
+    if (probe->eSTATUS != Internet::STATUS::no_internet) co_return;
+    if (TheUIManager* live = GetInstance()) live->ShowPopup(POP_UP::no_internet);
 }
 
 void TheUIManager::Showloading() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/ui/graphic.hpp"
 #include "game/core/MySingleton.hpp"
 #include "game/core/TheEventManager.hpp"
+#include "game/shell/Internet.hpp"
 
 namespace game {
 
@@ -74,6 +76,8 @@ class TheUIManager : public MySingleton<TheUIManager> {
     bool IS_SHOWING = false;
     // Authored: every popup panel of the canvas, one per kind.
     std::vector<engine::Handle<Popup>> LIST_POP_UP;
+    // The probe of the last periodic check (none before the first).
+    std::shared_ptr<Internet> thisInternet;
 
     void Awake() override;
     void OnEnable() override;
@@ -99,6 +103,11 @@ class TheUIManager : public MySingleton<TheUIManager> {
     void OpenLink(std::string_view _link);
     void UpdateCameraForUICanvas();
     void UpdateCameraForUICanvas(engine::Camera* _camera);
+    // The periodic internet check: 2 s after creation, then every 10 s of game time.
+    void CheckingInternet();
+    // One check: puts up the no-internet popup when the device is offline. Runs on any
+    // component (the gameplay controller runs one at its start) and ends with it.
+    static engine::Routine IeCheckInternetStatus();
     // Diagnostic: "FPS: N" into the text every 0.6 s of game time, forever.
     engine::Routine CountFPS(engine::Handle<engine::Text> _text);
 

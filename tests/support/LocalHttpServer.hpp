@@ -8,6 +8,10 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+// The resolver headers httplib pulls in define STATUS, a name the game's enums use.
+#ifdef STATUS
+#undef STATUS
+#endif
 
 #include <chrono>
 #include <functional>
