@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/analytics/TheAnalyticsManager.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/items/CollectionItemData.hpp"
 
@@ -90,6 +91,7 @@ void ThePlayerData::TheShowedHint::RemoveToSkipList(std::string_view _hintID) {
 
 void ThePlayerData::UnlockedRoomManager::Add(std::string_view _roomObjectName) {
     ListUnlockedRoom.emplace_back(_roomObjectName);
+    TheAnalyticsManager::LogRoomUnlock(_roomObjectName);
 }
 
 bool ThePlayerData::UnlockedRoomManager::isUnlocked(std::string_view _roomObjectName) const {

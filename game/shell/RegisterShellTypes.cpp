@@ -6,6 +6,7 @@
 
 #include "engine/driver/driver.hpp"
 #include "engine/platform/link_opener.hpp"
+#include "game/analytics/TheAnalyticsManager.hpp"
 #include "game/audio/RegisterAudioTypes.hpp"
 #include "game/audio/TheAudioManager.hpp"
 #include "game/core/HouseRule.hpp"
@@ -200,6 +201,12 @@ void RegisterShellTypes(engine::TypeRegistry& r) {
                                         t.method("EndGame", &MainCode_FinalFilm::EndGame);
                                     });
 
+    // --- analytics ---
+    r.component<TheAnalyticsManager>(
+        "TheAnalyticsManager", [](engine::TypeBuilder<TheAnalyticsManager>& t) {
+            t.field("strCollectorURL", &TheAnalyticsManager::strCollectorURL);
+        });
+
     // --- screen fitting ---
     r.component<SafeAreaFitter>("SafeAreaFitter", [](engine::TypeBuilder<SafeAreaFitter>& t) {
         t.note(HouseRule::inert("keeps a panel inside the safe area"));
@@ -234,6 +241,11 @@ void AddShellStateKeys(engine::StateKeys& keys) {
         // Before the first check the game is still finding out.
         if (!ui->thisInternet) return StatusName(Internet::STATUS::checking);
         return StatusName(ui->thisInternet->eSTATUS);
+    });
+    keys.add("analytics_queued", [](engine::World&) -> nlohmann::json {
+        const TheAnalyticsManager* analytics = TheAnalyticsManager::GetInstance();
+        if (analytics == nullptr) return nullptr;
+        return analytics->Queued();
     });
     keys.add("music", [](engine::World&) -> nlohmann::json {
         const TheAudioManager* audio = TheAudioManager::GetInstance();

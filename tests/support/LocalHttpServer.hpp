@@ -38,6 +38,8 @@ class LocalHttpServer {
             received_.push_back(
                 {req.method, req.path, req.body, req.get_header_value("Content-Type")});
         });
+        // One request per connection: stopping never waits for a client's idle connection.
+        server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) throw std::runtime_error("no free port for the test server");
         thread_ = std::thread([this] { server_.listen_after_bind(); });

@@ -1,0 +1,78 @@
+// Analytics in the game as it ships: a local collector named by OLDHOUSE_ANALYTICS_URL
+// receives the events of a walk through the house and of the final film.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/analytics/TheAnalyticsManager.hpp"
+#include "game/data/TheDataManager.hpp"
+#include "game/shell/TheUIManager.hpp"
+#include "tests/engine/platform/test_support.hpp"
+#include "tests/game/GameFlowTest.hpp"
+#include "tests/support/local_collector.hpp"
+
+namespace analytics_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path SourceRoot() {
+    return fs::path(OLDHOUSE_CONTENT_DIR).parent_path();
+}
+
+class AnalyticsFlows : public oldhouse_test::GameFlowTest {
+  protected:
+    AnalyticsFlows() : GameFlowTest(SourceRoot() / "tests/game/exploration/flows") {
+        // The managers read the address when they are made: launch again with it set.
+        driver->restart();
+    }
+    // Frames until the collector has everything, as the game would run on.
+    void Deliver() {
+        for (int i = 0; i < 3000; ++i) {
+            const auto* analytics = game::TheAnalyticsManager::GetInstance();
+            if (analytics == nullptr || analytics->Queued() == 0) return;
+            driver->step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    oldhouse_test::LocalCollector collector;
+    oldhouse_test::ScopedEnv env{"OLDHOUSE_ANALYTICS_URL", collector.url()};
+};
+
+std::vector<std::string> Strings(const nlohmann::json& list) {
+    std::vector<std::string> out;
+    for (const auto& s : list) out.push_back(s.get<std::string>());
+    return out;
+}
+
+TEST_F(AnalyticsFlows, EveryRoomEnteredIsReportedAsItHappens) {
+    Run("walk");
+    ASSERT_EQ(lines.size(), 2u);
+    // Before the restart: one report per entry, every room of the walk, in order.
+    const std::vector<std::string> beforeRestart = Strings(lines[0]["rooms_entered"]);
+    EXPECT_GT(beforeRestart.size(), 10u);
+    Deliver();
+    // After it, the room the game continues in is entered once more.
+    const std::vector<std::string> all = Strings(driver->state()["rooms_entered"]);
+    EXPECT_EQ(collector.values("room_unlock", "room"), all);
+    EXPECT_EQ(all.size(), beforeRestart.size() + 1);
+    EXPECT_EQ(driver->state()["analytics_queued"], 0);
+}
+
+TEST_F(AnalyticsFlows, TheFinalFilmReportsTheEndOfTheGame) {
+    driver->step();
+    game::TheUIManager::GetInstance()->SCENE_MANAGER.OpenScene(
+        game::TheUIManager::MySceneManager::SCENE::FinalFilm);
+    for (int i = 0; i < 180; ++i) driver->step();
+    Deliver();
+    EXPECT_EQ(collector.values("finish_game", "game"), (std::vector<std::string>{"finish"}));
+}
+
+}  // namespace
+}  // namespace analytics_test
