@@ -9,8 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/engine/platform/test_support.hpp"
-#include "tests/support/local_http_server.hpp"
+#include "tests/support/LocalHttpServer.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/ScopedEnv.hpp"
 
 namespace {
 

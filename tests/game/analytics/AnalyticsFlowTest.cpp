@@ -12,22 +12,18 @@
 #include "game/analytics/TheAnalyticsManager.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/shell/TheUIManager.hpp"
-#include "tests/engine/platform/test_support.hpp"
 #include "tests/game/GameFlowTest.hpp"
-#include "tests/support/local_collector.hpp"
+#include "tests/support/LocalCollector.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/ScopedEnv.hpp"
+#include "tests/support/SourceTree.hpp"
 
 namespace analytics_test {
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path SourceRoot() {
-    return fs::path(OLDHOUSE_CONTENT_DIR).parent_path();
-}
-
 class AnalyticsFlows : public oldhouse_test::GameFlowTest {
   protected:
-    AnalyticsFlows() : GameFlowTest(SourceRoot() / "tests/game/exploration/flows") {
+    AnalyticsFlows() : GameFlowTest(oldhouse_test::sourcePath("tests/game/exploration/flows")) {
         // The managers read the address when they are made: launch again with it set.
         driver->restart();
     }

@@ -10,9 +10,11 @@
 #include "game/shell/Internet.hpp"
 #include "game/shell/NoInternet.hpp"
 #include "game/shell/TimeManager.hpp"
-#include "tests/engine/platform/test_support.hpp"
 #include "tests/game/GameFlowTest.hpp"
-#include "tests/support/local_http_server.hpp"
+#include "tests/support/LocalHttpServer.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/ScopedEnv.hpp"
+#include "tests/support/SourceTree.hpp"
 
 namespace shell_test {
 namespace {
@@ -53,8 +55,7 @@ TEST(InternetTest, AProbeAnswersAtOnceOnlineAndAfterThreeTestsOffline) {
 
 class InternetFlows : public oldhouse_test::GameFlowTest {
   protected:
-    InternetFlows()
-        : GameFlowTest(fs::path(OLDHOUSE_CONTENT_DIR).parent_path() / "tests/game/shell/flows") {}
+    InternetFlows() : GameFlowTest(oldhouse_test::sourcePath("tests/game/shell/flows")) {}
 };
 
 TEST_F(InternetFlows, OfflineThePopupBlocksPlayUntilACheckFindsTheNetwork) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/local_http_server.hpp"
+#include "tests/support/LocalHttpServer.hpp"
 
 namespace oldhouse_test {
 
