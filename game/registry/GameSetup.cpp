@@ -2,6 +2,7 @@
 
 #include "game/data/DataStateKeys.hpp"
 #include "game/data/TheDataManager.hpp"
+#include "game/economy/RegisterEconomyTypes.hpp"
 #include "game/exploration/ExplorationStateKeys.hpp"
 #include "game/puzzles/PuzzleStateKeys.hpp"
 #include "game/registry/RegisterGameTypes.hpp"
@@ -19,6 +20,7 @@ engine::GameSetup MakeGameSetup() {
         AddExplorationStateKeys(driver.stateKeys());
         AddSceneryStateKeys(driver.stateKeys());
         AddPuzzleStateKeys(driver.stateKeys());
+        AddEconomyStateKeys(driver.stateKeys());
         InstallShell(driver);
     };
     setup.onLaunch = [](engine::LaunchContext& context) {

@@ -4,6 +4,7 @@
 #include "engine/scene/engine_types.hpp"
 #include "game/assets/RegisterAssets.hpp"
 #include "game/data/RegisterDataTypes.hpp"
+#include "game/economy/RegisterEconomyTypes.hpp"
 #include "game/exploration/RegisterExplorationTypes.hpp"
 #include "game/hints/RegisterHintTypes.hpp"
 #include "game/puzzles/RegisterPuzzleTypes.hpp"
@@ -22,6 +23,7 @@ void RegisterGameTypes(engine::TypeRegistry& r) {
     RegisterHintTypes(r);
     RegisterPuzzleTypes(r);
     RegisterSceneryTypes(r);
+    RegisterEconomyTypes(r);
 }
 
 }  // namespace game

@@ -298,6 +298,7 @@ void InstallShell(engine::Driver& driver) {
 
 void LaunchShell(engine::LaunchContext& context) {
     Shell().scenes = &context.scenes;
+    Shell().assets = &context.assets;
     engine::App& app = context.world.app();
     if (!app.quit && installedDriver != nullptr)
         app.quit = [driver = installedDriver] { driver->requestQuit(); };
@@ -306,6 +307,7 @@ void LaunchShell(engine::LaunchContext& context) {
 
 void ShutdownShell(engine::World&) {
     Shell().scenes = nullptr;
+    Shell().assets = nullptr;
 }
 
 }  // namespace game

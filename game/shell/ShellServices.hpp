@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class Assets;
 class SceneManager;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -11,6 +12,8 @@ namespace game {
 // world goes away.
 struct ShellServices {
     engine::SceneManager* scenes = nullptr;
+    // The running world's assets, for what is loaded by path while the game runs.
+    engine::Assets* assets = nullptr;
 };
 
 ShellServices& Shell();

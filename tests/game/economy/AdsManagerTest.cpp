@@ -1,0 +1,145 @@
+// Rewarded videos in the game as it ships: the menu's advertising manager with its two
+// services, set by OLDHOUSE_ADS, answering on their own threads.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+
+#include "game/audio/TheAudioManager.hpp"
+#include "game/core/TheEventManager.hpp"
+#include "game/economy/TheAdsManager.hpp"
+#include "tests/game/GameFlowTest.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/ScopedEnv.hpp"
+#include "tests/support/SourceTree.hpp"
+
+namespace economy_test {
+namespace {
+
+using game::TheAdsManager;
+using REWARD = TheAdsManager::REWARED_VIDEO;
+
+class Ads : public oldhouse_test::GameFlowTest {
+  protected:
+    Ads() : GameFlowTest(oldhouse_test::sourcePath("tests/game/economy")) {}
+
+    // Launches with the services set as `ads` says (films a tenth of a second long).
+    void Launch(const std::string& ads) {
+        env = std::make_unique<oldhouse_test::ScopedEnv>("OLDHOUSE_ADS", "seconds=0.1," + ads);
+        driver->restart();
+    }
+    // Frames, with the services' threads given time, until `done` or a generous limit.
+    bool StepUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 4000; ++i) {
+            if (done()) return true;
+            driver->step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    nlohmann::json AdsState() { return driver->state()["ads"]; }
+    bool States(const char* primary, const char* fallback) {
+        return AdsState() == nlohmann::json({{"primary", primary}, {"fallback", fallback}});
+    }
+    nlohmann::json Popups() { return driver->state()["popups"]; }
+    TheAdsManager& Manager() { return *TheAdsManager::Instance(); }
+
+    std::unique_ptr<oldhouse_test::ScopedEnv> env;
+};
+
+TEST_F(Ads, WithBothReadyThePrimaryShowsAndTheFallbackKeepsItsVideo) {
+    Launch("primary=on,fallback=on");
+    ASSERT_TRUE(StepUntil([&] { return States("ready", "ready"); })) << AdsState();
+    EXPECT_TRUE(Manager().isReadyRewardedVideoAd());
+    Manager().WatchRewardedVideo(REWARD::free_gem);
+    // Music and sound are silent while it shows.
+    const game::TheAudioManager* audio = game::TheAudioManager::GetInstance();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return audio->MUSIC._audioSource->volume == 0.0f; }));
+    EXPECT_EQ(AdsState()["primary"], "showing");
+    EXPECT_EQ(AdsState()["fallback"], "ready");
+    // Earned and closed: the free-gold popup comes up, a new video loads, the music is back.
+    ASSERT_TRUE(StepUntil([&] { return Popups().dump().find("free_golds") != std::string::npos; }));
+    EXPECT_NE(AdsState()["primary"], "showing");
+    EXPECT_FLOAT_EQ(audio->MUSIC._audioSource->volume, 0.7f);
+    EXPECT_EQ(AdsState()["fallback"], "ready");
+}
+
+TEST_F(Ads, WithOnlyTheFallbackReadyItShowsAndAPrimaryLoadStarts) {
+    Launch("primary=fail_load,fallback=on");
+    ASSERT_TRUE(StepUntil([&] { return States("none", "ready"); })) << AdsState();
+    oldhouse_test::LogCapture log;
+    Manager().WatchRewardedVideo(REWARD::free_gem);
+    EXPECT_EQ(AdsState()["primary"], "loading");
+    ASSERT_TRUE(StepUntil([&] { return Popups().dump().find("free_golds") != std::string::npos; }));
+    EXPECT_TRUE(log.contains("analytics: watch_ad ad=trailer")) << log.text();
+    EXPECT_TRUE(StepUntil([&] {
+        return log.contains("Rewarded ad failed to load an ad with error : no film to show");
+    }));
+    // The fallback loads its next video a second after the show.
+    EXPECT_TRUE(StepUntil([&] { return AdsState()["fallback"] == "ready"; }));
+}
+
+TEST_F(Ads, WithNeitherReadyNothingHappensButAPrimaryLoad) {
+    Launch("primary=fail_load,fallback=off");
+    ASSERT_TRUE(StepUntil([&] { return States("none", "none") && driver->gameTime() > 2.5; }));
+    EXPECT_FALSE(Manager().isReadyRewardedVideoAd());
+    oldhouse_test::LogCapture log;
+    Manager().WatchRewardedVideo(REWARD::free_gem);
+    EXPECT_EQ(AdsState()["primary"], "loading");
+    for (int i = 0; i < 60; ++i) driver->step();
+    EXPECT_EQ(Popups(), nlohmann::json::array());
+    EXPECT_FALSE(log.contains("watch_ad"));
+}
+
+TEST_F(Ads, AVideoThatFailsToOpenGrantsNothingAndLoadsAgain) {
+    Launch("primary=fail_show,fallback=off");
+    ASSERT_TRUE(StepUntil([&] { return AdsState()["primary"] == "ready"; })) << AdsState();
+    oldhouse_test::LogCapture log;
+    Manager().WatchRewardedVideo(REWARD::free_gem);
+    ASSERT_TRUE(StepUntil(
+        [&] { return log.contains("Rewarded ad failed to open full screen content with error"); }));
+    EXPECT_TRUE(StepUntil([&] { return AdsState()["primary"] == "ready"; }));
+    EXPECT_EQ(Popups(), nlohmann::json::array());
+}
+
+TEST_F(Ads, TwoRewardsBeforeAFrameGiveOneSuccessScreen) {
+    Launch("primary=on,fallback=on");
+    ASSERT_TRUE(StepUntil([&] { return States("ready", "ready"); }));
+    struct Counter {
+        int shown = 0;
+        void On(game::TheEventManager::GAME_EVENTS e) {
+            if (e == game::TheEventManager::GAME_EVENTS::show_popup) ++shown;
+        }
+    } counter;
+    auto subscription = game::TheEventManager::OnGameEvent.Subscribe({&counter, &Counter::On});
+    // As two services' threads would, between two frames.
+    std::thread a([&] { Manager().eCurrentRewarded.store(REWARD::free_gem); });
+    std::thread b([&] { Manager().eCurrentRewarded.store(REWARD::free_gem); });
+    a.join();
+    b.join();
+    driver->step();
+    driver->step();
+    EXPECT_EQ(counter.shown, 1);
+    EXPECT_EQ(Popups(), nlohmann::json::array({"free_golds"}));
+    EXPECT_EQ(Manager().eCurrentRewarded.load(), REWARD::Null);
+}
+
+TEST_F(Ads, AVideoClosedEarlyEarnsNothing) {
+    Launch("primary=on,fallback=off,seconds=30");
+    ASSERT_TRUE(StepUntil([&] { return AdsState()["primary"] == "ready"; }));
+    Manager().WatchRewardedVideo(REWARD::free_gem);
+    ASSERT_TRUE(StepUntil([&] { return AdsState()["primary"] == "showing"; }));
+    Manager().CloseVideo();
+    ASSERT_TRUE(StepUntil([&] { return AdsState()["primary"] != "showing"; }));
+    for (int i = 0; i < 10; ++i) driver->step();
+    EXPECT_EQ(Popups(), nlohmann::json::array());
+}
+
+}  // namespace
+}  // namespace economy_test
