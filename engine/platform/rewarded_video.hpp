@@ -15,7 +15,8 @@
 namespace engine {
 
 // One of our own short films, shown as a rewarded video: the pictures it shows in turn and
-// how long it lasts. Read from a small JSON file: {"title", "seconds", "frames": [paths]}.
+// how long it lasts. Read from a small JSON file (named .film, so that nothing takes it for a
+// scene or an asset): {"title", "seconds", "frames": [paths]}.
 struct RewardedFilm {
     std::string title;
     double seconds = 0.0;
