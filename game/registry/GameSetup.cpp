@@ -1,9 +1,11 @@
 #include "game/registry/GameSetup.hpp"
 
+#include "game/analytics/TheAnalyticsManager.hpp"
 #include "game/data/DataStateKeys.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/economy/RegisterEconomyTypes.hpp"
 #include "game/exploration/ExplorationStateKeys.hpp"
+#include "game/puzzles/Password.hpp"
 #include "game/puzzles/PuzzleStateKeys.hpp"
 #include "game/registry/RegisterGameTypes.hpp"
 #include "game/registry/SceneryStateKeys.hpp"
@@ -22,6 +24,10 @@ engine::GameSetup MakeGameSetup() {
         AddPuzzleStateKeys(driver.stateKeys());
         AddEconomyStateKeys(driver.stateKeys());
         InstallShell(driver);
+        // Skips are reported to analytics; the puzzles know nothing of it.
+        Password::LogPuzzleSkip = [](std::string_view _puzzleId) {
+            TheAnalyticsManager::LogPuzzleSkip(_puzzleId);
+        };
     };
     setup.onLaunch = [](engine::LaunchContext& context) {
         // --mode wins over the mode the menu scene was authored with.

@@ -11,6 +11,7 @@
 
 #include "game/analytics/TheAnalyticsManager.hpp"
 #include "game/data/TheDataManager.hpp"
+#include "game/puzzles/Password.hpp"
 #include "game/shell/TheUIManager.hpp"
 #include "tests/game/GameFlowTest.hpp"
 #include "tests/support/LocalCollector.hpp"
@@ -68,6 +69,15 @@ TEST_F(AnalyticsFlows, TheFinalFilmReportsTheEndOfTheGame) {
     for (int i = 0; i < 180; ++i) driver->step();
     Deliver();
     EXPECT_EQ(collector.values("finish_game", "game"), (std::vector<std::string>{"finish"}));
+}
+
+// The puzzles report a skip through the hook the game's set-up installs.
+TEST_F(AnalyticsFlows, ASkipReachesTheCollectorWithThePuzzlesId) {
+    driver->step();
+    ASSERT_TRUE(game::Password::LogPuzzleSkip);
+    game::Password::LogPuzzleSkip("p_clock_hands");
+    Deliver();
+    EXPECT_EQ(collector.values("puzzle_skip", "skip"), (std::vector<std::string>{"p_clock_hands"}));
 }
 
 }  // namespace
