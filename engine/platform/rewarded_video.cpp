@@ -134,6 +134,10 @@ std::optional<RewardedFilm> RewardedVideoService::FilmOf(Handle handle) const {
 }
 
 void RewardedVideoService::Show(Handle handle, ShowListener listener) {
+    {
+        std::lock_guard lock(mutex_);
+        ++pendingShows_;
+    }
     post([this, handle, listener = std::move(listener)](std::unique_lock<std::mutex>& lock) {
         show(lock, handle, listener);
     });
@@ -141,6 +145,7 @@ void RewardedVideoService::Show(Handle handle, ShowListener listener) {
 
 void RewardedVideoService::show(std::unique_lock<std::mutex>& lock, Handle handle,
                                 const ShowListener& listener) {
+    --pendingShows_;
     auto it = loaded_.find(handle);
     std::string failure;
     if (!settings_.enabled) {
@@ -152,6 +157,7 @@ void RewardedVideoService::show(std::unique_lock<std::mutex>& lock, Handle handl
     }
     if (!failure.empty()) {
         if (it != loaded_.end()) loaded_.erase(it);
+        if (pendingShows_ == 0) closeRequested_ = false;
         lock.unlock();
         if (listener.failedToOpen) listener.failedToOpen(failure);
         lock.lock();
@@ -161,13 +167,13 @@ void RewardedVideoService::show(std::unique_lock<std::mutex>& lock, Handle handl
     // A film is shown once.
     loaded_.erase(it);
     showing_ = true;
-    closeRequested_ = false;
     lock.unlock();
     if (listener.opened) listener.opened();
     lock.lock();
     const bool cut = wake_.wait_for(lock, std::chrono::duration<double>(seconds),
                                     [this] { return stopping_ || closeRequested_; });
     showing_ = false;
+    closeRequested_ = false;
     if (stopping_) return;
     lock.unlock();
     if (!cut && listener.earned) listener.earned();
@@ -178,7 +184,8 @@ void RewardedVideoService::show(std::unique_lock<std::mutex>& lock, Handle handl
 void RewardedVideoService::Close() {
     {
         std::lock_guard lock(mutex_);
-        if (!showing_) return;
+        // A close before the film opened still cuts it: it opens, closes at once and earns nothing.
+        if (!showing_ && pendingShows_ == 0) return;
         closeRequested_ = true;
     }
     wake_.notify_all();

@@ -83,6 +83,8 @@ class RewardedVideoService {
     bool stopping_ = false;
     bool closeRequested_ = false;
     bool showing_ = false;
+    // Shows asked for but not yet opened on the worker: a close may arrive before they open.
+    int pendingShows_ = 0;
     Handle nextHandle_ = 1;
     std::size_t nextFilm_ = 0;
     std::map<Handle, RewardedFilm> loaded_;  // shown handles are gone
