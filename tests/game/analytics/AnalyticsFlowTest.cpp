@@ -24,7 +24,8 @@ namespace {
 
 class AnalyticsFlows : public oldhouse_test::GameFlowTest {
   protected:
-    AnalyticsFlows() : GameFlowTest(oldhouse_test::sourcePath("tests/game/exploration/flows")) {
+    AnalyticsFlows() : GameFlowTest(oldhouse_test::sourcePath("tests/game/exploration/flows"), "debug") {
+        // The walk opens locked rooms through the map, which debug mode allows.
         // The managers read the address when they are made: launch again with it set.
         driver->restart();
     }
@@ -55,7 +56,7 @@ TEST_F(AnalyticsFlows, EveryRoomEnteredIsReportedAsItHappens) {
     const std::vector<std::string> beforeRestart = Strings(lines[0]["rooms_entered"]);
     EXPECT_GT(beforeRestart.size(), 10u);
     Deliver();
-    // After it, the room the game continues in is entered once more.
+    // After it, the room the game starts in is entered once more.
     const std::vector<std::string> all = Strings(driver->state()["rooms_entered"]);
     EXPECT_EQ(collector.values("room_unlock", "room"), all);
     EXPECT_EQ(all.size(), beforeRestart.size() + 1);
