@@ -8,7 +8,7 @@
 namespace game {
 
 // An offer record (a data asset); the free-gold offer is the one whose product is free_coin.
-// Data only: granting the gold belongs to the economy code.
+// Granting the gold (Get) is built with the economy code, which owns the balance's changes.
 struct GoldOfferConfig : engine::Trackable {
     enum class PRODUCT : int { free_coin = 0 };
 
@@ -17,6 +17,11 @@ struct GoldOfferConfig : engine::Trackable {
     std::string strDes;
     // Kept disguised in memory like the balance it is added to.
     engine::SafeInt iGemToAdd = 0;
+
+    const std::string& strDES() const { return strDes; }
+    int iGEM_TO_ADD() const { return iGemToAdd; }
+    // Adds the offer's gold to the balance, announces it and plays the coin sound.
+    void Get() const;
 };
 
 }  // namespace game

@@ -4,11 +4,27 @@
 
 #include "engine/driver/state_keys.hpp"
 #include "engine/scene/reflect.hpp"
+#include "game/economy/GemBoard.hpp"
+#include "game/economy/Shop.hpp"
 #include "game/economy/TheAdsManager.hpp"
+#include "game/economy/WatchAdForGold.hpp"
+#include "game/economy/WatchAdShopUI.hpp"
 
 namespace game {
 
 void RegisterEconomyTypes(engine::TypeRegistry& r) {
+    r.component<GemBoard>("GemBoard");
+    r.component<Shop>("Shop");
+    r.component<WatchAdShopUI>("WatchAdShopUI");
+    r.component<WatchAdForGold, Popup>(
+        "WatchAdForGold", [](engine::TypeBuilder<WatchAdForGold>& t) {
+            t.field("thisFreeGoldsData", &WatchAdForGold::thisFreeGoldsData)
+                .field("txtValueToAdd", &WatchAdForGold::txtValueToAdd)
+                .field("buWatchAd", &WatchAdForGold::buWatchAd)
+                .field("buClam", &WatchAdForGold::buClam)
+                .field("objScreenQuestion", &WatchAdForGold::objScreenQuestion)
+                .field("objScreenSuccess", &WatchAdForGold::objScreenSuccess);
+        });
     using Settings = TheAdsManager::ServiceSettings;
     r.record<Settings>("TheAdsManager::ServiceSettings", [](engine::TypeBuilder<Settings>& t) {
         t.field("isEnable", &Settings::isEnable)

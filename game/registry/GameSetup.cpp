@@ -5,6 +5,7 @@
 #include "game/data/TheDataManager.hpp"
 #include "game/economy/RegisterEconomyTypes.hpp"
 #include "game/exploration/ExplorationStateKeys.hpp"
+#include "game/hints/HintStateKeys.hpp"
 #include "game/puzzles/Password.hpp"
 #include "game/puzzles/PuzzleStateKeys.hpp"
 #include "game/registry/RegisterGameTypes.hpp"
@@ -23,6 +24,7 @@ engine::GameSetup MakeGameSetup() {
         AddSceneryStateKeys(driver.stateKeys());
         AddPuzzleStateKeys(driver.stateKeys());
         AddEconomyStateKeys(driver.stateKeys());
+        AddHintStateKeys(driver.stateKeys());
         InstallShell(driver);
         // Skips are reported to analytics; the puzzles know nothing of it.
         Password::LogPuzzleSkip = [](std::string_view _puzzleId) {

@@ -20,10 +20,10 @@ void RegisterGameTypes(engine::TypeRegistry& r) {
     RegisterDataTypes(r);
     RegisterShellTypes(r);
     RegisterExplorationTypes(r);
+    RegisterEconomyTypes(r);
     RegisterHintTypes(r);
     RegisterPuzzleTypes(r);
     RegisterSceneryTypes(r);
-    RegisterEconomyTypes(r);
 }
 
 }  // namespace game

@@ -27,6 +27,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scenery  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "hints"))
+sys.dont_write_bytecode = True  # no caches left in the content folder
+import hint_plan  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 T = "templates/gameplay/"
@@ -86,6 +89,8 @@ PASSAGES = {
                ("shrine_door", "door_cellar", 9.5, -1.2, "shrine")],
     "shrine": [("shrine_steps", "stairs_up", -9.5, -1.2, "cellar")],
 }
+
+HINTS_IN_ROOM = hint_plan.room_lists()
 
 # Items lying in the rooms: (object name, item id, x, y).
 LOOSE = {
@@ -318,6 +323,9 @@ def house():
         room = {"template": T + "room.template.json", "name": name, "position": [i * 40, 0],
                 "overrides": {"": {"Room": {"isRequireFaceEff": fades, "auActive": clip}},
                               "background": {"SpriteRenderer": {"sprite": "art/rooms/%s.png" % name}}},
+                # Its items' finding hints and its puzzles' hints, in walkthrough order.
+                "components": [{"type": "TheHintsInRoom", "ListHintsData": [
+                    "hints/%s.hint.json" % h for h in HINTS_IN_ROOM.get(name, [])]}],
                 "children": children}
         rooms.append(room)
     views = scenery.extra_rooms(len(ROOMS))
@@ -349,6 +357,21 @@ def arrow(name, right, anchor, pos):
     d["overrides"][""]["RectTransform"]["sizeDelta"] = [140, 140]
     d["components"] = [{"type": "ButtonControllerCharacter", "isMoveRight": right}]
     return d
+
+
+def gold_display():
+    """The balance beside the hint button; a tap on it opens the shop."""
+    return {"name": "Gold",
+            "components": [rect([0, 1], [420, -90], [200, 96]),
+                           {"type": "Image", "sprite": "art/gameplay/board.png"},
+                           {"type": "Button", "pressedColor": "#c9b48f"},
+                           {"type": "GemBoard", "buThis": ".", "txtValue": "Value"}],
+            "children": [
+                {"name": "Coin", "components": [rect([0, 0.5], [44, 0], [64, 64]),
+                                                {"type": "Image", "sprite": "art/shell/coin.png",
+                                                 "raycastTarget": False}]},
+                {"name": "Value", "components": [rect([0, 0.5], [134, 0], [110, 80]),
+                                                 text("0", 44, "MiddleLeft")]}]}
 
 
 SLOT_COUNT = 7
@@ -391,7 +414,7 @@ def gameplay_ui():
             {"name": "Common", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
                                                "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                                               SAFE],
-             "children": [button("Hint", "button_hint", [0, 1], [90, -90])]},
+             "children": [button("Hint", "button_hint", [0, 1], [90, -90]), gold_display()]},
             {"name": "NormalSet", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
                                                   "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                                                  SAFE],
