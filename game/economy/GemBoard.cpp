@@ -15,11 +15,7 @@ void GemBoard::Awake() {
             if (GemBoard* board = self.get()) board->ClickMe();
         });
     }
-    TheEventManager::OnGameEvent.Add({this, &GemBoard::HandleGameEvent});
-}
-
-void GemBoard::OnDestroy() {
-    TheEventManager::OnGameEvent.Remove({this, &GemBoard::HandleGameEvent});
+    subscriptions.Add(TheEventManager::OnGameEvent.Subscribe({this, &GemBoard::HandleGameEvent}));
 }
 
 void GemBoard::ClickMe() {

@@ -20,13 +20,15 @@ class GemBoard : public engine::ComponentT<GemBoard> {
 
     void Awake() override;
     void OnEnable() override { ShowBalance(); }
-    void OnDestroy() override;
 
     void ClickMe();
     void HandleGameEvent(TheEventManager::GAME_EVENTS _event);
     void ShowBalance();
 
     static void Reflect(engine::TypeBuilder<GemBoard>& t);
+
+  private:
+    Subscriptions subscriptions;
 };
 
 }  // namespace game

@@ -157,6 +157,13 @@ void MainCode_Gameplay::GameplayUI::HandleRoomEvent(TheEventManager::ROOM_EVENTS
         thisCurrentPassword = puzzleRoom->thisPassword();
 }
 
+void MainCode_Gameplay::GameplayUI::HandlePasswordEvent(TheEventManager::PASSWORD_EVENTS _event,
+                                                        Password*) {
+    if (_event == TheEventManager::PASSWORD_EVENTS::unlocked &&
+        _kindOfUI == KIND_OF_UI::puzzle_room)
+        eKIND_OF_UI(KIND_OF_UI::puzzle_room);
+}
+
 // --- CameraManager ---
 
 KindOfCamera* MainCode_Gameplay::CameraManager::GetCurrentActiveCamera() const {
@@ -452,6 +459,8 @@ void MainCode_Gameplay::Awake() {
     subscriptions.Add(rooms.Subscribe({&thisGameplayUI, &GameplayUI::HandleRoomEvent}));
     subscriptions.Add(rooms.Subscribe({&thisCameraManager, &CameraManager::HandleRoomEvent}));
     subscriptions.Add(rooms.Subscribe({this, &MainCode_Gameplay::HandleRoomEvent}));
+    subscriptions.Add(TheEventManager::OnPasswordEvent.Subscribe(
+        {&thisGameplayUI, &GameplayUI::HandlePasswordEvent}));
 
     thisInputEffect.Fill();
 }

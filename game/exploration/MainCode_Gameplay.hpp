@@ -76,6 +76,8 @@ class MainCode_Gameplay : public MySingleton<MainCode_Gameplay> {
         void SetButton(engine::Button* _button);
         void Start();
         void HandleRoomEvent(TheEventManager::ROOM_EVENTS _event, Room* _room);
+        // A puzzle solved or skipped in its view takes its Skip button away at once.
+        void HandlePasswordEvent(TheEventManager::PASSWORD_EVENTS _event, Password* _password);
 
       private:
         void Listen(const engine::Handle<engine::Button>& _button);

@@ -54,8 +54,13 @@ HintData* TheHintManager::ShowedHintManager::GetPreHint() {
 
 void TheHintManager::Awake() {
     MySingleton::Awake();
-    if (isDestroyed()) return;
-    TheEventManager::OnCollectionItem.Add({this, &TheHintManager::HandleOnCollectionItem});
+}
+
+// Listening while enabled, so a manager switched off and on again still retires hints.
+void TheHintManager::OnEnable() {
+    if (isDestroyed() || GetInstance() != this) return;
+    subscriptions.Add(TheEventManager::OnCollectionItem.Subscribe(
+        {this, &TheHintManager::HandleOnCollectionItem}));
 }
 
 void TheHintManager::Start() {
@@ -63,7 +68,7 @@ void TheHintManager::Start() {
 }
 
 void TheHintManager::OnDisable() {
-    TheEventManager::OnCollectionItem.Remove({this, &TheHintManager::HandleOnCollectionItem});
+    subscriptions.Clear();
 }
 
 HintData* TheHintManager::GetNewHint() const {

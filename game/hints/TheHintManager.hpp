@@ -39,6 +39,7 @@ class TheHintManager : public MySingleton<TheHintManager> {
     ShowedHintManager thisShowedHintManager;
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void OnDisable() override;
 
@@ -49,6 +50,9 @@ class TheHintManager : public MySingleton<TheHintManager> {
                                 CollectionItemData* _item);
 
     static void Reflect(engine::TypeBuilder<TheHintManager>& t);
+
+  private:
+    Subscriptions subscriptions;
 };
 
 }  // namespace game

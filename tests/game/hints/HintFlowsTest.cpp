@@ -8,15 +8,14 @@
 #include "engine/ui/graphic.hpp"
 #include "game/hints/Hint.hpp"
 #include "tests/game/GameFlowTest.hpp"
+#include "tests/support/SourceTree.hpp"
 
 namespace hinttest {
 namespace {
 
-namespace fs = std::filesystem;
-
 class HintFlows : public oldhouse_test::GameFlowTest {
   protected:
-    HintFlows() : GameFlowTest(fs::path(__FILE__).parent_path() / "flows") {}
+    HintFlows() : GameFlowTest(oldhouse_test::sourcePath("tests/game/hints/flows")) {}
 
     std::string Picture() {
         const game::Hint* popup = driver->world().findObjectOfType<game::Hint>(true);

@@ -15,10 +15,8 @@ using PASSWORD_EVENTS = game::TheEventManager::PASSWORD_EVENTS;
 struct UnlockListener {
     int count = 0;
     game::Password* last = nullptr;
-    UnlockListener() { game::TheEventManager::OnPasswordEvent.Add({this, &UnlockListener::On}); }
-    ~UnlockListener() {
-        game::TheEventManager::OnPasswordEvent.Remove({this, &UnlockListener::On});
-    }
+    game::Subscription subscription =
+        game::TheEventManager::OnPasswordEvent.Subscribe({this, &UnlockListener::On});
     void On(PASSWORD_EVENTS _event, game::Password* _password) {
         if (_event != PASSWORD_EVENTS::unlocked) return;
         ++count;
@@ -45,10 +43,14 @@ TEST_F(PuzzleTest, ASolvedPuzzleLoadsUnlockedBeforeItsOwnCreationWorkAndIgnoresI
 }
 
 TEST_F(PuzzleTest, UnlockingTellsSavesRetiresItsHintAndReturnsASecondLater) {
-    EnterWithPuzzle([](TestPuzzle& p) { p.isTurnBakPreviousRoomAfterFinish = true; });
+    EnterWithPuzzle([](TestPuzzle& p) {
+        p.isTurnBakPreviousRoomAfterFinish = true;
+        p.isAllowSkip = true;
+    });
     EXPECT_FALSE(test->UNLOCKED());
     Go("p_test");
     ASSERT_EQ(CurrentName(), "p_test");
+    EXPECT_TRUE(Shown(Ui().buSkipPuzzle));
     UnlockListener listener;
     Sounds();
 
@@ -61,6 +63,7 @@ TEST_F(PuzzleTest, UnlockingTellsSavesRetiresItsHintAndReturnsASecondLater) {
     EXPECT_TRUE(Record().thisTheStatusOfPuzzles.GetUnlocked("p_test"));
     EXPECT_TRUE(hint->isSkip());
     EXPECT_EQ(Count(Sounds(), "unlock"), 1);
+    EXPECT_FALSE(Shown(Ui().buSkipPuzzle));
     // The last board shows for a second, the puzzle already deaf.
     EXPECT_EQ(test->finishes, 0);
     EXPECT_EQ(CurrentName(), "p_test");
