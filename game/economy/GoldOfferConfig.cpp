@@ -11,7 +11,7 @@ namespace game {
 void GoldOfferConfig::Get() const {
     const int amount = iGemToAdd;
     Gold::Add(amount);
-    TheDataManager::DebugLog("iGemToAdd " + std::to_string(amount));
+    TheDataManager::DebugLog(std::string("iGemToAdd ").append(std::to_string(amount)));
     TheAudioManager::PlayUISound(TheAudioManager::SoundManager::SOUND::sfx_coin);
 }
 

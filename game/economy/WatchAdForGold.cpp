@@ -37,7 +37,7 @@ void WatchAdForGold::Start() {
     Listen(buClam);
     Listen(buWatchAd);
     if (engine::Text* text = txtValueToAdd.get(); text != nullptr && thisFreeGoldsData)
-        text->text = "+" + std::to_string(thisFreeGoldsData->iGEM_TO_ADD());
+        text->text = std::string("+").append(std::to_string(thisFreeGoldsData->iGEM_TO_ADD()));
 }
 
 void WatchAdForGold::OnEnable() {
