@@ -4,6 +4,7 @@
 
 #include "engine/scene/reflect.hpp"
 #include "game/audio/TheAudioManager.hpp"
+#include "game/core/HouseRule.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/shell/TheUIManager.hpp"
 
@@ -38,7 +39,9 @@ void GemBoard::ShowBalance() {
 }
 
 void GemBoard::Reflect(engine::TypeBuilder<GemBoard>& t) {
-    t.field("buThis", &GemBoard::buThis).field("txtValue", &GemBoard::txtValue);
+    t.field("buThis", &GemBoard::buThis)
+        .field("txtValue", &GemBoard::txtValue)
+        .note(HouseRule::inert("the gold display"));
 }
 
 }  // namespace game
