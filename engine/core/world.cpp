@@ -1,6 +1,7 @@
 #include "engine/core/world.hpp"
 
 #include <algorithm>
+#include <exception>
 #include <typeinfo>
 #include <unordered_set>
 
@@ -24,6 +25,16 @@ constexpr int kDestructionRounds = 16;
 void collectComponents(GameObject& o, bool includeInactive, std::vector<Component*>& out);
 
 }  // namespace
+
+template <class Fn>
+void World::guarded(const char* step, Component& c, Fn&& fn) {
+    try {
+        fn();
+    } catch (...) {
+        // Destruction waits for the end of the frame, so the component is still there.
+        reportFault(step, c.name());
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Screen
@@ -676,7 +687,8 @@ void World::runScheduledCalls() {
         else
             c->cancelled = true;
         const auto key = c->key;  // the call may cancel (and so release) itself
-        key->call(*c->owner);
+        Component& owner = *c->owner;
+        guarded("a scheduled call", owner, [&] { key->call(owner); });
     }
     std::erase_if(calls_, [](const auto& c) { return c->cancelled; });
 }
@@ -697,29 +709,26 @@ GameObject* World::pick(Vec2 screenPosition) const {
     return nullptr;
 }
 
-namespace {
-
 template <class Fn>
-void tell(const Handle<GameObject>& target, Fn&& fn) {
+void World::tell(const char* step, const Handle<GameObject>& target, Fn&& fn) {
     if (!target) return;
     for (Component* c : target->getComponents<Component>())
-        if (c->isActiveAndEnabled()) fn(*c);
+        if (c->isActiveAndEnabled()) guarded(step, *c, [&] { fn(*c); });
 }
-
-}  // namespace
 
 void World::dispatchTaps() {
     const auto press = [this] {
         GameObject* hit = pick(input_.pressPosition());
         pressed_ = hit != nullptr ? hit->handle() : Handle<GameObject>{};
-        tell(pressed_, [](Component& c) { c.OnPointerDown(); });
+        tell("OnPointerDown", pressed_, [](Component& c) { c.OnPointerDown(); });
     };
     const auto release = [this] {
         const Handle<GameObject> was = std::exchange(pressed_, Handle<GameObject>{});
         if (!was) return;
         GameObject* over = pick(input_.releasePosition());
-        tell(was, [](Component& c) { c.OnPointerUp(); });
-        if (over != nullptr && was.get() == over) tell(was, [](Component& c) { c.OnTap(); });
+        tell("OnPointerUp", was, [](Component& c) { c.OnPointerUp(); });
+        if (over != nullptr && was.get() == over)
+            tell("OnTap", was, [](Component& c) { c.OnTap(); });
     };
 
     const bool down = input_.pointerDown(), up = input_.pointerUp();
@@ -731,7 +740,7 @@ void World::dispatchTaps() {
         if (up) release();
     }
     if (!down && input_.pointerHeld() && pressed_)
-        tell(pressed_, [](Component& c) { c.OnPointerDrag(); });
+        tell("OnPointerDrag", pressed_, [](Component& c) { c.OnPointerDrag(); });
 }
 
 void World::updateTriggers() {
@@ -801,8 +810,9 @@ void World::updateTriggers() {
 
     // Both sides hear of it, and the body's object when the collider sits below it.
     for (const auto& e : events) {
-        const auto deliver = [&e](const Handle<GameObject>& to, const Handle<Collider2D>& other) {
-            tell(to, [&](Component& c) {
+        const auto deliver = [this, &e](const Handle<GameObject>& to,
+                                        const Handle<Collider2D>& other) {
+            tell(e.enter ? "OnTriggerEnter2D" : "OnTriggerExit2D", to, [&](Component& c) {
                 if (!other) return;
                 if (e.enter)
                     c.OnTriggerEnter2D(*other);
@@ -846,7 +856,20 @@ void World::step() {
         spdlog::error("World::step called from inside a frame; ignored");
         return;
     }
-    inFrame_ = true;
+    // However the frame ends, the next one can run.
+    struct FrameFlag {
+        bool& flag;
+        explicit FrameFlag(bool& f) : flag(f) { flag = true; }
+        ~FrameFlag() { flag = false; }
+    } frameFlag(inFrame_);
+    try {
+        runFrame();
+    } catch (...) {
+        reportFault("the frame", "");
+    }
+}
+
+void World::runFrame() {
     time_.advance(clock_->nextFrameDelta());
     input_.beginFrame();
     dispatchTaps();
@@ -857,21 +880,28 @@ void World::step() {
         Component* c = frameList_[i];
         if (!c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
-            c->Start();
+            guarded("Start", *c, [c] { c->Start(); });
         }
     }
     for (std::size_t i = 0; i < frameList_.size(); ++i) {
         Component* c = frameList_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+        if (c->started_ && c->isActiveAndEnabled()) guarded("Update", *c, [c] { c->Update(); });
     }
     runScheduledCalls();
     runRoutines();
     for (std::size_t i = 0; i < frameList_.size(); ++i) {
         Component* c = frameList_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+        if (c->started_ && c->isActiveAndEnabled())
+            guarded("LateUpdate", *c, [c] { c->LateUpdate(); });
     }
 
-    if (renderer_) renderer_(*this);
+    if (renderer_) {
+        try {
+            renderer_(*this);
+        } catch (...) {
+            reportFault("drawing", "");
+        }
+    }
 
     if (!delayedDestroys_.empty()) {
         std::vector<DelayedDestroy> due;
@@ -890,7 +920,39 @@ void World::step() {
         }
     }
     endOfFrameDestruction();
-    inFrame_ = false;
+}
+
+void World::reportFault(std::string_view step, std::string_view object) noexcept {
+    ++faultCount_;
+    try {
+        std::string what;
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+            what = "an unknown exception";
+        }
+        // A fault that repeats every frame is logged the first time only.
+        std::string key = std::string(step) + '\n' + std::string(object) + '\n' + what;
+        if (loggedFaults_.contains(key)) return;
+        if (loggedFaults_.size() >= kMaxLoggedFaults) {
+            if (!faultLogFull_)
+                spdlog::error("frame {}: more faults than the log keeps apart; no more are logged",
+                              time_.frameCount());
+            faultLogFull_ = true;
+            return;
+        }
+        loggedFaults_.insert(std::move(key));
+        if (object.empty())
+            spdlog::error("frame {}: {} failed: {}; the game goes on", time_.frameCount(), step,
+                          what);
+        else
+            spdlog::error("frame {}: {} of '{}' failed: {}; the game goes on", time_.frameCount(),
+                          step, object, what);
+    } catch (...) {
+        // Out of memory even for the message: the count above still tells.
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/app.hpp"
@@ -157,7 +158,12 @@ class World {
     };
 
     // --- Frames ---
+    // Runs one frame. An exception from a component's step, a scheduled call or the
+    // renderer is caught where it happens: the rest of the frame runs, the fault is logged
+    // once (a fault that repeats every frame is not logged again) and the game goes on.
     void step();
+    // Exceptions caught in frames so far, repeats included.
+    std::size_t faultCount() const { return faultCount_; }
     // True while step() runs.
     bool inFrame() const { return inFrame_; }
     // The app goes to the background (true) or returns (false): OnApplicationPause runs on
@@ -221,6 +227,13 @@ class World {
     bool isPendingRoot(const GameObject& o) const;
     void freeObject(GameObject& o);
     void collectFrameList();
+    void runFrame();
+    template <class Fn>
+    void guarded(const char* step, Component& c, Fn&& fn);
+    template <class Fn>
+    void tell(const char* step, const Handle<GameObject>& target, Fn&& fn);
+    // Called from a catch block: logs the exception being handled, once per distinct fault.
+    void reportFault(std::string_view step, std::string_view object) noexcept;
     // Anything that changes which components run, or their order, calls this.
     void hierarchyChanged() { frameListDirty_ = true; }
 
@@ -264,6 +277,11 @@ class World {
     bool inFrame_ = false;
     bool paused_ = false;
     bool tearingDown_ = false;
+
+    static constexpr std::size_t kMaxLoggedFaults = 256;
+    std::size_t faultCount_ = 0;
+    std::unordered_set<std::string> loggedFaults_;
+    bool faultLogFull_ = false;
 
     // The components of active objects in hierarchy order, kept between frames and rebuilt
     // only after a change: walking every object each frame would cost more than the updates.
