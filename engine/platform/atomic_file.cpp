@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace engine {
@@ -149,30 +150,39 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     return true;
 }
 
-FileReadResult readFile(const std::filesystem::path& path) {
+FileReadResult readFile(const std::filesystem::path& path, std::size_t maxBytes) {
     FileReadResult result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: opening a FIFO for reading would otherwise wait for a writer forever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         result.status = errno == ENOENT ? FileReadStatus::missing : FileReadStatus::error;
         result.error = path.string() + ": " + std::strerror(errno);
         return result;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    const auto fail_with = [&](std::string why) {
         ::close(fd);
-        result.error = path.string() + ": is a folder";
+        result.error = path.string() + ": " + std::move(why);
         return result;
-    }
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail_with(std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return fail_with("is a folder");
+    if (!S_ISREG(info.st_mode)) return fail_with("is not a regular file");
+    const auto too_large = [&] {
+        return fail_with("is larger than " + std::to_string(maxBytes) + " bytes");
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return too_large();
+    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            result.error = path.string() + ": " + std::strerror(errno);
-            ::close(fd);
-            return result;
+            return fail_with(std::strerror(errno));
         }
+        // The file may grow while it is read.
+        if (static_cast<std::size_t>(n) > maxBytes - result.bytes.size()) return too_large();
         result.bytes.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,7 +42,14 @@ struct FileReadResult {
     bool ok() const { return status == FileReadStatus::ok; }
 };
 
-FileReadResult readFile(const std::filesystem::path& path);
+// Files larger than this are not read unless the caller sets its own limit.
+inline constexpr std::size_t kDefaultMaxReadBytes = 64u << 20;
+
+// Reads a whole regular file of at most `maxBytes` bytes. Anything else (a folder, a FIFO, a
+// device, a link to one, a file too large) is an error, found without blocking and without
+// reading it.
+FileReadResult readFile(const std::filesystem::path& path,
+                        std::size_t maxBytes = kDefaultMaxReadBytes);
 
 namespace test_hooks {
 // Makes the next atomic writes stop dead just before `step`, as if the process had died there:

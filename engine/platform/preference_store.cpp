@@ -2,7 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <limits>
 #include <memory>
@@ -50,12 +52,37 @@ void keepAside(const std::filesystem::path& path, std::string_view why) {
     }
 }
 
+[[noreturn]] void bad_value(const std::string& key, const std::string& why) {
+    throw json::type_error::create(302, "\"" + key + "\": " + why, nullptr);
+}
+
+// Values that do not fit are errors, never wrapped or clamped into something else.
+int int_value(const std::string& key, const json& value) {
+    if (!value.is_number_integer()) bad_value(key, "not a whole number");
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX))
+            bad_value(key, "out of the range of an integer");
+    } else {
+        const std::int64_t v = value.get<std::int64_t>();
+        if (v < INT_MIN || v > INT_MAX) bad_value(key, "out of the range of an integer");
+    }
+    return static_cast<int>(value.get<std::int64_t>());
+}
+
 // JSON has no NaN or infinity; they are written as these words.
-float float_from_text(const std::string& text) {
-    if (text == "nan") return std::numeric_limits<float>::quiet_NaN();
-    if (text == "inf") return std::numeric_limits<float>::infinity();
-    if (text == "-inf") return -std::numeric_limits<float>::infinity();
-    throw json::type_error::create(302, "unknown float word \"" + text + "\"", nullptr);
+float float_value(const std::string& key, const json& value) {
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text == "nan") return std::numeric_limits<float>::quiet_NaN();
+        if (text == "inf") return std::numeric_limits<float>::infinity();
+        if (text == "-inf") return -std::numeric_limits<float>::infinity();
+        bad_value(key, "unknown float word \"" + text + "\"");
+    }
+    if (!value.is_number()) bad_value(key, "not a number");
+    const double v = value.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+        bad_value(key, "out of the range of a float");
+    return static_cast<float>(v);
 }
 
 }  // namespace
@@ -71,44 +98,41 @@ void PreferenceStore::reload() {
     strings_.clear();
     loadError_.clear();
 
-    FileReadResult file = readFile(path_);
+    const FileReadResult file = readFile(path_, kMaxFileBytes);
     if (file.status == FileReadStatus::missing) return;
-    if (!file.ok()) {
-        // Unreadable is not damaged: leave the file where it is for the next run.
-        loadError_ = file.error;
-        spdlog::warn("cannot read preferences: {}", file.error);
-        return;
-    }
-
-    std::string why;
-    try {
-        const json doc = json::parse(file.bytes);
-        if (!doc.is_object() || doc.value("version", 0) != kFormatVersion) {
-            why = "not a preference file of this version";
-        } else {
-            decltype(ints_) ints;
-            decltype(floats_) floats;
-            decltype(strings_) strings;
-            for (const auto& [key, value] : doc.at("ints").items()) {
-                ints.emplace(key, value.get<int>());
-            }
-            for (const auto& [key, value] : doc.at("floats").items()) {
-                floats.emplace(key, value.is_string() ? float_from_text(value.get<std::string>())
-                                                      : value.get<float>());
-            }
-            for (const auto& [key, value] : doc.at("strings").items()) {
-                strings.emplace(key, value.get<std::string>());
-            }
-            ints_ = std::move(ints);
-            floats_ = std::move(floats);
-            strings_ = std::move(strings);
-            return;
-        }
-    } catch (const json::exception& e) {
-        why = e.what();
-    }
+    // A file that cannot be read is kept aside like a damaged one, so that the next save
+    // does not replace it.
+    const std::string why = file.ok() ? parse(file.bytes) : file.error;
+    if (why.empty()) return;
     loadError_ = "damaged: " + why;
     if (keepDamagedAside_) keepAside(path_, why);
+}
+
+std::string PreferenceStore::parse(const std::string& text) {
+    try {
+        const json doc = json::parse(text);
+        if (!doc.is_object() || doc.value("version", 0) != kFormatVersion)
+            return "not a preference file of this version";
+        decltype(ints_) ints;
+        decltype(floats_) floats;
+        decltype(strings_) strings;
+        for (const auto& [key, value] : doc.at("ints").items()) {
+            ints.emplace(key, int_value(key, value));
+        }
+        for (const auto& [key, value] : doc.at("floats").items()) {
+            floats.emplace(key, float_value(key, value));
+        }
+        for (const auto& [key, value] : doc.at("strings").items()) {
+            if (!value.is_string()) bad_value(key, "not a string");
+            strings.emplace(key, value.get<std::string>());
+        }
+        ints_ = std::move(ints);
+        floats_ = std::move(floats);
+        strings_ = std::move(strings);
+        return {};
+    } catch (const json::exception& e) {
+        return e.what();
+    }
 }
 
 int PreferenceStore::getInt(std::string_view key, int fallback) const {
@@ -181,7 +205,13 @@ std::string PreferenceStore::toJson() const {
 
 bool PreferenceStore::save(std::string* error) {
     std::string why;
-    const bool ok = writeFileAtomic(path_, toJson(), &why);
+    const std::string text = toJson();
+    bool ok = false;
+    if (text.size() > kMaxFileBytes)
+        why = "the preferences would be larger than " + std::to_string(kMaxFileBytes) +
+              " bytes and could not be read back";
+    else
+        ok = writeFileAtomic(path_, text, &why);
     if (!ok) {
         spdlog::warn("cannot save preferences: {}", why);
         if (error != nullptr) *error = why;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -8,8 +9,8 @@
 namespace engine {
 
 // Integers, floats and strings by key, kept in one JSON file. Changes stay in memory until
-// save(), which replaces the file atomically. A damaged file gives an empty store; the file is
-// moved aside and the log says so.
+// save(), which replaces the file atomically. A damaged file (also one with a value out of
+// the range of its kind) gives an empty store; the file is moved aside and the log says so.
 class PreferenceStore {
   public:
     // A damaged file is moved aside unless `keepDamagedAside` is false (inspection tools).
@@ -41,8 +42,13 @@ class PreferenceStore {
     std::string toJson() const;
 
     static constexpr const char* kFileName = "preferences.json";
+    // A larger file is unreadable (and a larger store is not saved): far beyond what closets
+    // and sockets need, small enough that a wrong file cannot exhaust memory.
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;
 
   private:
+    // Fills the store from the file's text; why it cannot, or empty.
+    std::string parse(const std::string& text);
     void eraseEverywhere(std::string_view key);
 
     std::filesystem::path path_;

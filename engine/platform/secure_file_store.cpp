@@ -242,7 +242,7 @@ SecureReadResult SecureFileStore::open(std::string_view name, std::string_view s
 }
 
 SecureReadResult SecureFileStore::readPath(const std::filesystem::path& path) const {
-    FileReadResult file = readFile(path);
+    FileReadResult file = readFile(path, kMaxFileBytes);
     if (!file.ok()) {
         SecureReadResult result;
         result.status = file.status == FileReadStatus::missing ? SecureReadStatus::missing
@@ -274,6 +274,12 @@ SecureReadResult SecureFileStore::readBackup() const {
 
 bool SecureFileStore::writeAll(std::string_view bytes, std::string* error) {
     const std::string sealed = seal(name_, bytes);
+    if (sealed.size() > kMaxFileBytes) {
+        if (error != nullptr)
+            *error = name_ + " would be larger than " + std::to_string(kMaxFileBytes) +
+                     " bytes and could not be read back";
+        return false;
+    }
     AtomicWriteOptions options;
     std::string keep_error;
     // A file that does not authenticate never replaces the last good copy.
@@ -292,7 +298,7 @@ bool SecureFileStore::writeAll(std::string_view bytes, std::string* error) {
 }
 
 bool SecureFileStore::restoreBackup(std::string* error) {
-    FileReadResult file = readFile(backupPath());
+    FileReadResult file = readFile(backupPath(), kMaxFileBytes);
     if (!file.ok()) {
         if (error != nullptr) *error = file.error;
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -36,6 +37,10 @@ class SecureFileStore {
     explicit SecureFileStore(std::string name);
     SecureFileStore(std::string name, std::filesystem::path folder);
 
+    // The largest file read or written: many times the largest record a whole house gives,
+    // so that a wrong file (or a link to an endless device) cannot exhaust memory.
+    static constexpr std::size_t kMaxFileBytes = 16u << 20;
+
     const std::string& name() const { return name_; }
     const std::filesystem::path& filePath() const { return path_; }
     std::filesystem::path backupPath() const;
@@ -47,7 +52,8 @@ class SecureFileStore {
     SecureReadResult readBackup() const;
 
     // Seals `bytes` in memory and replaces the file atomically; the file replaced becomes the
-    // last good copy.
+    // last good copy. Content that would make a file larger than kMaxFileBytes is refused: it
+    // could not be read back.
     bool writeAll(std::string_view bytes, std::string* error = nullptr);
 
     // Puts the last good copy back in place of the file, if the copy authenticates.

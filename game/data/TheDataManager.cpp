@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
+#include <exception>
 #include <system_error>
 
 #include "engine/core/random.hpp"
@@ -119,19 +120,25 @@ std::optional<TheDataManager::ThePlayerData> TheDataManager::ReadPlayerData() {
 }
 
 // A file that is there but unreadable is never lost: it is moved aside, and the last good
-// copy, if any, takes its place.
+// copy, if any, takes its place. Where it cannot be moved (a read-only folder), the game plays
+// on the last good copy and saves nothing until the file can be moved aside.
 std::optional<TheDataManager::ThePlayerData> TheDataManager::RecoverPlayerData() {
     engine::SecureFileStore& store = *savePlayerDataFile;
-    const char* why =
-        lastReadStatus == engine::SecureReadStatus::tampered ? "tampered" : "unreadable";
+    const char* why = UnreadableWord();
     std::string error;
     const auto aside = store.keepAside(why, &error);
     if (!aside) {
         isWritingBlocked = true;
         spdlog::warn(
-            "player-data file {} is {} ({}) and cannot be moved aside ({}); playing on "
-            "a new record that will not be saved, so that the file is not overwritten",
+            "player-data file {} is {} ({}) and cannot be moved aside ({}); it is not "
+            "overwritten, and saving waits until it can be moved",
             store.filePath().string(), why, lastReadError, error);
+        if (auto copy = ReadLastGoodCopy()) {
+            spdlog::warn("playing on the record of the last good copy {}",
+                         store.backupPath().string());
+            return copy;
+        }
+        spdlog::warn("playing on a new record");
         return std::nullopt;
     }
     spdlog::warn("player-data file {} is {} ({}); kept aside as {}", store.filePath().string(), why,
@@ -141,14 +148,31 @@ std::optional<TheDataManager::ThePlayerData> TheDataManager::RecoverPlayerData()
     return std::nullopt;
 }
 
+const char* TheDataManager::UnreadableWord() const {
+    return lastReadStatus == engine::SecureReadStatus::tampered ? "tampered" : "unreadable";
+}
+
+std::optional<TheDataManager::ThePlayerData> TheDataManager::ReadLastGoodCopy(
+    std::string* error) const {
+    const engine::SecureFileStore& store = *savePlayerDataFile;
+    if (!store.backupExists()) {
+        if (error != nullptr) *error = "there is none";
+        return std::nullopt;
+    }
+    const engine::SecureReadResult copy = store.readBackup();
+    std::string why = copy.error;
+    std::optional<ThePlayerData> data;
+    if (copy.ok()) data = PlayerDataXml::Read(copy.bytes, &why);
+    if (!data && error != nullptr) *error = why;
+    return data;
+}
+
 std::optional<TheDataManager::ThePlayerData> TheDataManager::RestoreLastGoodCopy() {
     engine::SecureFileStore& store = *savePlayerDataFile;
     if (!store.backupExists()) return std::nullopt;
 
-    const engine::SecureReadResult copy = store.readBackup();
-    std::string error = copy.error;
-    std::optional<ThePlayerData> data;
-    if (copy.ok()) data = PlayerDataXml::Read(copy.bytes, &error);
+    std::string error;
+    std::optional<ThePlayerData> data = ReadLastGoodCopy(&error);
     if (!data) {
         const auto aside = store.keepBackupAside("unreadable");
         spdlog::warn("the last good copy {} cannot be read either ({}); {}",
@@ -183,7 +207,12 @@ engine::Routine TheDataManager::WriteRoutine() {
     if (isWrittingData) co_return;
     co_await engine::NextFrame{};
     isWrittingData = true;
-    WritePlayerData();
+    try {
+        WritePlayerData();
+    } catch (const std::exception& e) {
+        // Out of memory, say: the next request tries again.
+        spdlog::warn("Something went wrong while writing data: {}", e.what());
+    }
     isWrittingData = false;
 }
 
@@ -194,11 +223,18 @@ void TheDataManager::WritePlayerData() {
         return;
     }
     if (isWritingBlocked) {
-        spdlog::warn(
-            "Something went wrong while writing data: {} is unreadable and still in "
-            "place, so it is not overwritten",
-            savePlayerDataFile->filePath().string());
-        return;
+        std::string error;
+        const auto aside = savePlayerDataFile->keepAside(UnreadableWord(), &error);
+        if (!aside) {
+            spdlog::warn(
+                "Something went wrong while writing data: {} is {} and still in place, so it "
+                "is not overwritten ({})",
+                savePlayerDataFile->filePath().string(), UnreadableWord(), error);
+            return;
+        }
+        isWritingBlocked = false;
+        spdlog::warn("player-data file {} kept aside as {}; saving again",
+                     savePlayerDataFile->filePath().string(), aside->string());
     }
 
     // Serialised and sealed in memory: the record never reaches the disk unencrypted.

@@ -92,13 +92,18 @@ class TheDataManager : public MySingleton<TheDataManager> {
     void WritePlayerData();
     std::optional<ThePlayerData> RecoverPlayerData();
     std::optional<ThePlayerData> RestoreLastGoodCopy();
+    // The record in the last good copy, without touching any file.
+    std::optional<ThePlayerData> ReadLastGoodCopy(std::string* error = nullptr) const;
+    // How the file that did not read is named when kept aside.
+    const char* UnreadableWord() const;
 
     std::optional<engine::SecureFileStore> savePlayerDataFile;
     bool isWrittingData = false;
     // Why the last ReadPlayerData gave none.
     engine::SecureReadStatus lastReadStatus = engine::SecureReadStatus::ok;
     std::string lastReadError;
-    // Set when an unreadable file could not be moved aside: writing would destroy it.
+    // Set when an unreadable file could not be moved aside: writing would destroy it, so each
+    // save tries to move it first.
     bool isWritingBlocked = false;
     // Whether this run has looked for a plain copy left by an earlier version.
     bool isPlainCopyChecked = false;

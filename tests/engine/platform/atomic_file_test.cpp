@@ -1,6 +1,7 @@
 #include "engine/platform/atomic_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/ScopedEnv.hpp"
@@ -39,6 +40,30 @@ TEST(AtomicFile, ReadTellsMissingFromError) {
     const auto folder = engine::readFile(dir.path());
     EXPECT_EQ(folder.status, FileReadStatus::error);
     EXPECT_FALSE(folder.error.empty());
+}
+
+// Only regular files are read, without blocking and never past the limit.
+TEST(AtomicFile, ReadRefusesWhatIsNotASmallRegularFile) {
+    TempDataDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero");
+    std::filesystem::create_symlink("/dev/null", dir / "null");
+    ASSERT_TRUE(engine::writeFileAtomic(dir / "eleven", "eleven byte"));
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {dir / "fifo", "is not a regular file"},  // would block forever
+        {dir / "zero", "is not a regular file"},  // would never end
+        {dir / "null", "is not a regular file"},     {dir.path(), "is a folder"},
+        {dir / "eleven", "is larger than 10 bytes"},
+    };
+    for (const auto& [path, why] : cases) {
+        SCOPED_TRACE(path.string());
+        const auto read = engine::readFile(path, 10);
+        EXPECT_EQ(read.status, FileReadStatus::error);
+        EXPECT_NE(read.error.find(why), std::string::npos) << read.error;
+        EXPECT_TRUE(read.bytes.empty());
+    }
+    EXPECT_EQ(engine::readFile(dir / "eleven", 11).bytes, "eleven byte")
+        << "the limit is inclusive";
 }
 
 TEST(AtomicFile, FailedWriteKeepsOldFileAndSaysWhy) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/platform/atomic_file.hpp"
@@ -81,6 +84,16 @@ TEST(PreferenceStore, DamagedFileGivesEmptyStoreAndIsKeptAside) {
         {"other version", R"({"version": 9, "ints": {}, "floats": {}, "strings": {}})"},
         {"wrong value kind", R"({"version": 1, "ints": {"a": "x"}, "floats": {}, "strings": {}})"},
         {"section missing", R"({"version": 1, "ints": {"a": 1}})"},
+        // Out of range is damaged too: never INT_MIN, never the low bits.
+        {"int 1e30", R"({"version": 1, "ints": {"a": 1e30}, "floats": {}, "strings": {}})"},
+        {"int 2^33+6", R"({"version": 1, "ints": {"a": 8589934598}, "floats": {}, "strings": {}})"},
+        {"int below INT_MIN",
+         R"({"version": 1, "ints": {"a": -2147483649}, "floats": {}, "strings": {}})"},
+        {"int 1.5", R"({"version": 1, "ints": {"a": 1.5}, "floats": {}, "strings": {}})"},
+        {"float 1e39", R"({"version": 1, "ints": {}, "floats": {"a": 1e39}, "strings": {}})"},
+        {"string 7", R"({"version": 1, "ints": {}, "floats": {}, "strings": {"a": 7}})"},
+        {"larger than the limit",
+         std::string(PreferenceStore::kMaxFileBytes + 1, ' ') + R"({"version": 1})"},
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
@@ -100,6 +113,48 @@ TEST(PreferenceStore, DamagedFileGivesEmptyStoreAndIsKeptAside) {
         }
         EXPECT_TRUE(kept) << dir.listing();
         // The store goes on working and the next save makes a good file.
+        prefs.setInt("a", 2);
+        ASSERT_TRUE(prefs.save());
+        EXPECT_EQ(PreferenceStore(file).getInt("a"), 2);
+    }
+}
+
+TEST(PreferenceStore, EdgeValuesOfEachKindStillRead) {
+    TempDataDir dir;
+    const auto file = dir / "prefs.json";
+    ASSERT_TRUE(engine::writeFileAtomic(
+        file, R"({"version": 1, "ints": {"max": 2147483647, "min": -2147483648},
+                  "floats": {"big": 3.4e38, "inf": "inf"}, "strings": {}})"));
+    PreferenceStore prefs(file);
+    EXPECT_EQ(prefs.loadError(), "");
+    EXPECT_EQ(prefs.getInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(prefs.getInt("min"), std::numeric_limits<int>::min());
+    EXPECT_FLOAT_EQ(prefs.getFloat("big"), 3.4e38f);
+    EXPECT_TRUE(std::isinf(prefs.getFloat("inf")));
+}
+
+// Whatever sits where the file should be, the store opens at once and is kept aside.
+TEST(PreferenceStore, SomethingOtherThanAFileIsNeverReadAndKeptAside) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"fifo", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"link to /dev/zero",
+         [](const auto& f) { std::filesystem::create_symlink("/dev/zero", f); }},
+        {"folder", [](const auto& f) { std::filesystem::create_directory(f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDataDir dir;
+        const auto file = dir / "prefs.json";
+        c.make(file);
+        LogCapture log;
+        PreferenceStore prefs(file);
+        EXPECT_NE(prefs.loadError(), "");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)))
+            << dir.listing();
         prefs.setInt("a", 2);
         ASSERT_TRUE(prefs.save());
         EXPECT_EQ(PreferenceStore(file).getInt("a"), 2);

@@ -97,6 +97,25 @@ TEST(SecureFileStore, ClassifiesUnreadableFiles) {
     EXPECT_EQ(store.readAll().status, SecureReadStatus::io_error);
 }
 
+TEST(SecureFileStore, ReadsNoMoreThanTheLimitAndWritesNothingItCouldNotRead) {
+    TempDataDir dir;
+    SecureFileStore store("playerdata1");
+    std::filesystem::create_symlink("/dev/zero", store.filePath());
+    const auto endless = store.readAll();
+    EXPECT_EQ(endless.status, SecureReadStatus::io_error);
+    ASSERT_TRUE(std::filesystem::remove(store.filePath()));
+
+    std::string error;
+    EXPECT_FALSE(store.writeAll(std::string(SecureFileStore::kMaxFileBytes, 'x'), &error));
+    EXPECT_NE(error.find("could not be read back"), std::string::npos) << error;
+    EXPECT_FALSE(store.exists());
+    ASSERT_TRUE(engine::writeFileAtomic(store.filePath(),
+                                        std::string(SecureFileStore::kMaxFileBytes + 1, 'x')));
+    const auto huge = store.readAll();
+    EXPECT_EQ(huge.status, SecureReadStatus::io_error);
+    EXPECT_NE(huge.error.find("is larger than"), std::string::npos) << huge.error;
+}
+
 TEST(SecureFileStore, AnotherKeyOrAnotherStoreNameReadsAsTampered) {
     TempDataDir dir;
     {

@@ -1,6 +1,7 @@
 #include "game/data/SaveTool.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 
@@ -70,6 +71,19 @@ TEST(SaveTool, ShowsAndChecksThePlayerDataFile) {
         // Inspecting changes nothing.
         EXPECT_EQ(oldhouse_test::readText(store.filePath()), c.bytes);
     }
+}
+
+// Neither an endless device nor a FIFO stops the tool: it says what is there and exits 3.
+TEST(SaveTool, ChecksWhatIsNotAFileWithoutReadingIt) {
+    TempDataDir dir;
+    const auto file = dir / "playerdata1";
+    std::filesystem::create_symlink("/dev/zero", file);
+    const ToolRun zero = Inspect({"check", "--data-dir", dir.path().string()});
+    EXPECT_EQ(zero.exit, 3);
+    EXPECT_NE(zero.out.find("is not a regular file"), std::string::npos) << zero.out;
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(Inspect({"check", "--data-dir", dir.path().string()}).exit, 3);
 }
 
 TEST(SaveTool, PrintsPreferencesWithoutTouchingADamagedFile) {

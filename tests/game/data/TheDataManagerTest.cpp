@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <spdlog/sinks/base_sink.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <mutex>
@@ -15,6 +16,7 @@
 #include "game/data/PlayerDataXml.hpp"
 #include "game/items/CollectionItemData.hpp"
 #include "tests/support/LogCapture.hpp"
+#include "tests/support/ReadOnlyFolder.hpp"
 #include "tests/support/ScopedEnv.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -388,6 +390,73 @@ TEST_F(DataManagerTest, TamperedOrDamagedFileIsNeverLost) {
         EXPECT_EQ(RecordInFile(), m.PLAYER_DATA);
         world_.reset();
     }
+}
+
+// Whatever stands where the file should be, the game starts at once on the last good copy.
+TEST_F(DataManagerTest, AFileThatCannotBeReadGivesWayToTheLastGoodCopy) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> put;
+    };
+    const Case cases[] = {
+        {"fifo", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"link to /dev/zero",
+         [](const auto& f) { std::filesystem::create_symlink("/dev/zero", f); }},
+        {"too large",
+         [](const auto& f) {
+             ASSERT_TRUE(engine::writeFileAtomic(
+                 f, std::string(engine::SecureFileStore::kMaxFileBytes + 1, 'x')));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDataDir dir;
+        LogCapture log;
+        ThePlayerData played;
+        played.iPlayingTime = 4;
+        played.iGem = 23;
+        WriteRecordFile(played);
+        std::filesystem::remove(dir / "playerdata1");
+        c.put(dir / "playerdata1");
+
+        TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+        Step();
+        EXPECT_EQ(m.PLAYER_DATA, played);
+        EXPECT_EQ(FilesStartingWith(dir, "playerdata1.unreadable-").size(), 1u) << dir.listing();
+        EXPECT_EQ(RecordInFile(), played);
+        world_.reset();
+    }
+}
+
+// A read-only folder cannot take the bad file aside: the game plays on the last good copy,
+// overwrites nothing, and saves as soon as the folder can be written again.
+TEST_F(DataManagerTest, ReadOnlyFolderWithADamagedFilePlaysOnTheLastGoodCopy) {
+    ThePlayerData played;
+    played.iPlayingTime = 5;
+    played.iGem = 77;
+    played.ListPlayerUsedItem = {"key"};
+    WriteRecordFile(played);
+    std::string bytes = oldhouse_test::readText(dir_ / "playerdata1");
+    bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 1);
+    ASSERT_TRUE(engine::writeFileAtomic(dir_ / "playerdata1", bytes));
+    oldhouse_test::ReadOnlyFolder readOnly(dir_.path());
+    if (!readOnly.usable()) GTEST_SKIP() << "this machine cannot make a folder read-only";
+
+    TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+    Step();
+    EXPECT_EQ(m.PLAYER_DATA, played);
+    m.PLAYER_DATA.iGem = 78;
+    m.Save();
+    Step();
+    EXPECT_EQ(oldhouse_test::readText(dir_ / "playerdata1"), bytes) << "nothing overwritten";
+
+    readOnly.makeWritable();
+    m.Save();
+    Step();
+    ASSERT_EQ(FilesStartingWith(dir_, "playerdata1.tampered-").size(), 1u) << dir_.listing();
+    EXPECT_EQ(oldhouse_test::readText(FilesStartingWith(dir_, "playerdata1.tampered-")[0]), bytes);
+    ASSERT_TRUE(RecordInFile().has_value());
+    EXPECT_EQ(RecordInFile()->iGem, 78);
 }
 
 TEST_F(DataManagerTest, WriteInterruptedAtAnyStepLeavesAReadableRecord) {
