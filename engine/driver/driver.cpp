@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -83,7 +84,15 @@ void Driver::shutdown() {
 }
 
 int Driver::run(std::istream& in, std::ostream& out, std::ostream& err) {
-    if (!world_) launch();
+    if (!world_) {
+        if (std::string e = launch(); !e.empty()) {
+            // Playing on in an empty world would only hide it: a named scene is an option
+            // error, a first scene that does not load is the content's.
+            err << (options_.scene.empty() ? "" : "--scene " + options_.scene + ": ") << e
+                << std::endl;
+            return options_.scene.empty() ? 1 : 2;
+        }
+    }
     int status = 0;
     if (!options_.script.empty()) {
         status = runScript(in, out, err);
@@ -102,15 +111,24 @@ int Driver::run(std::istream& in, std::ostream& out, std::ostream& err) {
             return 1;
         }
     }
+    // Everything went as asked but the player's progress is not on disk: the caller must know.
+    if (world_ && !world_->app().unsavedProgress().empty()) {
+        err << "the game could not save its progress: " << world_->app().unsavedProgress()
+            << std::endl;
+        return 1;
+    }
     return status;
 }
 
 int Driver::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
     ScriptRunner runner(*this, out, err);
     if (options_.script == "-") return runner.run(in, "-");
+    std::error_code ec;
+    const bool folder = std::filesystem::is_directory(options_.script, ec);
     std::ifstream file(options_.script);
-    if (!file) {
-        err << options_.script << ":0: cannot read the script" << std::endl;
+    if (folder || !file) {
+        err << options_.script << ":0: cannot read the script" << (folder ? ": it is a folder" : "")
+            << std::endl;
         return 1;
     }
     return runner.run(file, options_.script);
@@ -179,10 +197,8 @@ bool Driver::networkReachable() const {
 }
 
 std::string Driver::restart() {
-    // As quitting and launching again: the same options, the same data folder. A scene that
-    // fails to load is logged, as at the first launch.
-    launch();
-    return {};
+    // As quitting and launching again: the same options, the same data folder.
+    return launch();
 }
 
 std::string Driver::screenshot(const std::string& file) {

@@ -10,8 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxScreenSide = 16384;
-
 template <typename T>
 bool parse_number(std::string_view text, T& out) {
     if (text.empty()) return false;
@@ -104,9 +102,11 @@ OptionsResult parseOptions(std::span<const std::string_view> args) {
             if (!value(v)) return fail("--safe-area needs X,Y,W,H");
             auto parts = split(v, ',');
             PixelRect r;
+            // Each within a screen side, so that sums of them cannot overflow.
+            const auto side = [](int v, int least) { return v >= least && v <= kMaxScreenSide; };
             if (parts.size() != 4 || !parse_number(parts[0], r.x) || !parse_number(parts[1], r.y) ||
-                !parse_number(parts[2], r.w) || !parse_number(parts[3], r.h) || r.x < 0 ||
-                r.y < 0 || r.w <= 0 || r.h <= 0)
+                !parse_number(parts[2], r.w) || !parse_number(parts[3], r.h) || !side(r.x, 0) ||
+                !side(r.y, 0) || !side(r.w, 1) || !side(r.h, 1))
                 return fail("--safe-area needs X,Y,W,H in pixels, e.g. 88,0,1104,720");
             o.safeArea = r;
         } else if (name == "--seed") {
@@ -124,8 +124,9 @@ OptionsResult parseOptions(std::span<const std::string_view> args) {
             o.script = v;
         } else if (name == "--frames") {
             long frames = 0;
-            if (!value(v) || !parse_number(v, frames) || frames < 0)
-                return fail("--frames needs a whole number of zero or more");
+            if (!value(v) || !parse_number(v, frames) || frames < 0 || frames > kMaxFrames)
+                return fail("--frames needs a whole number from 0 to " +
+                            std::to_string(kMaxFrames));
             o.frames = frames;
         } else if (name == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");

@@ -18,6 +18,12 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// The largest screen side, in pixels, for --screen and --safe-area.
+inline constexpr int kMaxScreenSide = 16384;
+// The most frames one --frames option or script `frames` command runs: over four hours at 60
+// frames a second. Longer runs repeat the command.
+inline constexpr long kMaxFrames = 1'000'000;
+
 // Everything the command line can say about one run of the game.
 struct AppOptions {
     bool headless = false;

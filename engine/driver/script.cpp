@@ -7,6 +7,9 @@
 #include <istream>
 #include <ostream>
 
+#include "engine/core/json_limits.hpp"
+#include "engine/driver/options.hpp"
+
 namespace engine {
 
 namespace script {
@@ -136,12 +139,14 @@ ParsedLine parseLine(std::string_view line) {
 
     if (name == "frames") {
         long n = 0;
-        if (argc != 1 || !to_long(arg(0), n) || n < 0) return usage("frames N (N >= 0)");
+        if (argc != 1 || !to_long(arg(0), n) || n < 0 || n > kMaxFrames)
+            return usage("frames N (0 to " + std::to_string(kMaxFrames) + ")");
         return ok(Frames{n});
     }
     if (name == "wait") {
         double s = 0;
-        if (argc != 1 || !to_double(arg(0), s) || s < 0) return usage("wait SECONDS (>= 0)");
+        if (argc != 1 || !to_double(arg(0), s) || s < 0 || s > kMaxWaitSeconds)
+            return usage("wait SECONDS (0 to " + std::to_string(kMaxWaitSeconds) + ")");
         return ok(Wait{s});
     }
     if (name == "tap") {
@@ -154,8 +159,12 @@ ParsedLine parseLine(std::string_view line) {
     }
     if (name == "down" || name == "move" || name == "up") {
         double x = 0, y = 0;
-        if (argc != 2 || !to_double(arg(0), x) || !to_double(arg(1), y))
-            return usage(name + " X Y (pixels, origin bottom-left)");
+        const auto pixel = [](const std::string& text, double& out) {
+            return to_double(text, out) && std::fabs(out) <= kMaxPointerPixels;
+        };
+        if (argc != 2 || !pixel(arg(0), x) || !pixel(arg(1), y))
+            return usage(name + " X Y (pixels, origin bottom-left, at most " +
+                         std::to_string(static_cast<long>(kMaxPointerPixels)) + " away)");
         Pointer::Phase phase = name == "down"   ? Pointer::Phase::Down
                                : name == "move" ? Pointer::Phase::Move
                                                 : Pointer::Phase::Up;
@@ -207,6 +216,8 @@ ParsedLine parseLine(std::string_view line) {
         if (argc < 2) return usage("expect KEY JSON");
         // The value is the raw rest of the line, so JSON strings keep their quotes.
         std::string_view rest = line.substr(words[1].end, contentEnd - words[1].end);
+        if (std::string deep = jsonDepthProblem(rest); !deep.empty())
+            return fail("not a JSON value: " + deep);
         nlohmann::json value = nlohmann::json::parse(rest, nullptr, false);
         if (value.is_discarded()) return fail(std::string("not a JSON value:").append(rest));
         return ok(Expect{arg(0), std::move(value)});
@@ -258,6 +269,10 @@ int ScriptRunner::run(std::istream& in, const std::string& name) {
             err_ << name << ':' << number << ": " << error << std::endl;
             return 1;
         }
+    }
+    if (in.bad()) {
+        err_ << name << ':' << number << ": cannot read the script" << std::endl;
+        return 1;
     }
     return 0;
 }

@@ -31,6 +31,11 @@ namespace engine {
 
 namespace script {
 
+// The longest `wait`: an hour of game time. Longer waits repeat the command.
+inline constexpr int kMaxWaitSeconds = 3600;
+// How far from the screen's origin a pointer command may go, in pixels.
+inline constexpr double kMaxPointerPixels = 1e6;
+
 struct Frames {
     long count = 0;
 };

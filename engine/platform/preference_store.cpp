@@ -12,6 +12,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/core/json_limits.hpp"
 #include "engine/platform/atomic_file.hpp"
 #include "engine/platform/data_dir.hpp"
 
@@ -109,6 +110,7 @@ void PreferenceStore::reload() {
 }
 
 std::string PreferenceStore::parse(const std::string& text) {
+    if (std::string deep = jsonDepthProblem(text); !deep.empty()) return "JSON " + deep;
     try {
         const json doc = json::parse(text);
         if (!doc.is_object() || doc.value("version", 0) != kFormatVersion)

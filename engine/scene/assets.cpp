@@ -121,6 +121,13 @@ bool readWavInfo(const std::filesystem::path& full, AudioClip& clip, std::string
                 why = "data chunk before fmt chunk";
                 return false;
             }
+            std::error_code ec;
+            const auto fileSize = std::filesystem::file_size(full, ec);
+            const auto at = static_cast<std::uintmax_t>(in.tellg());
+            if (ec || at + size > fileSize) {
+                why = "truncated: the data chunk runs past the end of the file";
+                return false;
+            }
             clip.length = static_cast<float>(static_cast<double>(size) / byteRate);
             return true;
         } else {
@@ -131,6 +138,92 @@ bool readWavInfo(const std::filesystem::path& full, AudioClip& clip, std::string
             return false;
         }
     }
+}
+
+std::uint32_t be32(const unsigned char* p) {
+    return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
+           (static_cast<std::uint32_t>(p[2]) << 8) | static_cast<std::uint32_t>(p[3]);
+}
+
+// The last page of an Ogg stream is whole and marks the end of the stream; a file cut short
+// anywhere fails one of the two.
+bool checkOggEnd(const std::filesystem::path& full, std::string& why) {
+    // An Ogg page is at most 65,307 bytes: the last one lies within the file's tail.
+    constexpr std::uintmax_t kTail = 65307;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(full, ec);
+    std::ifstream in(full, std::ios::binary);
+    const std::uintmax_t start = size > kTail ? size - kTail : 0;
+    std::vector<std::uint8_t> b(static_cast<std::size_t>(size - start));
+    if (ec || !in.seekg(static_cast<std::streamoff>(start)) ||
+        !in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()))) {
+        why = "cannot read file";
+        return false;
+    }
+    for (std::size_t at = b.size() >= 27 ? b.size() - 27 + 1 : 0; at-- > 0;) {
+        if (std::memcmp(b.data() + at, "OggS", 4) != 0) continue;
+        const std::size_t segments = b[at + 26];
+        std::size_t end = at + 27 + segments;
+        if (end <= b.size())
+            for (std::size_t i = 0; i < segments; ++i) end += b[at + 27 + i];
+        if (end > b.size()) {
+            why = "truncated: the last page is cut short";
+            return false;
+        }
+        if ((b[at + 5] & 0x04) == 0) {
+            why = "truncated: the stream has no end";
+            return false;
+        }
+        return true;
+    }
+    why = "no Ogg page";
+    return false;
+}
+
+// A TrueType or OpenType file (or collection) whose every table lies inside the file.
+bool checkFontTables(const std::filesystem::path& full, std::string& why) {
+    const auto bytes = readBytes(full);
+    if (!bytes) {
+        why = "cannot read file";
+        return false;
+    }
+    const std::vector<std::uint8_t>& b = *bytes;
+    const auto fits = [&b](std::uint64_t at, std::uint64_t n) { return at + n <= b.size(); };
+    std::uint64_t dir = 0;
+    if (fits(0, 16) && std::memcmp(b.data(), "ttcf", 4) == 0) dir = be32(b.data() + 12);
+    static const unsigned char kTrueType[4] = {0, 1, 0, 0};
+    const unsigned char* head = fits(dir, 4) ? b.data() + dir : nullptr;
+    if (head == nullptr ||
+        (std::memcmp(head, kTrueType, 4) != 0 && std::memcmp(head, "OTTO", 4) != 0 &&
+         std::memcmp(head, "true", 4) != 0)) {
+        why = "not a TrueType or OpenType font";
+        return false;
+    }
+    if (!fits(dir, 12)) {
+        why = "truncated: no table directory";
+        return false;
+    }
+    const std::uint32_t tables = (static_cast<std::uint32_t>(head[4]) << 8) | head[5];
+    if (tables == 0 || !fits(dir + 12, 16ull * tables)) {
+        why = "truncated: the table directory runs past the end of the file";
+        return false;
+    }
+    bool cmap = false, headTable = false;
+    for (std::uint32_t i = 0; i < tables; ++i) {
+        const unsigned char* record = b.data() + dir + 12 + 16 * i;
+        if (!fits(be32(record + 8), be32(record + 12))) {
+            why = "truncated: table '" + std::string(reinterpret_cast<const char*>(record), 4) +
+                  "' runs past the end of the file";
+            return false;
+        }
+        cmap = cmap || std::memcmp(record, "cmap", 4) == 0;
+        headTable = headTable || std::memcmp(record, "head", 4) == 0;
+    }
+    if (!cmap || !headTable) {
+        why = "no character map or font header";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -336,7 +429,8 @@ bool Assets::loadFile(const std::string& path, std::type_index want, Problems& p
         if (ext == ".wav")
             ok = readWavInfo(full, *clip, error);
         else if (ext == ".ogg")
-            ok = readOggInfo(full, clip->length, clip->channels, clip->frequency, error);
+            ok = readOggInfo(full, clip->length, clip->channels, clip->frequency, error) &&
+                 checkOggEnd(full, error);
         else
             error = "an audio clip is a .wav or .ogg file";
         if (!ok) {
@@ -352,13 +446,9 @@ bool Assets::loadFile(const std::string& path, std::type_index want, Problems& p
             problems.add(path, "", "a font is a .ttf or .otf file");
             return false;
         }
-        std::ifstream in(full, std::ios::binary);
-        unsigned char magic[4] = {};
-        in.read(reinterpret_cast<char*>(magic), 4);
-        static const unsigned char kTrueType[4] = {0, 1, 0, 0};
-        if (!in || (std::memcmp(magic, kTrueType, 4) != 0 && std::memcmp(magic, "OTTO", 4) != 0 &&
-                    std::memcmp(magic, "true", 4) != 0 && std::memcmp(magic, "ttcf", 4) != 0)) {
-            problems.add(path, "", "not a TrueType or OpenType font");
+        std::string error;
+        if (!checkFontTables(full, error)) {
+            problems.add(path, "", "bad font: " + error);
             return false;
         }
         auto font = std::make_shared<Font>();
@@ -414,9 +504,9 @@ bool Assets::loadDataFile(const std::string& path, std::type_index, Problems& pr
         std::vector<std::string> names;
         for (const auto& t : registry_.types())
             if (t->role == TypeRole::Asset) names.push_back(t->name);
-        problems.add(
-            path, "/type",
-            "unknown data asset type '" + typeName + "'" + detail::suggestName(typeName, names));
+        problems.add(path, "/type",
+                     "unknown data asset type " + detail::quoteName(typeName) +
+                         detail::suggestName(typeName, names));
         return false;
     }
     std::shared_ptr<void> object = info->create();

@@ -34,6 +34,7 @@ ContentCheck checkContent(SceneLoader& loader, const std::vector<std::filesystem
     const fs::path root = fs::weakly_canonical(assets.root(), ec);
 
     std::vector<std::string> files;
+    bool wholeFolder = false;
     for (const fs::path& given : paths) {
         const fs::path full = fs::weakly_canonical(given, ec);
         const fs::path rel = full.lexically_relative(root);
@@ -42,6 +43,7 @@ ContentCheck checkContent(SceneLoader& loader, const std::vector<std::filesystem
                              "outside the content folder " + assets.root().string());
             continue;
         }
+        if (rel == ".") wholeFolder = true;
         if (fs::is_directory(full, ec)) {
             for (auto it = fs::recursive_directory_iterator(
                      full, fs::directory_options::skip_permission_denied, ec);
@@ -60,6 +62,17 @@ ContentCheck checkContent(SceneLoader& loader, const std::vector<std::filesystem
         return rank(a) != rank(b) ? rank(a) < rank(b) : a < b;
     });
     files.erase(std::unique(files.begin(), files.end()), files.end());
+
+    // A scene the game opens by name is found by nothing else: without it a button leads
+    // nowhere.
+    if (wholeFolder) {
+        for (const std::string& name : loader.registry().scenesOpenedByName()) {
+            const std::string file = SceneLoader::scenePath(name);
+            if (std::find(files.begin(), files.end(), file) == files.end())
+                out.problems.add(file, "",
+                                 "file not found: the game opens scene '" + name + "' by name");
+        }
+    }
 
     Problems found;
     for (const std::string& file : files) {

@@ -3,10 +3,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/json_limits.hpp"
+
 namespace engine {
 
 std::optional<Json> parseJsonText(std::string_view text, const std::string& file,
                                   Problems& problems) {
+    if (std::string deep = jsonDepthProblem(text); !deep.empty()) {
+        problems.add(file, "", "JSON " + deep);
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
     } catch (const Json::exception& e) {

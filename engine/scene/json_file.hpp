@@ -15,8 +15,9 @@ namespace engine {
 using Json = nlohmann::ordered_json;
 using JsonPointer = Json::json_pointer;
 
-// Parses JSON that may carry // and /* */ comments. On failure adds one problem naming the
-// line and column and returns nothing; never throws.
+// Parses JSON that may carry // and /* */ comments. On failure (also nesting deeper than
+// kMaxJsonDepth) adds one problem naming the line and column and returns nothing; never
+// throws.
 std::optional<Json> parseJsonText(std::string_view text, const std::string& file,
                                   Problems& problems);
 

@@ -2,8 +2,40 @@
 
 namespace engine {
 
+namespace {
+
+// A problem is one line whatever its names hold: control characters are written as escapes.
+void appendOneLine(std::string& out, std::string_view text) {
+    static const char* const hex = "0123456789abcdef";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (u < 0x20 || u == 0x7f) {
+            out += "\\x";
+            out += hex[u >> 4];
+            out += hex[u & 0xf];
+        } else {
+            out += c;
+        }
+    }
+}
+
+}  // namespace
+
 std::string Problem::format() const {
-    return file + ":" + pointer + ": " + message;
+    std::string out;
+    out.reserve(file.size() + pointer.size() + message.size() + 3);
+    appendOneLine(out, file);
+    out += ':';
+    appendOneLine(out, pointer);
+    out += ": ";
+    appendOneLine(out, message);
+    return out;
 }
 
 void Problems::add(std::string file, std::string pointer, std::string message) {

@@ -12,7 +12,8 @@ struct Problem {
     std::string pointer;  // JSON pointer into the file; empty for the whole file
     std::string message;
 
-    // "FILE:POINTER: message"
+    // "FILE:POINTER: message" on one line: control characters (a newline in a file name,
+    // say) are written as escapes such as \n.
     std::string format() const;
 };
 

@@ -177,6 +177,7 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::string suggestName(std::string_view wrong, const std::vector<std::string>& names) {
+    if (wrong.size() > kMaxNameLength) return {};
     std::string best;
     std::size_t bestDistance = std::max<std::size_t>(2, wrong.size() / 3) + 1;
     for (const auto& n : names) {
@@ -187,6 +188,13 @@ std::string suggestName(std::string_view wrong, const std::vector<std::string>& 
         }
     }
     return best.empty() ? std::string() : " (did you mean '" + best + "'?)";
+}
+
+std::string quoteName(std::string_view name) {
+    constexpr std::size_t kShown = 64;
+    if (name.size() <= kShown) return "'" + std::string(name) + "'";
+    return "'" + std::string(name.substr(0, kShown)) + "...' (" + std::to_string(name.size()) +
+           " characters)";
 }
 
 void readVec(float* out, int n, const Json& j, const JsonPointer& at, ReadContext& ctx,
@@ -402,14 +410,14 @@ void readBinding(MethodBinding& b, const Json& j, const JsonPointer& at, ReadCon
             std::vector<std::string> names;
             for (const auto& t : ctx.registry.types())
                 if (t->role == TypeRole::Component) names.push_back(t->name);
-            return ctx.error(at / "component", "unknown component type '" + b.component + "'" +
+            return ctx.error(at / "component", "unknown component type " + quoteName(b.component) +
                                                    suggestName(b.component, names));
         }
         if (!type->hasMethod(b.method)) {
             std::vector<std::string> names;
             for (const auto& m : type->methods) names.push_back(m.name);
-            return ctx.error(at / "method", type->name + " has no bindable method '" + b.method +
-                                                "'" + suggestName(b.method, names));
+            return ctx.error(at / "method", type->name + " has no bindable method " +
+                                                quoteName(b.method) + suggestName(b.method, names));
         }
         // An integer is also a fine float argument.
         if (type->method(b.method, b.arg.index()) == nullptr) {
@@ -462,7 +470,7 @@ void readFields(const TypeInfo& type, void* instance, const Json& j, const JsonP
         if (f == nullptr) {
             std::vector<std::string> names;
             for (const auto& fi : type.fields) names.push_back(fi.name);
-            ctx.error(at / key, "unknown field '" + key + "' of " + type.name +
+            ctx.error(at / key, "unknown field " + detail::quoteName(key) + " of " + type.name +
                                     detail::suggestName(key, names));
             continue;
         }

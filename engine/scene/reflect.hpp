@@ -50,6 +50,11 @@
 
 namespace engine {
 
+// The longest name a content file may use for an object, a type, a field or a method: ten
+// times the longest the game has. Longer names are errors, and are not compared with the
+// known ones.
+inline constexpr std::size_t kMaxNameLength = 256;
+
 class TypeRegistry;
 struct TypeInfo;
 class ReadContext;
@@ -342,6 +347,11 @@ class TypeRegistry {
     // Every registered type, in registration order.
     const std::vector<std::unique_ptr<TypeInfo>>& types() const { return types_; }
 
+    // Scenes the code opens by name rather than through a reference in content: the content
+    // check reports each one that is missing.
+    void sceneOpenedByName(std::string name) { scenesByName_.push_back(std::move(name)); }
+    const std::vector<std::string>& scenesOpenedByName() const { return scenesByName_; }
+
     // The name a C++ type goes by in messages.
     std::string nameOf(std::type_index type) const;
     // Names a type that is not registered otherwise (built-in assets), for messages.
@@ -360,6 +370,7 @@ class TypeRegistry {
     const TypeInfo* baseFor(std::type_index base, const std::string& derived) const;
 
     std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::vector<std::string> scenesByName_;
     std::unordered_map<std::string, TypeInfo*> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
     std::unordered_map<std::type_index, EnumInfo> enums_;
@@ -467,7 +478,11 @@ std::optional<FieldValue> lookupField(const TypeRegistry& registry, Component& c
 
 namespace detail {
 
+// " (did you mean 'X'?)" for the closest of `names`, or empty. Names longer than
+// kMaxNameLength get no suggestion: none is that long.
 std::string suggestName(std::string_view wrong, const std::vector<std::string>& names);
+// 'name' for a message; a name longer than a line shows its start and its length.
+std::string quoteName(std::string_view name);
 void readVec(float* out, int n, const Json& j, const JsonPointer& at, ReadContext& ctx,
              const char* what, const char* const* names, int minimum);
 void readColor(Color& out, const Json& j, const JsonPointer& at, ReadContext& ctx);

@@ -313,8 +313,14 @@ struct SceneJob {
                     ctx.error(here, "expected a list of components, got " + jsonKind(value));
                     continue;
                 }
-                for (std::size_t i = 0; i < value.size(); ++i)
+                for (std::size_t i = 0; i < value.size(); ++i) {
+                    if (node->components.size() >= SceneLoader::kMaxComponents) {
+                        ctx.error(here, "more than " + std::to_string(SceneLoader::kMaxComponents) +
+                                            " components on one object");
+                        break;
+                    }
                     expandComponent(*node, value[i], here / i, file, ctx);
+                }
             } else if (key == "children") {
                 if (!value.is_array()) {
                     ctx.error(here, "expected a list of objects, got " + jsonKind(value));
@@ -328,7 +334,7 @@ struct SceneJob {
             } else if (key == "overrides" && instance) {
                 overrides = &value;
             } else {
-                ctx.error(here, "unknown member '" + key + "' of an object (" +
+                ctx.error(here, "unknown member " + quoteName(key) + " of an object (" +
                                     std::string(kObjectMembers) +
                                     (instance ? ", template, overrides" : "") + ")");
             }
@@ -379,6 +385,10 @@ struct SceneJob {
                 ctx.error(at, "expected a string, got " + jsonKind(value));
             else if (value.get_ref<const std::string&>().empty())
                 ctx.error(at, "an object name may not be empty");
+            else if (value.get_ref<const std::string&>().size() > kMaxNameLength)
+                ctx.error(at, "an object name is at most " + std::to_string(kMaxNameLength) +
+                                  " characters, got " +
+                                  std::to_string(value.get_ref<const std::string&>().size()));
             else if (value.get_ref<const std::string&>().find('/') != std::string::npos)
                 ctx.error(at, "an object name may not contain '/': paths use it");
             else
@@ -440,7 +450,7 @@ struct SceneJob {
             std::vector<std::string> names;
             for (const auto& t : registry.types())
                 if (t->role == TypeRole::Component) names.push_back(t->name);
-            ctx.error(at, "unknown component type '" + n + "'" + suggestName(n, names));
+            ctx.error(at, "unknown component type " + quoteName(n) + suggestName(n, names));
             return nullptr;
         }
         if (!type->addTo || !type->makeDetached) {
@@ -457,7 +467,8 @@ struct SceneJob {
                       ReadContext& ctx) {
         std::vector<std::string> names;
         for (const auto& f : type.fields) names.push_back(f.name);
-        ctx.error(at, "unknown field '" + key + "' of " + type.name + suggestName(key, names));
+        ctx.error(at,
+                  "unknown field " + quoteName(key) + " of " + type.name + suggestName(key, names));
     }
 
     void expandComponent(ObjectNode& node, const Json& c, const JsonPointer& at,

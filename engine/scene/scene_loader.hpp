@@ -92,6 +92,8 @@ class SceneLoader {
     // Limits that keep a hostile file from exhausting the stack or memory.
     static constexpr int kMaxDepth = 64;
     static constexpr std::size_t kMaxObjects = 200000;
+    // On one object, with those its template brings: the house needs four at most.
+    static constexpr std::size_t kMaxComponents = 64;
 
   private:
     friend struct detail::SceneJob;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_limits.hpp"
+
 namespace author {
 
 namespace {
@@ -63,12 +65,14 @@ class Parser {
             why_ = "unexpected end of text";
             return std::nullopt;
         }
-        if (++depth_ > 512) {
-            why_ = "nested too deeply";
+        const char c = s_[pos_];
+        // Containers count; the scalars inside the deepest ones are still allowed.
+        if (++depth_ > engine::kMaxJsonDepth && (c == '{' || c == '[')) {
+            --depth_;
+            why_ = "nested more than " + std::to_string(engine::kMaxJsonDepth) + " levels deep";
             return std::nullopt;
         }
         std::optional<JsonNode> v;
-        const char c = s_[pos_];
         if (c == '{') {
             v = Object();
         } else if (c == '[') {

@@ -370,5 +370,45 @@ TEST_F(DriverTest, AMissingScriptFileIsAnError) {
     EXPECT_NE(err.str().find("none.script:0: cannot read the script"), std::string::npos);
 }
 
+// A run that cannot do what it was asked says why and fails: it never plays on in an empty
+// world or reads a folder as an empty script.
+TEST_F(DriverTest, RunFailsWhenTheSceneOrTheScriptIsNotThere) {
+    struct Case {
+        const char* what;
+        std::function<void(AppOptions&, GameSetup&)> set;
+        int status;
+        std::string mentions;
+    };
+    const std::vector<Case> cases = {
+        {"--scene names a broken scene", [](AppOptions& o, GameSetup&) { o.scene = "Broken"; }, 2,
+         "--scene Broken: scene Broken did not load"},
+        {"--scene names no scene", [](AppOptions& o, GameSetup&) { o.scene = "Nope"; }, 2,
+         "--scene Nope: scene Nope did not load"},
+        {"the first scene is missing", [](AppOptions&, GameSetup& s) { s.firstScene = "Gone"; }, 1,
+         "scene Gone did not load"},
+        {"the script is a folder", [this](AppOptions& o, GameSetup&) { o.script = root.string(); },
+         1, root.string() + ":0: cannot read the script: it is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppOptions o = options;
+        GameSetup s = setup;
+        c.set(o, s);
+        Driver d(o, frontend, s);
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(d.run(in, out, err), c.status);
+        EXPECT_NE(err.str().find(c.mentions), std::string::npos) << err.str();
+    }
+}
+
+TEST_F(DriverTest, ARestartWhoseSceneDoesNotLoadStopsTheScript) {
+    start();
+    std::filesystem::remove(root / "content" / "scenes" / "T.scene.json");
+    const Outcome r = script("frames 1\nrestart\nframes 1\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "t.script:2: scene T did not load\n");
+}
+
 }  // namespace
 }  // namespace engine

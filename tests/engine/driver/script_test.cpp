@@ -136,7 +136,7 @@ TEST(ScriptParse, ExpectTakesTheRestOfTheLineAsJson) {
 
 TEST(ScriptParse, MistakesNameTheCommandsForm) {
     struct Case {
-        const char* line;
+        std::string line;
         const char* mentions;
     };
     const std::vector<Case> cases = {
@@ -144,7 +144,14 @@ TEST(ScriptParse, MistakesNameTheCommandsForm) {
         {"frames", "usage: frames"},
         {"frames -1", "usage: frames"},
         {"frames ten", "usage: frames"},
+        {"frames 1000001", "usage: frames N (0 to 1000000)"},
+        {"frames 9223372036854775807", "usage: frames"},
         {"wait", "usage: wait"},
+        {"wait 1e308", "usage: wait SECONDS (0 to 3600)"},
+        {"wait 1e9", "usage: wait"},
+        {"wait 3600.5", "usage: wait"},
+        {"down 1e308 0", "usage: down"},
+        {"move 0 -2e6", "usage: move"},
         {"tap", "usage: tap"},
         {"drag /A", "usage: drag"},
         {"down 1", "usage: down"},
@@ -155,11 +162,14 @@ TEST(ScriptParse, MistakesNameTheCommandsForm) {
         {"network", "usage: network"},
         {"restart now", "usage: restart"},
         {"expect gold", "usage: expect"},
+        {"expect gold " + std::string(100000, '[') + std::string(100000, ']'),
+         "not a JSON value: nested more than 256 levels deep"},
     };
     for (const Case& c : cases) {
         script::ParsedLine p = parseLine(c.line);
-        EXPECT_FALSE(p.command) << c.line;
-        EXPECT_NE(p.error.find(c.mentions), std::string::npos) << c.line << " -> " << p.error;
+        EXPECT_FALSE(p.command) << c.line.substr(0, 40);
+        EXPECT_NE(p.error.find(c.mentions), std::string::npos)
+            << c.line.substr(0, 40) << " -> " << p.error;
     }
 }
 

@@ -92,6 +92,9 @@ TEST(PreferenceStore, DamagedFileGivesEmptyStoreAndIsKeptAside) {
         {"int 1.5", R"({"version": 1, "ints": {"a": 1.5}, "floats": {}, "strings": {}})"},
         {"float 1e39", R"({"version": 1, "ints": {}, "floats": {"a": 1e39}, "strings": {}})"},
         {"string 7", R"({"version": 1, "ints": {}, "floats": {}, "strings": {"a": 7}})"},
+        {"nested a hundred thousand deep",
+         R"({"version": 1, "ints": {}, "floats": {}, "strings": {"a": )" +
+             std::string(100000, '[') + std::string(100000, ']') + "}}"},
         {"larger than the limit",
          std::string(PreferenceStore::kMaxFileBytes + 1, ' ') + R"({"version": 1})"},
     };

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "tests/engine/scene/scene_test_support.hpp"
 #include "tests/support/Media.hpp"
 #include "tests/support/SourceTree.hpp"
@@ -14,6 +16,11 @@ using scene_test::Note;
 using ::testing::HasSubstr;
 
 using oldhouse_test::pngOf;
+
+std::vector<std::uint8_t> fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // 16-bit PCM with an extra chunk before the samples, as many editors write.
 std::vector<std::uint8_t> wavOf(int channels, int rate, int frames) {
@@ -88,10 +95,51 @@ TEST_F(AssetsTest, TextAndFonts) {
     ASSERT_TRUE(text) << problems.format();
     EXPECT_EQ(text->text, "Spring 1931.\nLine two.");
 
-    content.writeBytes("fonts/f.ttf", {0, 1, 0, 0, 9, 9, 9});
+    content.writeBytes("fonts/f.ttf", fileBytes(engine::contentDir() / "fonts/DejaVuSans.ttf"));
     auto font = assets.load<engine::Font>("fonts/f.ttf", problems);
     ASSERT_TRUE(font) << problems.format();
     EXPECT_EQ(font->file, content.root() / "fonts/f.ttf");
+}
+
+// A picture, a sound or a font cut short is found when it loads, not when it plays.
+TEST_F(AssetsTest, MediaCutShortDoNotLoad) {
+    std::vector<std::uint8_t> px(3 * 2 * 4, 200);
+    const auto png = pngOf(3, 2, px);
+    const auto wav = wavOf(1, 8000, 800);
+    const auto ogg = fileBytes(oldhouse_test::sourcePath("tests/engine/scene/data/tone.ogg"));
+    const auto font = fileBytes(engine::contentDir() / "fonts/DejaVuSans.ttf");
+    ASSERT_FALSE(ogg.empty());
+    ASSERT_FALSE(font.empty());
+    const auto cut = [](const std::vector<std::uint8_t>& b, std::size_t keep) {
+        return std::vector<std::uint8_t>(b.begin(), b.begin() + static_cast<long>(keep));
+    };
+    struct Case {
+        const char* path;
+        std::vector<std::uint8_t> bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"art/cut.png", cut(png, png.size() - 20), "cannot decode picture"},
+        {"s/cut.wav", cut(wav, wav.size() - 100), "the data chunk runs past the end"},
+        {"s/cut.ogg", cut(ogg, ogg.size() - 10), "truncated"},
+        {"s/half.ogg", cut(ogg, ogg.size() / 2), "bad audio clip"},
+        {"f/twelve.ttf", cut(font, 12), "the table directory runs past the end"},
+        {"f/half.ttf", cut(font, font.size() / 2), "runs past the end of the file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        content.writeBytes(c.path, c.bytes);
+        problems.clear();
+        bool loaded = false;
+        const std::string ext = std::filesystem::path(c.path).extension().string();
+        if (ext == ".png")
+            loaded = static_cast<bool>(assets.load<engine::Sprite>(c.path, problems));
+        if (ext == ".wav" || ext == ".ogg")
+            loaded = static_cast<bool>(assets.load<engine::AudioClip>(c.path, problems));
+        if (ext == ".ttf") loaded = static_cast<bool>(assets.load<engine::Font>(c.path, problems));
+        EXPECT_FALSE(loaded);
+        EXPECT_TRUE(problems.mentions(c.message)) << problems.format();
+    }
 }
 
 struct BadAsset {

@@ -409,7 +409,34 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kBad, deeplyNested(70)}},
                  kBad,
                  deepPointer(engine::SceneLoader::kMaxDepth + 1),
-                 "nested more than 64 levels deep"}),
+                 "nested more than 64 levels deep"},
+        BadScene{"EnormousTypeName",
+                 {{kBad, R"({"objects": [{"name": "A", "components": [{"type": ")" +
+                             std::string(1000000, 'P') + R"("}]}]})"}},
+                 kBad,
+                 "/objects/0/components/0/type",
+                 "unknown component type 'PPPP"},
+        BadScene{"TooManyComponents",
+                 {{kBad,
+                   [] {
+                       std::string s = R"({"objects": [{"name": "A", "components": [)";
+                       for (int i = 0; i < 30000; ++i) s += R"({"type": "Probe"},)";
+                       return s + R"({"type": "Probe"}]}]})";
+                   }()}},
+                 kBad,
+                 "/objects/0/components",
+                 "more than 64 components on one object"},
+        BadScene{"ObjectNameTooLong",
+                 {{kBad, R"({"objects": [{"name": ")" + std::string(257, 'n') + R"("}]})"}},
+                 kBad,
+                 "/objects/0/name",
+                 "an object name is at most 256 characters, got 257"},
+        BadScene{"JsonNestedTooDeep",
+                 {{kBad, R"({"objects": [{"name": "A", "components": [{"type": "Probe", "vAim": )" +
+                             std::string(100000, '[') + std::string(100000, ']') + "}]}]}"}},
+                 kBad,
+                 "",
+                 "JSON nested more than 256 levels deep at line 1, column"}),
     [](const ::testing::TestParamInfo<BadScene>& info) { return std::string(info.param.name); });
 
 TEST_F(SceneLoaderTest, EveryProblemOfAFileIsReportedAtOnce) {
