@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -10,7 +11,7 @@ namespace engine {
 // headless) fills in what it can when it attaches to a world; what is left unset answers
 // with a harmless default, so game code calls these without checking who runs it.
 class App {
-public:
+  public:
     // Keep the screen from dimming or sleeping while the game runs.
     std::function<void(bool on)> keepAwake;
     // Writes the next drawn frame to a PNG file; false when no renderer can do it.
@@ -36,12 +37,18 @@ public:
     }
     bool IsReachable() const { return reachable ? reachable() : true; }
 
+    // Why the player's progress is not saved right now; empty while saving works. A run that
+    // ends with it set ends with a failing status.
+    void SetUnsavedProgress(std::string why) { unsavedProgress_ = std::move(why); }
+    const std::string& unsavedProgress() const { return unsavedProgress_; }
+
     std::string version = OLDHOUSE_VERSION;
     std::string platformName = "desktop";
 
-private:
+  private:
     mutable bool keepingAwake_ = false;
     mutable bool quitRequested_ = false;
+    std::string unsavedProgress_;
 };
 
 }  // namespace engine

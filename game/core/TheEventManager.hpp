@@ -32,6 +32,8 @@ class TheEventManager {
         hide_mainbook = 8,
         opened_ads = 9,
         closed_ads = 10,
+        // The player's progress could not be saved (posted once a run, at the first failure).
+        save_failed = 11,
     };
     enum class ROOM_EVENTS : int { loaded = 0, exited = 1 };
     enum class PASSWORD_EVENTS : int { unlocked = 0 };

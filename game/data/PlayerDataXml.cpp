@@ -411,6 +411,7 @@ std::optional<ThePlayerData> PlayerDataXml::Read(std::string_view _xml, std::str
     if (const pugi::xml_node rooms = root.child("thisUnlockedRoomManager")) {
         Reader::read_strings(rooms, "ListUnlockedRoom",
                              data.thisUnlockedRoomManager.ListUnlockedRoom);
+        data.thisUnlockedRoomManager.RemoveRepeats();
     }
 
     if (r.failed()) return std::nullopt;

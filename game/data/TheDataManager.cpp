@@ -60,6 +60,11 @@ void TheDataManager::Start() {
 
 void TheDataManager::Update() {
     if (isScreenShotCap && world().input().keyDown(engine::Key::Space)) ScreenshotCap();
+    // A folder that could not be written may be usable again (space freed, a disk back).
+    if (isSaveFailing && !isWrittingData && world().time().unscaledTime() >= fNextSaveRetry) {
+        fNextSaveRetry = world().time().unscaledTime() + kSaveRetrySeconds;
+        Save();
+    }
 }
 
 // --- gold ---
@@ -207,20 +212,23 @@ engine::Routine TheDataManager::WriteRoutine() {
     if (isWrittingData) co_return;
     co_await engine::NextFrame{};
     isWrittingData = true;
+    std::string failure;
     try {
-        WritePlayerData();
+        failure = WritePlayerData();
     } catch (const std::exception& e) {
         // Out of memory, say: the next request tries again.
-        spdlog::warn("Something went wrong while writing data: {}", e.what());
+        failure = e.what();
+        spdlog::warn("Something went wrong while writing data: {}", failure);
     }
     isWrittingData = false;
+    SaveOutcome(failure);
 }
 
-void TheDataManager::WritePlayerData() {
+std::string TheDataManager::WritePlayerData() {
     if (!savePlayerDataFile) {
         // A save asked for before the first load would overwrite the file with defaults.
         spdlog::warn("Something went wrong while writing data: the player record is not loaded");
-        return;
+        return {};
     }
     if (isWritingBlocked) {
         std::string error;
@@ -230,7 +238,7 @@ void TheDataManager::WritePlayerData() {
                 "Something went wrong while writing data: {} is {} and still in place, so it "
                 "is not overwritten ({})",
                 savePlayerDataFile->filePath().string(), UnreadableWord(), error);
-            return;
+            return savePlayerDataFile->filePath().string() + " cannot be moved aside: " + error;
         }
         isWritingBlocked = false;
         spdlog::warn("player-data file {} kept aside as {}; saving again",
@@ -239,7 +247,8 @@ void TheDataManager::WritePlayerData() {
 
     // Serialised and sealed in memory: the record never reaches the disk unencrypted.
     std::string error;
-    if (savePlayerDataFile->writeAll(PlayerDataXml::Write(PLAYER_DATA), &error)) {
+    const bool ok = savePlayerDataFile->writeAll(PlayerDataXml::Write(PLAYER_DATA), &error);
+    if (ok) {
         DebugLog("Saved done!: " + savePlayerDataFile->filePath().string());
     } else {
         spdlog::warn("Something went wrong while writing data: {}", error);
@@ -247,6 +256,24 @@ void TheDataManager::WritePlayerData() {
     if (!isPlainCopyChecked) {
         isPlainCopyChecked = true;
         if (thisPathOfData.isPlayerDataExits()) DeletePlainFile(thisPathOfData.PATH_OF_DATA());
+    }
+    return ok ? std::string() : error;
+}
+
+void TheDataManager::SaveOutcome(const std::string& _failure) {
+    engine::App& app = world().app();
+    if (_failure.empty()) {
+        if (isSaveFailing) spdlog::info("the player record is saved again");
+        isSaveFailing = false;
+        app.SetUnsavedProgress({});
+        return;
+    }
+    isSaveFailing = true;
+    fNextSaveRetry = world().time().unscaledTime() + kSaveRetrySeconds;
+    app.SetUnsavedProgress(_failure);
+    if (!isPlayerToldOfFailure) {
+        isPlayerToldOfFailure = true;
+        TheEventManager::PostGameEvent(TheEventManager::GAME_EVENTS::save_failed);
     }
 }
 

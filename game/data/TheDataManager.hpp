@@ -38,6 +38,8 @@ class TheDataManager : public MySingleton<TheDataManager> {
     static constexpr const char* kPlainFileName = "PlayerData.xml";
     static constexpr const char* kGemPreferenceKey = "player_gem";
     static constexpr int kDebugGold = 10000;
+    // After a failed save, the next try comes this many real seconds later, until one works.
+    static constexpr double kSaveRetrySeconds = 5.0;
 
     // Authored.
     MODE eMode = MODE::release;
@@ -80,6 +82,8 @@ class TheDataManager : public MySingleton<TheDataManager> {
     static PHONE PhoneOrTablet(int _width, int _height);
 
     bool IsWritingData() const { return isWrittingData; }
+    // The last save failed; saving is tried again every kSaveRetrySeconds.
+    bool IsSaveFailing() const { return isSaveFailing; }
     // The store of the last load; none before the first.
     const std::optional<engine::SecureFileStore>& PlayerDataStore() const {
         return savePlayerDataFile;
@@ -89,7 +93,10 @@ class TheDataManager : public MySingleton<TheDataManager> {
     static inline std::optional<MODE> launchMode;
 
     engine::Routine WriteRoutine();
-    void WritePlayerData();
+    // Why the record could not be written, or empty.
+    std::string WritePlayerData();
+    // Tells the player of the first failure, keeps retrying until a save works.
+    void SaveOutcome(const std::string& _failure);
     std::optional<ThePlayerData> RecoverPlayerData();
     std::optional<ThePlayerData> RestoreLastGoodCopy();
     // The record in the last good copy, without touching any file.
@@ -107,6 +114,9 @@ class TheDataManager : public MySingleton<TheDataManager> {
     bool isWritingBlocked = false;
     // Whether this run has looked for a plain copy left by an earlier version.
     bool isPlainCopyChecked = false;
+    bool isSaveFailing = false;
+    bool isPlayerToldOfFailure = false;
+    double fNextSaveRetry = 0.0;
 };
 
 }  // namespace game

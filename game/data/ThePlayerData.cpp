@@ -1,5 +1,7 @@
 #include "game/data/ThePlayerData.hpp"
 
+#include <unordered_set>
+
 #include <algorithm>
 
 #include "game/analytics/TheAnalyticsManager.hpp"
@@ -90,8 +92,18 @@ void ThePlayerData::TheShowedHint::RemoveToSkipList(std::string_view _hintID) {
 // --- UnlockedRoomManager ---
 
 void ThePlayerData::UnlockedRoomManager::Add(std::string_view _roomObjectName) {
-    ListUnlockedRoom.emplace_back(_roomObjectName);
+    if (!isUnlocked(_roomObjectName)) ListUnlockedRoom.emplace_back(_roomObjectName);
+    OnRoomEntered.Post(_roomObjectName);
+    // Reported on every entry, though the list keeps each room once.
     TheAnalyticsManager::LogRoomUnlock(_roomObjectName);
+}
+
+void ThePlayerData::UnlockedRoomManager::RemoveRepeats() {
+    std::vector<std::string> once;
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& room : ListUnlockedRoom)
+        if (seen.insert(room).second) once.push_back(room);
+    ListUnlockedRoom = std::move(once);
 }
 
 bool ThePlayerData::UnlockedRoomManager::isUnlocked(std::string_view _roomObjectName) const {

@@ -74,11 +74,21 @@ class ThePlayerData {
 
     class UnlockedRoomManager {
       public:
-        // Names of the scene objects of the rooms entered, one entry per entry into a room.
+        using RoomEntered = Delegate<void(std::string_view)>;
+
+        // Names of the scene objects of the rooms entered, each once, in the order first
+        // entered. (One entry per entry made the record grow without end over long play.)
         std::vector<std::string> ListUnlockedRoom;
 
-        // Appends the room's object name, also when it is already listed. Does not save.
+        // Every entry into a room, also into one entered before, with the room's object name:
+        // the room-unlock analytics event is reported from here.
+        static constinit inline EventChannel<RoomEntered> OnRoomEntered{"OnRoomEntered"};
+
+        // Lists the room's object name unless it is listed already, then posts OnRoomEntered.
+        // Does not save.
         void Add(std::string_view _roomObjectName);
+        // Keeps the first entry of each room (records written before each was kept once).
+        void RemoveRepeats();
         bool isUnlocked(std::string_view _roomObjectName) const;
 
         bool operator==(const UnlockedRoomManager&) const = default;

@@ -14,6 +14,8 @@ const char* Note::Message(NOTE _note) {
             return "All data will be delete!\nAre you sure?";
         case NOTE::not_enought_gem:
             return "Not enough gold!\nGet more gold in the shop.";
+        case NOTE::cannot_save:
+            return "Your progress cannot be saved!\nThe game keeps trying.";
     }
     return "";
 }
@@ -35,6 +37,7 @@ void Note::ShowContent(NOTE _note) {
         case NOTE::no_internet:
         case NOTE::new_game:
         case NOTE::not_enought_gem:
+        case NOTE::cannot_save:
             if (back != nullptr) back->gameObject().setActive(true);
             if (engine::Text* text = txtContent.get()) text->text = Message(_note);
             break;
@@ -49,6 +52,7 @@ void Note::SetButton(const engine::Handle<engine::Button>& _bu) {
     TheUIManager* ui = TheUIManager::GetInstance();
     switch (eCurrentNote) {
         case NOTE::no_internet:
+        case NOTE::cannot_save:
             if (ui != nullptr) ui->HidePopup(TheUIManager::POP_UP::note, 0.0f);
             break;
         case NOTE::new_game:

@@ -60,13 +60,17 @@ void RegisterShellTypes(engine::TypeRegistry& r) {
                                                                  {"Gameplay", SCENE::Gameplay},
                                                                  {"TheEnd", SCENE::TheEnd},
                                                                  {"FinalFilm", SCENE::FinalFilm}});
+    for (const SCENE scene : {SCENE::Story, SCENE::Trailer, SCENE::Menu, SCENE::Gameplay,
+                              SCENE::TheEnd, SCENE::FinalFilm})
+        r.sceneOpenedByName(TheUIManager::MySceneManager::SceneName(scene));
     using SPEED = Loading::SPEED;
     r.enumeration<SPEED>("Loading::SPEED",
                          {{"fast", SPEED::fast}, {"normal", SPEED::normal}, {"slow", SPEED::slow}});
     using NOTE = Note::NOTE;
     r.enumeration<NOTE>("Note::NOTE", {{"no_internet", NOTE::no_internet},
                                        {"new_game", NOTE::new_game},
-                                       {"not_enought_gem", NOTE::not_enought_gem}});
+                                       {"not_enought_gem", NOTE::not_enought_gem},
+                                       {"cannot_save", NOTE::cannot_save}});
     using TYLE = RateUs::TYLE;
     r.enumeration<TYLE>("RateUs::TYLE", {{"EnjoyingThisGame", TYLE::EnjoyingThisGame},
                                          {"WouldYouMindGivingUsSomeFeedback",

@@ -12,6 +12,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/shell/Loading.hpp"
+#include "game/shell/Note.hpp"
 #include "game/shell/Popup.hpp"
 #include "game/shell/ShellServices.hpp"
 
@@ -109,6 +110,10 @@ void TheUIManager::HandleGameEvent(TheEventManager::GAME_EVENTS _event) {
         IS_SHOWING = IsShowing();
     } else if (_event == E::start_scene) {
         UpdateCameraForUICanvas();
+    } else if (_event == E::save_failed) {
+        // Once a run: the data manager keeps trying without asking again.
+        ShowPopup(POP_UP::note);
+        if (Note* note = Note::Instance()) note->ShowContent(Note::NOTE::cannot_save);
     }
 }
 

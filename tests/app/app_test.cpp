@@ -187,4 +187,38 @@ TEST_F(App, BadOptionsPrintTheUsage) {
     EXPECT_NE(r.err.find("usage:"), std::string::npos);
 }
 
+// Every bad flag or script value ends the run with a clear message and a failing status,
+// never with undefined behaviour or an exit of 0.
+TEST_F(App, BadFlagsAndScriptValuesFailWithAClearMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string script;  // given on standard input when the args say "--script -"
+        int status;
+        std::string mentions;
+    };
+    const std::vector<Case> cases = {
+        {{"--script", "-"}, "wait 1e308\n", 1, "-:1: usage: wait SECONDS (0 to 3600)"},
+        {{"--script", "-"}, "frames 1\nwait 1e9\n", 1, "-:2: usage: wait"},
+        {{"--script", "-"}, "frames 9223372036854775807\n", 1, "-:1: usage: frames N (0 to"},
+        {{"--script", "-"}, "down 1e308 0\n", 1, "-:1: usage: down X Y"},
+        {{"--script", "-"}, "screenshot /dev/full\n", 1, "-:1: cannot write /dev/full"},
+        {{"--safe-area", "2147483647,0,10,10", "--frames", "1"}, "", 2, "--safe-area needs"},
+        {{"--frames", "9223372036854775807"}, "", 2, "--frames needs a whole number from 0 to"},
+        {{"--script", dir.string()}, "", 1, dir.string() + ":0: cannot read the script"},
+        {{"--scene", "NoSuchScene", "--frames", "1"}, "", 2, "--scene NoSuchScene:"},
+        {{"--frames", "1", "--screenshot", "/dev/full"}, "", 1, "cannot write /dev/full"},
+        {{"--data-dir", (dir / "blocker").string(), "--frames", "10"},
+         "",
+         1,
+         "the game could not save its progress"},
+    };
+    std::ofstream(dir / "blocker") << "a file where the data folder should be";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.script);
+        const Outcome r = run(command(c.args), c.script);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    }
+}
+
 }  // namespace

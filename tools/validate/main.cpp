@@ -90,11 +90,13 @@ int main(int argc, char** argv) {
 
     for (const engine::Problem& p : result.problems.list()) {
         // Content files are shown under the folder as given, so the line leads to the file.
-        const fs::path shown = fs::path(p.file).is_absolute() || !fs::exists(root / p.file)
+        // Nothing here may throw: a name too long for the system is just not found.
+        std::error_code ec;
+        const fs::path shown = fs::path(p.file).is_absolute() || !fs::exists(root / p.file, ec)
                                    ? fs::path(p.file)
                                    : root / p.file;
-        std::printf("%s:%s: %s\n", shown.generic_string().c_str(), p.pointer.c_str(),
-                    p.message.c_str());
+        const engine::Problem line{shown.generic_string(), p.pointer, p.message};
+        std::printf("%s\n", line.format().c_str());
     }
     std::fprintf(stderr, "oldhouse-validate: %zu file%s checked, %zu problem%s\n", result.files,
                  result.files == 1 ? "" : "s", result.problems.size(),

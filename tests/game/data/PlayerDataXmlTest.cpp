@@ -40,7 +40,7 @@ ThePlayerData FullRecord() {
     d.thisTheShowedHint.LIST_SHOWED_HINT = {"hint_1", "hint_2"};
     d.thisTheShowedHint.LIST_SKIP_HINT = {"hint_0"};
     d.thisStringData.ListPuzzle24GemID = {"a", "", "line\nbreak", "tab\there", "e"};
-    d.thisUnlockedRoomManager.ListUnlockedRoom = {"Hall", "Hall", "Cellar"};
+    d.thisUnlockedRoomManager.ListUnlockedRoom = {"Hall", "Cellar"};
     return d;
 }
 

@@ -459,6 +459,76 @@ TEST_F(DataManagerTest, ReadOnlyFolderWithADamagedFilePlaysOnTheLastGoodCopy) {
     EXPECT_EQ(RecordInFile()->iGem, 78);
 }
 
+// With a data folder that cannot hold a save the game plays on, tells once, and the run's
+// caller can see it; saving resumes by itself once the folder works.
+TEST_F(DataManagerTest, AnUnusableDataFolderIsToldOnceAndSavingResumes) {
+    struct Case {
+        const char* what;
+        std::function<std::filesystem::path(const TempDataDir&)> folder;
+        bool mendable;  // the test can make it usable again
+    };
+    const auto blocker = [](const TempDataDir& d) {
+        EXPECT_TRUE(engine::writeFileAtomic(d / "blocker", "a file"));
+        return d / "blocker";
+    };
+    const Case cases[] = {
+        {"a file", blocker, true},
+        {"under a file", [&](const TempDataDir& d) { return blocker(d) / "data"; }, true},
+        {"under /proc", [](const TempDataDir&) { return std::filesystem::path("/proc/oldhouse"); },
+         false},
+        {"a 5000-character path",
+         [](const TempDataDir& d) {
+             std::filesystem::path p = d.path();
+             for (int i = 0; i < 25; ++i) p /= std::string(199, 'a');
+             return p;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDataDir dir;
+        const std::filesystem::path folder = c.folder(dir);
+        engine::setDataDir(folder);
+        GameEventCounter events;
+        TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+        Step(2);  // load, then the first save
+        m.Save();
+        Step();
+        m.iPLAYER_GEM(40);
+        Step();
+        EXPECT_TRUE(m.IsSaveFailing());
+        EXPECT_EQ(events.count(GameEvent::save_failed), 1) << "told once";
+        EXPECT_NE(world_->app().unsavedProgress(), "");
+
+        if (c.mendable) {
+            std::filesystem::remove(dir / "blocker");
+            const int retry = static_cast<int>(TheDataManager::kSaveRetrySeconds * 60) + 2;
+            Step(retry);
+            EXPECT_FALSE(m.IsSaveFailing());
+            EXPECT_EQ(world_->app().unsavedProgress(), "");
+            const auto stored = RecordInFile();
+            ASSERT_TRUE(stored.has_value());
+            EXPECT_EQ(stored->iGem, 40);
+            EXPECT_EQ(events.count(GameEvent::save_failed), 1);
+        }
+        world_.reset();
+    }
+}
+
+TEST_F(DataManagerTest, AReadOnlyDataFolderIsToldAndSavedToOnceWritable) {
+    oldhouse_test::ReadOnlyFolder readOnly(dir_.path());
+    if (!readOnly.usable()) GTEST_SKIP() << "this machine cannot make a folder read-only";
+    GameEventCounter events;
+    TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+    Step(2);
+    EXPECT_TRUE(m.IsSaveFailing());
+    EXPECT_EQ(events.count(GameEvent::save_failed), 1);
+    readOnly.makeWritable();
+    Step(static_cast<int>(TheDataManager::kSaveRetrySeconds * 60) + 2);
+    EXPECT_FALSE(m.IsSaveFailing());
+    EXPECT_TRUE(RecordInFile().has_value());
+}
+
 TEST_F(DataManagerTest, WriteInterruptedAtAnyStepLeavesAReadableRecord) {
     for (const auto step : {engine::AtomicWriteStep::open_temp, engine::AtomicWriteStep::write,
                             engine::AtomicWriteStep::sync_file, engine::AtomicWriteStep::close,

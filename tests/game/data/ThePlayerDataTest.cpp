@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/PlayerDataXml.hpp"
+
 #include "game/core/TheEventManager.hpp"
 #include "game/items/CollectionItemData.hpp"
 
@@ -132,12 +134,31 @@ TEST(ThePlayerData, NestedRecordsKeepTheirLists) {
     hints.RemoveToSkipList("absent");
     EXPECT_TRUE(hints.LIST_SHOWED_HINT.empty() && hints.LIST_SKIP_HINT.empty());
 
+    // Each room is listed once however often it is entered; every entry is still told.
     auto& rooms = d.thisUnlockedRoomManager;
+    struct Listener {
+        Strings entered;
+        void On(std::string_view room) { entered.emplace_back(room); }
+    } listener;
+    const game::ThePlayerData::UnlockedRoomManager::RoomEntered hook{&listener, &Listener::On};
+    game::ThePlayerData::UnlockedRoomManager::OnRoomEntered.Add(hook);
     EXPECT_FALSE(rooms.isUnlocked("Hall"));
     rooms.Add("Hall");
-    rooms.Add("Hall");
-    EXPECT_EQ(rooms.ListUnlockedRoom, (Strings{"Hall", "Hall"}));
+    rooms.Add("Yard");
+    for (int i = 0; i < 1000; ++i) rooms.Add("Hall");
+    game::ThePlayerData::UnlockedRoomManager::OnRoomEntered.Remove(hook);
+    EXPECT_EQ(rooms.ListUnlockedRoom, (Strings{"Hall", "Yard"}));
     EXPECT_TRUE(rooms.isUnlocked("Hall"));
+    EXPECT_EQ(listener.entered.size(), 1002u);
+}
+
+// A record written while every entry was listed reads back with each room once.
+TEST(ThePlayerData, ARecordWithRepeatedRoomsKeepsEachOnce) {
+    game::ThePlayerData d;
+    d.thisUnlockedRoomManager.ListUnlockedRoom = {"Hall", "Yard", "Hall", "Hall", "Attic", "Yard"};
+    const auto read = game::PlayerDataXml::Read(game::PlayerDataXml::Write(d));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->thisUnlockedRoomManager.ListUnlockedRoom, (Strings{"Hall", "Yard", "Attic"}));
 }
 
 }  // namespace

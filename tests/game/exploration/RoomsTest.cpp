@@ -104,14 +104,24 @@ TEST_F(RoomsTest, FadingRoomsSwitchAtFullBlackAndDropLoadsMeanwhile) {
 }
 
 TEST_F(RoomsTest, LoadingTheCurrentRoomRunsTheWholeLoad) {
+    // Each entry is told (the room-unlock report); the record lists the room once.
+    struct Entries {
+        int parlor = 0;
+        void On(std::string_view room) { parlor += room == "parlor" ? 1 : 0; }
+    } entries;
+    using Rooms = game::ThePlayerData::UnlockedRoomManager;
+    const Rooms::RoomEntered hook{&entries, &Entries::On};
+    Rooms::OnRoomEntered.Add(hook);
     Enter();
     Go("parlor");
     Go("parlor");
+    Rooms::OnRoomEntered.Remove(hook);
     EXPECT_EQ(CurrentName(), "parlor");
     EXPECT_EQ(rooms->PREVIOUS_ROOM(), RoomNamed("parlor"));
+    EXPECT_EQ(entries.parlor, 2);
     EXPECT_EQ(std::count(Record().thisUnlockedRoomManager.ListUnlockedRoom.begin(),
                          Record().thisUnlockedRoomManager.ListUnlockedRoom.end(), "parlor"),
-              2);
+              1);
 }
 
 TEST_F(RoomsTest, PuzzleViewsAreNeverTheStoredRoom) {

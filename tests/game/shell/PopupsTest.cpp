@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/atomic_file.hpp"
+#include "engine/platform/data_dir.hpp"
 #include "game/shell/InfoGameLinks.hpp"
 #include "tests/game/shell/ShellFixture.hpp"
 
@@ -180,6 +182,24 @@ TEST_F(PopupsTest, ANewGameNoteResetsOnlyWhenConfirmed) {
         EXPECT_EQ(TakeSounds(),
                   std::vector<std::string>{c.confirm ? "audio/ui_click.wav" : "audio/ui_back.wav"});
     }
+}
+
+TEST_F(PopupsTest, ProgressThatCannotBeSavedIsToldOnceWithANote) {
+    ASSERT_TRUE(engine::writeFileAtomic(dataDir / "blocker", "a file"));
+    engine::setDataDir(dataDir / "blocker");
+    data->LoadPlayerData();  // the store opens in the new folder and asks for a save
+    Frames(2);
+    ASSERT_TRUE(ui->IsShowing(POP_UP::note));
+    EXPECT_EQ(note->CurrentNote(), Note::NOTE::cannot_save);
+    EXPECT_EQ(note->txtContent->text, "Your progress cannot be saved!\nThe game keeps trying.");
+    Click(note->buOK);
+    Frames(1);
+    EXPECT_FALSE(ui->IsShowing(POP_UP::note));
+
+    data->Save();
+    Frames(static_cast<int>(game::TheDataManager::kSaveRetrySeconds / 0.02) + 2);
+    EXPECT_FALSE(ui->IsShowing(POP_UP::note)) << "told once, not at every retry";
+    EXPECT_TRUE(data->IsSaveFailing());
 }
 
 TEST_F(PopupsTest, TheOtherNotesCloseOrLeadToTheShop) {
