@@ -245,6 +245,8 @@ std::string TheDataManager::WritePlayerData() {
                      savePlayerDataFile->filePath().string(), aside->string());
     }
 
+    // A folder that could not be made earlier (a file in its place, say) is made once usable.
+    engine::dataDir();
     // Serialised and sealed in memory: the record never reaches the disk unencrypted.
     std::string error;
     const bool ok = savePlayerDataFile->writeAll(PlayerDataXml::Write(PLAYER_DATA), &error);

@@ -416,6 +416,8 @@ TEST_F(DataManagerTest, AFileThatCannotBeReadGivesWayToTheLastGoodCopy) {
         played.iPlayingTime = 4;
         played.iGem = 23;
         WriteRecordFile(played);
+        // The second write keeps the first as the last good copy.
+        WriteRecordFile(played);
         std::filesystem::remove(dir / "playerdata1");
         c.put(dir / "playerdata1");
 
@@ -435,6 +437,8 @@ TEST_F(DataManagerTest, ReadOnlyFolderWithADamagedFilePlaysOnTheLastGoodCopy) {
     played.iPlayingTime = 5;
     played.iGem = 77;
     played.ListPlayerUsedItem = {"key"};
+    WriteRecordFile(played);
+    // The second write keeps the first as the last good copy.
     WriteRecordFile(played);
     std::string bytes = oldhouse_test::readText(dir_ / "playerdata1");
     bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 1);
