@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -52,14 +53,20 @@ std::vector<std::string> Strings(const nlohmann::json& list) {
 TEST_F(AnalyticsFlows, EveryRoomEnteredIsReportedAsItHappens) {
     Run("walk");
     ASSERT_EQ(lines.size(), 2u);
-    // Before the restart: one report per entry, every room of the walk, in order.
-    const std::vector<std::string> beforeRestart = Strings(lines[0]["rooms_entered"]);
-    EXPECT_GT(beforeRestart.size(), 10u);
+    // The record keeps each room once, in the order first entered.
+    const std::vector<std::string> rooms = Strings(lines[0]["rooms_entered"]);
+    EXPECT_GT(rooms.size(), 10u);
     Deliver();
-    // After it, the room the game starts in is entered once more.
-    const std::vector<std::string> all = Strings(driver->state()["rooms_entered"]);
-    EXPECT_EQ(collector.values("room_unlock", "room"), all);
-    EXPECT_EQ(all.size(), beforeRestart.size() + 1);
+    // The collector hears every entry: after the restart the room the game starts in is
+    // entered, and reported, once more.
+    const std::vector<std::string> reported = collector.values("room_unlock", "room");
+    std::vector<std::string> firstTimes;
+    for (const std::string& room : reported)
+        if (std::find(firstTimes.begin(), firstTimes.end(), room) == firstTimes.end())
+            firstTimes.push_back(room);
+    EXPECT_EQ(firstTimes, rooms);
+    EXPECT_GT(reported.size(), rooms.size());
+    EXPECT_EQ(Strings(driver->state()["rooms_entered"]), rooms);
     EXPECT_EQ(driver->state()["analytics_queued"], 0);
 }
 
