@@ -74,22 +74,23 @@ def glint(name, size, order=20):
                                         {"time": period, "color": "#ffffff00"}]}]}]}]}
 
 
-def door(name, picture_name, x, y, size, target, spec):
+def door(name, picture_name, x, y, size, target, leaf_info):
+    """A door between rooms; `leaf_info` says how its leaf looks and what opens it."""
     base = {"name": name, "position": [x, y],
             "components": [{"type": "BoxCollider2D", "size": list(size)}]}
     walk = {"goToRoom": "/Rooms/" + target, "auWalking": SND + "walk_through.wav"}
-    if spec.get("always"):
+    if leaf_info.get("always"):
         base["components"].insert(0, sprite("art/rooms/%s.png" % picture_name, -10))
         base["components"].append(dict(type="Door", isAllwayUnlock=True, **walk))
         return base
-    closed = spec.get("closed", "art/rooms/door_%s.png" % spec.get("look"))
-    opened = spec.get("open", ART + "doorway_%s.png" % spec.get("look"))
-    keys = spec.get("keys", [])
+    closed = leaf_info.get("closed", "art/rooms/door_%s.png" % leaf_info.get("look"))
+    opened = leaf_info.get("open", ART + "doorway_%s.png" % leaf_info.get("look"))
+    keys = leaf_info.get("keys", [])
     parts = []
     children = [closet("leaf", "", [picture("look", opened, -10)],
                        [picture("look", closed, -10)])]
-    if spec.get("part"):
-        path, px, py = spec["part"]
+    if leaf_info.get("part"):
+        path, px, py = leaf_info["part"]
         children.append(picture("key_part", path, -9, (px, py), active=False))
         parts = ["key_part"]
     base["components"].append(dict(
