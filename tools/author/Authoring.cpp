@@ -300,6 +300,14 @@ void RunOnScene(const engine::TypeRegistry& registry, const fs::path& root, bool
         report.errors.push_back(file + ": cannot write: " + error);
 }
 
+// Runs `step` on each scene in turn and gathers what they report.
+Report RunOnScenes(const engine::TypeRegistry& registry, const fs::path& root, bool write,
+                   const std::vector<std::string>& scenes, const SceneStep& step) {
+    Report report;
+    for (const std::string& scene : scenes) RunOnScene(registry, root, write, scene, step, report);
+    return report;
+}
+
 // Runs `change` and records each of the fields whose value differs afterwards.
 void Change(const engine::TypeRegistry& registry,
             const std::vector<std::pair<engine::Component*, std::string>>& fields,
@@ -334,51 +342,39 @@ Authoring::Authoring(const engine::TypeRegistry& registry, fs::path contentRoot,
     : registry_(registry), root_(std::move(contentRoot)), write_(write) {}
 
 Report Authoring::AutoUpdateRoomToList(const std::vector<std::string>& scenes) {
-    Report report;
-    for (const std::string& scene : scenes) {
-        RunOnScene(
-            registry_, root_, write_, scene,
-            [this](engine::World& world, SceneEdit& edit, const std::string& file,
-                   const engine::Assets& assets, Report& r) {
-                for (game::TheRoomManager* manager :
-                     world.findObjectsOfType<game::TheRoomManager>(true)) {
-                    int count = 0;
-                    Change(
-                        registry_, {{manager, "ListAllRoom"}},
-                        [&] { count = manager->AutoUpdateRoomToList(); }, edit, file, assets, r);
-                    r.lines.push_back(file + ": " + engine::scenePathOf(manager->gameObject()) +
-                                      ": Number of rooms: " + std::to_string(count));
-                }
-            },
-            report);
-    }
-    return report;
+    return RunOnScenes(
+        registry_, root_, write_, scenes,
+        [this](engine::World& world, SceneEdit& edit, const std::string& file,
+               const engine::Assets& assets, Report& r) {
+            for (game::TheRoomManager* manager :
+                 world.findObjectsOfType<game::TheRoomManager>(true)) {
+                int count = 0;
+                Change(
+                    registry_, {{manager, "ListAllRoom"}},
+                    [&] { count = manager->AutoUpdateRoomToList(); }, edit, file, assets, r);
+                r.lines.push_back(file + ": " + engine::scenePathOf(manager->gameObject()) +
+                                  ": Number of rooms: " + std::to_string(count));
+            }
+        });
 }
 
 Report Authoring::AutoGetPassword(const std::vector<std::string>& scenes) {
-    Report report;
-    for (const std::string& scene : scenes) {
-        RunOnScene(
-            registry_, root_, write_, scene,
-            [this](engine::World& world, SceneEdit& edit, const std::string& file,
-                   const engine::Assets& assets, Report& r) {
-                for (game::PuzzleRoom* room : world.findObjectsOfType<game::PuzzleRoom>(true)) {
-                    std::vector<std::pair<engine::Component*, std::string>> fields{
-                        {room, "_password"}};
-                    // Taking the puzzle also hands it the room's camera.
-                    if (auto* password = room->getComponent<game::PasswordBase>())
-                        fields.emplace_back(password, "thisRoomCamera");
-                    bool found = false;
-                    Change(
-                        registry_, fields, [&] { found = room->AutoGetPassword(); }, edit, file,
-                        assets, r);
-                    if (!found)
-                        r.lines.push_back(file + ": " + room->name() + ": Password is null!");
-                }
-            },
-            report);
-    }
-    return report;
+    return RunOnScenes(
+        registry_, root_, write_, scenes,
+        [this](engine::World& world, SceneEdit& edit, const std::string& file,
+               const engine::Assets& assets, Report& r) {
+            for (game::PuzzleRoom* room : world.findObjectsOfType<game::PuzzleRoom>(true)) {
+                std::vector<std::pair<engine::Component*, std::string>> fields{{room, "_password"}};
+                // Taking the puzzle also hands it the room's camera.
+                if (auto* password = room->getComponent<game::PasswordBase>())
+                    fields.emplace_back(password, "thisRoomCamera");
+                bool found = false;
+                Change(
+                    registry_, fields, [&] { found = room->AutoGetPassword(); }, edit, file, assets,
+                    r);
+                if (!found) r.lines.push_back(file + ": " + room->name() + ": Password is null!");
+            }
+        });
 }
 
 namespace {
@@ -397,35 +393,30 @@ std::vector<game::Closet*> KeptClosets(engine::World& world) {
 }  // namespace
 
 Report Authoring::AutoSetClosetId(const std::vector<std::string>& scenes) {
-    Report report;
-    for (const std::string& scene : scenes) {
-        RunOnScene(
-            registry_, root_, write_, scene,
-            [this](engine::World& world, SceneEdit& edit, const std::string& file,
-                   const engine::Assets& assets, Report& r) {
-                const std::vector<game::Closet*> kept = KeptClosets(world);
-                std::map<std::string, std::string> owner;  // id -> object path
-                for (game::Closet* closet : world.findObjectsOfType<game::Closet>(true)) {
-                    const bool keeps = std::find(kept.begin(), kept.end(), closet) != kept.end();
-                    const std::string id = keeps ? closet->name() : std::string();
-                    const std::string where = engine::scenePathOf(closet->gameObject());
-                    if (keeps) {
-                        if (auto [at, added] = owner.emplace(id, where); !added) {
-                            r.errors.push_back(file + ": " + where + ": the id " + id +
-                                               " is also " + at->second + "'s");
-                            continue;
-                        }
+    return RunOnScenes(
+        registry_, root_, write_, scenes,
+        [this](engine::World& world, SceneEdit& edit, const std::string& file,
+               const engine::Assets& assets, Report& r) {
+            const std::vector<game::Closet*> kept = KeptClosets(world);
+            std::map<std::string, std::string> owner;  // id -> object path
+            for (game::Closet* closet : world.findObjectsOfType<game::Closet>(true)) {
+                const bool keeps = std::find(kept.begin(), kept.end(), closet) != kept.end();
+                const std::string id = keeps ? closet->name() : std::string();
+                const std::string where = engine::scenePathOf(closet->gameObject());
+                if (keeps) {
+                    if (auto [at, added] = owner.emplace(id, where); !added) {
+                        r.errors.push_back(file + ": " + where + ": the id " + id + " is also " +
+                                           at->second + "'s");
+                        continue;
                     }
-                    Change(
-                        registry_, {{closet, "strID"}}, [&] { closet->strID = id; }, edit, file,
-                        assets, r);
                 }
-                r.lines.push_back(file + ": " + std::to_string(owner.size()) +
-                                  " closets keep their state");
-            },
-            report);
-    }
-    return report;
+                Change(
+                    registry_, {{closet, "strID"}}, [&] { closet->strID = id; }, edit, file, assets,
+                    r);
+            }
+            r.lines.push_back(file + ": " + std::to_string(owner.size()) +
+                              " closets keep their state");
+        });
 }
 
 Report Authoring::AutoSetId(const std::vector<std::string>& paths) {
