@@ -33,7 +33,9 @@ class LocalHttpServer {
     };
 
     LocalHttpServer() {
-        server_.set_logger([this](const httplib::Request& req, const httplib::Response&) {
+        // Recorded before the answer goes out (a logger runs after it), so a client that has
+        // its answer always finds its request here.
+        server_.set_post_routing_handler([this](const httplib::Request& req, httplib::Response&) {
             std::lock_guard lock(mutex_);
             received_.push_back(
                 {req.method, req.path, req.body, req.get_header_value("Content-Type")});
