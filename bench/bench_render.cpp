@@ -105,6 +105,8 @@ void BM_FrameOffscreenSoftware(benchmark::State& state) {
     OffscreenRenderer offscreen;
     for (auto _ : state) {
         scene.world->step();
+        // Every frame drawn whole, as if everything moved.
+        if (offscreen.renderer() != nullptr) offscreen.renderer()->forceRedraw();
         SDL_Surface* s = offscreen.render(*scene.world);
         if (s == nullptr) {
             state.SkipWithError("software renderer unavailable");
@@ -116,8 +118,11 @@ void BM_FrameOffscreenSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOffscreenSoftware)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same frame in a window with SDL's software renderer, presented each time (no pacing).
-void BM_FrameWindowSoftware(benchmark::State& state) {
+// The same frame in a window with SDL's software renderer (no pacing). Busy: every frame is
+// drawn whole and presented, as if everything moved. Idle: nothing moves, so a frame that
+// would look like the last is neither drawn nor presented (one in
+// SdlRenderer::kMaxIdleFrames still is); "drawn" is the share of frames that were.
+void FrameWindowSoftware(benchmark::State& state, bool idle) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
         state.SkipWithError("no DISPLAY: run under scripts/xvfb-run-tests for the window figures");
@@ -134,14 +139,21 @@ void BM_FrameWindowSoftware(benchmark::State& state) {
     }
     BusyScene scene(frontend->makeClock());
     frontend->attach(*scene.world);
+    int drawn = 0;
     for (auto _ : state) {
         frontend->beforeFrame(*scene.world);
+        if (!idle) frontend->renderer().forceRedraw();
         scene.world->step();  // draws through the frontend's renderer
-        SDL_RenderPresent(frontend->renderer().sdl());
+        if (frontend->renderer().drewLastFrame()) {
+            SDL_RenderPresent(frontend->renderer().sdl());
+            ++drawn;
+        }
     }
     ReportFrames(state, &frontend->renderer());
+    state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
     frontend->detach(*scene.world);
 }
-BENCHMARK(BM_FrameWindowSoftware)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FrameWindowSoftware, busy, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FrameWindowSoftware, idle, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

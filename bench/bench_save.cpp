@@ -153,4 +153,39 @@ BENCHMARK(BM_SerialiseAndSeal)
     ->Arg(4 << 20)
     ->Unit(benchmark::kMicrosecond);
 
+// The document alone, written and read back: where one description of the fields serves
+// both directions, this shows what it costs each.
+void BM_WriteDocument(benchmark::State& state) {
+    game::ThePlayerData d;
+    FillRecord(d, UnitsFor(static_cast<std::size_t>(state.range(0))));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string xml = game::PlayerDataXml::Write(d);
+        bytes = xml.size();
+        benchmark::DoNotOptimize(xml.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_WriteDocument)
+    ->ArgName("bytes")
+    ->Arg(8 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_ReadDocument(benchmark::State& state) {
+    game::ThePlayerData d;
+    FillRecord(d, UnitsFor(static_cast<std::size_t>(state.range(0))));
+    const std::string xml = game::PlayerDataXml::Write(d);
+    for (auto _ : state) {
+        auto back = game::PlayerDataXml::Read(xml);
+        benchmark::DoNotOptimize(back);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * xml.size()));
+}
+BENCHMARK(BM_ReadDocument)
+    ->ArgName("bytes")
+    ->Arg(8 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -9,10 +9,11 @@ Everything is synthesised: felt clicks for taps, a music-box theme on G E A C, a
 import math
 import os
 import random
-import struct
-import wave
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+from mediafile import write_wav  # noqa: E402
 RATE = 22050
 
 
@@ -67,15 +68,9 @@ def pluck(freq, seconds=1.6, decay=0.7):
 
 
 def write(path, samples, peak=0.85):
-    top = max(1e-9, max(abs(s) for s in samples))
-    scale = peak / top
     full = os.path.join(HERE, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
-    with wave.open(full, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s * scale)) * 32767)) for s in samples))
+    write_wav(full, RATE, samples, peak)
 
 
 # --- interface ------------------------------------------------------------------------------

@@ -4,8 +4,8 @@
 
 #include "engine/anim/timeline.hpp"
 #include "engine/core/component.hpp"
+#include "engine/scene/bound_event.hpp"
 #include "engine/scene/method_binding.hpp"
-#include "engine/ui/bound_event.hpp"
 
 namespace engine {
 

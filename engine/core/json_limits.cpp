@@ -41,3 +41,21 @@ std::string jsonDepthProblem(std::string_view text, int limit) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::optional<nlohmann::json> parseJsonBounded(std::string_view text, std::string* error,
+                                               int maxDepth) {
+    if (std::string deep = jsonDepthProblem(text, maxDepth); !deep.empty()) {
+        if (error) *error = std::move(deep);
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        if (error) *error = e.what();
+        return std::nullopt;
+    }
+}
+
+}  // namespace engine

@@ -481,7 +481,7 @@ void World::destroy(GameObject& object, float delaySeconds) {
     pendingObjects_.push_back(&object);
     stopRoutinesWhere([](const detail::RoutineState& s) { return s.owner->isDestroyed(); });
     for (auto& c : calls_)
-        if (c->owner->isDestroyed()) c->cancelled = true;
+        if (!c->cancelled && c->owner->isDestroyed()) c->cancelled = true;
 }
 
 void World::destroy(Component& component, float delaySeconds) {
@@ -519,6 +519,8 @@ void World::markDestroyed(GameObject& o) {
 }
 
 void World::endOfFrameDestruction() {
+    // Cancelled calls may name the objects freed below.
+    std::erase_if(calls_, [](const auto& c) { return c->cancelled; });
     for (int round = 0; round < kDestructionRounds; ++round) {
         if (pendingObjects_.empty() && pendingComponents_.empty()) break;
         hierarchyChanged();  // what is freed here must leave the frame list

@@ -224,8 +224,6 @@ class World {
     void markDestroyed(GameObject& o);
     void markDestroyed(Component& c);
     void endOfFrameDestruction();
-    bool isPendingRoot(const GameObject& o) const;
-    void freeObject(GameObject& o);
     void collectFrameList();
     void runFrame();
     template <class Fn>
@@ -255,7 +253,6 @@ class World {
 
     Scene* newScene(std::string name, bool persistent);
     void visitSubtreeSetScene(GameObject& root, Scene* scene);
-    void detachScene(Scene& s);
     GameObject& newObject(std::string name, Scene* scene, GameObject* parent);
     GameObject* cloneTree(const GameObject& templ, Scene* scene, GameObject* parent);
     std::vector<Scene*> frameOrderScenes() const;

@@ -9,9 +9,9 @@
 
 #include "engine/core/world.hpp"
 #include "engine/driver/object_paths.hpp"
+#include "engine/media/media_types.hpp"
 #include "engine/platform/data_dir.hpp"
 #include "engine/platform/reachability.hpp"
-#include "engine/render/media_types.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/scene/engine_types.hpp"
 #include "engine/scene/scene_manager.hpp"

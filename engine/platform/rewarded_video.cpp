@@ -1,7 +1,7 @@
 #include "engine/platform/rewarded_video.hpp"
 
+#include "engine/core/json_limits.hpp"
 #include "engine/platform/atomic_file.hpp"
-#include "engine/platform/json_limits.hpp"
 
 namespace engine {
 

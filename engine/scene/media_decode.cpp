@@ -1,4 +1,4 @@
-// The one translation unit that compiles the stb decoders.
+// The one translation unit that compiles the stb decoders and the JPEG encoder.
 #include "engine/scene/media_decode.hpp"
 
 #include <limits>
@@ -8,6 +8,11 @@
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #include <stb/stb_image.h>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC  // the tests' support compiles its own copy
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
 
 #include <stb/stb_vorbis.h>
 
@@ -30,6 +35,22 @@ bool decodeImage(const std::vector<std::uint8_t>& bytes, int& width, int& height
                 data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     stbi_image_free(data);
     return true;
+}
+
+std::vector<std::uint8_t> encodeJpeg(int width, int height, const std::vector<std::uint8_t>& rgba,
+                                     int quality) {
+    std::vector<std::uint8_t> out;
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        return out;
+    const auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* first = static_cast<const std::uint8_t*>(data);
+        bytes->insert(bytes->end(), first, first + size);
+    };
+    if (stbi_write_jpg_to_func(append, &out, width, height, 4, rgba.data(), quality) == 0)
+        out.clear();
+    return out;
 }
 
 bool readOggInfo(const std::filesystem::path& file, float& seconds, int& channels, int& frequency,

@@ -594,6 +594,16 @@ class EnumType final : public ValueType {
     void read(void* v, const Json& j, const JsonPointer& at, ReadContext& ctx) const override {
         const EnumInfo* e = ctx.registry.findEnum(type);
         if (e == nullptr) return ctx.error(at, "enumeration type is not registered");
+        // A value without a name is written as its number (the numbers are fixed): read
+        // that back. A value with a name is spelt only by its name.
+        if (j.is_number_integer()) {
+            using U = std::underlying_type_t<E>;
+            const auto raw = j.get<std::int64_t>();
+            if (e->nameOf(raw) == nullptr && std::in_range<U>(raw)) {
+                *static_cast<E*>(v) = static_cast<E>(static_cast<U>(raw));
+                return;
+            }
+        }
         if (!j.is_string())
             return ctx.error(at, "expected a value name of " + e->name + " (" + e->valueList() +
                                      "), got " + jsonKind(j));

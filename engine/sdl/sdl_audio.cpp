@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/scene/assets.hpp"
+#include "engine/sdl/quiet_stderr.hpp"
 
 namespace engine {
 
@@ -37,10 +38,20 @@ bool SdlAudio::open() {
         }
         return false;
     };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent("audio");
+    int initialised = 0;
+    int opened = 0;
+    {
+        // The sound library's own complaints; the game says once what it does about them.
+        QuietStderr quiet;
+        initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
+        if (initialised == 0) {
+            Mix_Init(MIX_INIT_OGG);
+            opened = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024);
+        }
+    }
+    if (initialised != 0) return silent("audio");
     initialisedSubsystem_ = true;
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (opened != 0) {
         close();
         return silent("mixer");
     }

@@ -2,11 +2,26 @@
 
 namespace engine {
 
+SDL_Rect EventSpace::gameArea() const {
+    if (view.w > 0 && view.h > 0) return view;
+    return {0, 0, pixelW, pixelH};
+}
+
 Vec2 EventSpace::toScreen(float wx, float wy) const {
     const float sx = windowW > 0 ? static_cast<float>(pixelW) / static_cast<float>(windowW) : 1.0f;
     const float sy = windowH > 0 ? static_cast<float>(pixelH) / static_cast<float>(windowH) : 1.0f;
+    const SDL_Rect area = gameArea();
     // Row 0 of the window is the top; row 0 of the screen is the bottom.
-    return {wx * sx, static_cast<float>(pixelH) - 1.0f - wy * sy};
+    return {wx * sx - static_cast<float>(area.x),
+            static_cast<float>(area.h) - 1.0f - (wy * sy - static_cast<float>(area.y))};
+}
+
+SDL_Rect letterboxFor(int pixelW, int pixelH) {
+    if (pixelW <= 0 || pixelH <= 0 ||
+        static_cast<long>(pixelW) * 3 >= static_cast<long>(pixelH) * 4)
+        return {0, 0, pixelW, pixelH};
+    const int h = static_cast<int>(static_cast<long>(pixelW) * 3 / 4);
+    return {0, (pixelH - h) / 2, pixelW, h};
 }
 
 Vec2 EventSpace::touchToScreen(float nx, float ny) const {

@@ -16,11 +16,21 @@ struct EventSpace {
     int windowH = 720;
     int pixelW = 1280;
     int pixelH = 720;
+    // Where the game is drawn inside the drawable, origin top-left; an empty one is all of it.
+    SDL_Rect view{0, 0, 0, 0};
+
+    // The game's own area: the view, or the whole drawable.
+    SDL_Rect gameArea() const;
 
     Vec2 toScreen(float wx, float wy) const;
     // Touch coordinates come normalised to [0, 1], origin top-left.
     Vec2 touchToScreen(float nx, float ny) const;
 };
+
+// The game's area in a drawable of that size: all of it at 4:3 or wider; in a narrower one
+// (a portrait window) the widest 4:3 band across its middle, so the game stays whole and in
+// reach rather than laid out for a shape it was never made for.
+SDL_Rect letterboxFor(int pixelW, int pixelH);
 
 // What an event means to the app rather than to the game's input.
 enum class AppAction {

@@ -3,9 +3,11 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdlib>
+
 #include <thread>
 
 #include "engine/core/world.hpp"
+#include "engine/sdl/quiet_stderr.hpp"
 #include "engine/sdl/sdl_audio.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 
@@ -71,12 +73,38 @@ SDL_Renderer* makeRenderer(SDL_Window* window) {
     return renderer;
 }
 
+std::string CurrentVideoDriver() {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name != nullptr ? name : "";
+}
+
 }  // namespace
 
+bool IsInvisibleVideoDriver(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
 std::unique_ptr<SdlFrontend> SdlFrontend::create(const AppOptions& options, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    int initialised = 0;
+    {
+        // A display server that is not running is said below, in the game's own words.
+        QuietStderr quiet;
+        initialised = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    }
+    if (initialised != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;
+    }
+    // Without a display SDL falls back to drivers that draw where nobody sees: a player would watch
+    // nothing while the game runs on. Only asked for by name (SDL_VIDEODRIVER) are they used.
+    if (const std::string driver = CurrentVideoDriver(); IsInvisibleVideoDriver(driver)) {
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if (asked == nullptr || driver != asked) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+            error = "no display (set DISPLAY or WAYLAND_DISPLAY; only SDL's '" + driver +
+                    "' video driver is available)";
+            return nullptr;
+        }
     }
     std::unique_ptr<SdlFrontend> f(new SdlFrontend());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -98,8 +126,8 @@ std::unique_ptr<SdlFrontend> SdlFrontend::create(const AppOptions& options, std:
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(f->sdlRenderer_, &info) == 0) {
         f->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        spdlog::info("window {}x{}, renderer {}{}", options.screenW, options.screenH, info.name,
-                     f->vsync_ ? " with vsync" : "");
+        spdlog::info("window {}x{} ({}), renderer {}{}", options.screenW, options.screenH,
+                     CurrentVideoDriver(), info.name, f->vsync_ ? " with vsync" : "");
     }
     f->drawer_ = std::make_unique<SdlRenderer>(f->sdlRenderer_);
     f->audio_ = std::make_unique<SdlAudio>();
@@ -122,6 +150,8 @@ std::unique_ptr<Clock> SdlFrontend::makeClock() {
 void SdlFrontend::attach(World& world) {
     syncScreenSize(world);
     world.setRenderer([this](World& w) {
+        // A screenshot wants this frame's own pixels, not what the window kept.
+        if (!pendingShots_.empty()) drawer_->forceRedraw();
         drawer_->draw(w);
         savePendingShots();
     });
@@ -162,19 +192,28 @@ EventSpace SdlFrontend::eventSpace() const {
         s.pixelW = s.windowW;
         s.pixelH = s.windowH;
     }
+    s.view = letterboxFor(s.pixelW, s.pixelH);
     return s;
 }
 
 void SdlFrontend::syncScreenSize(World& world) {
     const EventSpace s = eventSpace();
-    if (s.pixelW != world.screen().width() || s.pixelH != world.screen().height())
-        world.screen().setSize(s.pixelW, s.pixelH);
+    const SDL_Rect area = s.gameArea();
+    drawer_->setGameArea(area);
+    if (area.w != world.screen().width() || area.h != world.screen().height())
+        world.screen().setSize(area.w, area.h);
 }
 
 void SdlFrontend::beforeFrame(World& world) {
     const EventSpace space = eventSpace();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // What the window showed may be gone (uncovered, shown again, its pixels resized).
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                              event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                              event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            drawer_->forceRedraw();
         switch (translateEvent(event, space, world.input())) {
             case AppAction::Quit:
                 quit_ = true;
@@ -209,11 +248,13 @@ void SdlFrontend::beforeFrame(World& world) {
 }
 
 void SdlFrontend::afterFrame(World& world) {
-    SDL_RenderPresent(sdlRenderer_);
-    pace(world);
+    // A frame that would look like the last one was not drawn: the window keeps showing it.
+    const bool presented = drawer_->drewLastFrame();
+    if (presented) SDL_RenderPresent(sdlRenderer_);
+    pace(world, presented);
 }
 
-void SdlFrontend::pace(const World& world) {
+void SdlFrontend::pace(const World& world, bool presented) {
     int fps = world.time().targetFrameRate();
     if (fps <= 0) fps = kDefaultFrameRate;
     using clock = std::chrono::steady_clock;
@@ -223,7 +264,7 @@ void SdlFrontend::pace(const World& world) {
     const auto now = clock::now();
     // With vsync the present has already waited for the display; sleep only what a display
     // much faster than the target frame rate leaves over.
-    if (vsync_ && nextFrame_ < now + period / 4) {
+    if (vsync_ && presented && nextFrame_ < now + period / 4) {
         nextFrame_ = now;
         return;
     }

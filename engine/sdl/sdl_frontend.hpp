@@ -26,6 +26,8 @@ enum class RendererChoice { automatic, opengl, software };
 std::optional<RendererChoice> parseRendererChoice(std::string_view setting);
 // Whether an OpenGL renderer string names a rasteriser that runs on the CPU.
 bool isSoftwareRasteriser(std::string_view glRenderer);
+// Whether SDL's video driver of that name shows nothing to anyone (offscreen, dummy).
+bool IsInvisibleVideoDriver(std::string_view driver);
 
 // The game in a window: a resizable landscape window (F11 toggles fullscreen), drawn through
 // SDL_Renderer, heard through SDL_mixer, paced to the target frame rate, keeping the screen
@@ -57,7 +59,7 @@ class SdlFrontend final : public Frontend {
     SdlFrontend() = default;
     EventSpace eventSpace() const;
     void syncScreenSize(World& world);
-    void pace(const World& world);
+    void pace(const World& world, bool presented);
     void savePendingShots();
 
     SDL_Window* window_ = nullptr;

@@ -13,10 +13,11 @@
 
 #include "engine/core/camera.hpp"
 #include "engine/core/world.hpp"
+#include "engine/media/render_list.hpp"
 #include "engine/render/line_renderer.hpp"
-#include "engine/render/render_list.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/sdl/frame_signature.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 
@@ -57,6 +58,7 @@ std::filesystem::path SdlRenderer::defaultFontFile() {
 }
 
 void SdlRenderer::clearCaches() {
+    forceRedraw_ = true;
     for (auto& [sprite, texture] : sprites_) SDL_DestroyTexture(texture);
     sprites_.clear();
     for (auto& [text, entry] : texts_)
@@ -68,21 +70,35 @@ void SdlRenderer::clearCaches() {
 }
 
 void SdlRenderer::draw(World& world) {
+    RenderFrame frame = BuildRenderFrame(world);
+    const std::uint64_t signature =
+        FrameSignature(frame, world.screen().width(), world.screen().height());
+    if (!forceRedraw_ && signature == lastSignature_ && idleFrames_ < kMaxIdleFrames) {
+        ++idleFrames_;
+        drewLastFrame_ = false;
+        return;
+    }
+    forceRedraw_ = false;
+    lastSignature_ = signature;
+    idleFrames_ = 0;
+    drewLastFrame_ = true;
     ++frame_;
     stats_ = {};
     screenH_ = world.screen().height();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    // What no camera covers is black.
+    // What no camera covers is black, the bars beside the game's area too.
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    SDL_RenderSetViewport(renderer_, area_.w > 0 && area_.h > 0 ? &area_ : nullptr);
 
-    RenderFrame frame = BuildRenderFrame(world);
     for (const CameraPass& pass : frame.passes) {
         ++stats_.cameras;
         if (pass.camera->clearsBackground) {
             SDL_Color bg = sdlColor(pass.camera->backgroundColor);
             SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-            SDL_RenderClear(renderer_);
+            // A clear would ignore the game's area; a fill keeps inside it.
+            SDL_RenderFillRect(renderer_, nullptr);
         }
         for (const DrawItem& item : pass.items) {
             switch (item.kind) {
@@ -395,8 +411,12 @@ SDL_Surface* SdlRenderer::readPixels() const {
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (s == nullptr) return nullptr;
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) !=
-        0) {
+    // The whole window, bars and all, as the player sees it: SDL reads inside the viewport.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const int read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
+    SDL_RenderSetViewport(renderer_, area_.w > 0 && area_.h > 0 ? &area_ : nullptr);
+    if (read != 0) {
         SDL_FreeSurface(s);
         return nullptr;
     }

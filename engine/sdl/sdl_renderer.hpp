@@ -1,7 +1,9 @@
 #pragma once
 
 #include <SDL.h>
+
 #include <SDL_ttf.h>
+#include <cstdint>
 
 #include <filesystem>
 #include <map>
@@ -35,7 +37,23 @@ class SdlRenderer {
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+    // Draws the frame, unless it would look exactly like the last one drawn (nothing moved
+    // or changed): then the target keeps the last frame's pixels and nothing is drawn. At
+    // least every kMaxIdleFrames frames (two seconds at 60 a second) it draws anyway, should
+    // something change that the summary does not see.
     void draw(World& world);
+    // The next draw draws whatever it finds (the window was uncovered or resized, a
+    // screenshot wants fresh pixels).
+    void forceRedraw() { forceRedraw_ = true; }
+    // Whether the last draw drew (and so whether a window has a frame to present).
+    bool drewLastFrame() const { return drewLastFrame_; }
+    static constexpr int kMaxIdleFrames = 120;
+    // Where in the drawable the game goes (the rest stays black); empty: all of it.
+    void setGameArea(SDL_Rect area) {
+        if (area.x != area_.x || area.y != area_.y || area.w != area_.w || area.h != area_.h)
+            forceRedraw_ = true;
+        area_ = area;
+    }
     // What was drawn, as a new RGBA surface the caller frees; null on failure.
     SDL_Surface* readPixels() const;
     // Frees every texture and font (a new world brings new assets).
@@ -57,6 +75,13 @@ class SdlRenderer {
     static std::filesystem::path defaultFontFile();
 
   private:
+    std::uint64_t lastSignature_ = 0;
+    bool forceRedraw_ = true;
+    bool drewLastFrame_ = false;
+    int idleFrames_ = 0;
+
+    SDL_Rect area_{0, 0, 0, 0};
+
     struct TextEntry {
         Handle<Text> text;
         std::string content;

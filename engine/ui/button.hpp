@@ -3,7 +3,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
-#include "engine/ui/bound_event.hpp"
+#include "engine/scene/bound_event.hpp"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
-#include "engine/render/sorting_layers.hpp"
+#include "engine/core/sorting_layers.hpp"
 #include "engine/ui/rect_layout.hpp"
 
 namespace engine {

@@ -72,4 +72,15 @@ bool IsPointerOverUI(World& world) {
     return IsPointerOverUI(world, world.input().pointerPosition());
 }
 
+bool IsTapEndOverUI(World& world) {
+    const Input& input = world.input();
+    if (input.touchCount() > 0 && input.touch(0).phase == TouchPhase::Ended)
+        return IsPointerOverUI(world, input.touch(0).position);
+    return IsPointerOverUI(world);
+}
+
+bool IsTapOverUI(World& world) {
+    return IsTapEndOverUI(world) || IsPointerOverUI(world, world.input().pressPosition());
+}
+
 }  // namespace engine

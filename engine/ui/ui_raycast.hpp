@@ -22,5 +22,10 @@ Graphic* UiRaycast(World& world, Vec2 screenPoint);
 bool IsPointerOverUI(World& world, Vec2 screenPoint);
 // At the pointer's current position.
 bool IsPointerOverUI(World& world);
+// Where a tap lands: the first touch when it has just ended (a touch screen moves no pointer),
+// else the pointer.
+bool IsTapEndOverUI(World& world);
+// The tap ending now was pressed or is released over the interface.
+bool IsTapOverUI(World& world);
 
 }  // namespace engine

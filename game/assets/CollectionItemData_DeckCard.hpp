@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/assets/CollectionItemData.hpp"
 #include "game/core/TheEnumManager.hpp"
-#include "game/items/CollectionItemData.hpp"
 
 namespace game {
 

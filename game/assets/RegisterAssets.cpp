@@ -1,13 +1,13 @@
 #include "game/assets/RegisterAssets.hpp"
 
+#include "game/assets/CollectionItemData.hpp"
+#include "game/assets/CollectionItemDataReflect.hpp"
 #include "game/assets/CollectionItemData_DeckCard.hpp"
 #include "game/assets/GoldOfferConfig.hpp"
 #include "game/assets/HintData.hpp"
+#include "game/assets/InfoGame.hpp"
 #include "game/assets/ValueCodecs.hpp"
 #include "game/core/TheEnumManager.hpp"
-#include "game/data/InfoGame.hpp"
-#include "game/items/CollectionItemData.hpp"
-#include "game/items/CollectionItemDataReflect.hpp"
 
 namespace game {
 

@@ -13,7 +13,8 @@ namespace game {
 // scene's objects and proves the house can always be finished. The game never reads them.
 //
 // Fields are named by their field paths as scene files write them
-// ("thisKeyManager.ARRAY_COLLECTION_ITEM_DATA"); an item field may hold one item or a list.
+// ("thisKeyManager.ARRAY_COLLECTION_ITEM_DATA"); an item field may hold one item or a list,
+// and "LIST[].field" names that field in every record of the list LIST.
 // A condition added after a clause belongs to that clause.
 struct HouseRule {
     enum class Role {

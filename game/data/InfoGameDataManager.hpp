@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/handle.hpp"
+#include "game/assets/InfoGame.hpp"
 #include "game/core/TheEnumManager.hpp"
 #include "game/core/TheGeneric.hpp"
-#include "game/data/InfoGame.hpp"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <pugixml.hpp>
+#include <utility>
 
 namespace game {
 
@@ -19,8 +20,6 @@ std::string_view trim(std::string_view text) {
     while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
     return text;
 }
-
-// --- writing ---
 
 // Writes the document straight into one string, as pugixml lays it out with two-space indents
 // (a test holds the two to the same bytes): building a node tree first and copying it out
@@ -145,36 +144,99 @@ class XmlOut {
     bool open_ = false;
 };
 
-// Enough room for the whole document in one allocation, for records of any size.
-template <class Strings>
-std::size_t text_size(const Strings& list) {
-    std::size_t size = 0;
-    for (const std::string& entry : list) size += entry.size() + 32;
-    return size;
-}
+// The document is described once, by Sync below, over three archives with the same
+// operations: the Sizer adds up how long the document may get, the Writer appends elements
+// from a const record, and the Reader fills a record from the elements present (what is
+// missing keeps its default, what is unknown is skipped).
 
-// --- reading ---
+// Room for the whole document in one allocation, for records of any size.
+class Sizer {
+  public:
+    std::size_t total() const { return total_; }
+
+    template <class Value>
+    void value(const char* name, const Value&) {
+        element(name, 32);
+    }
+    void value(const char* name, const std::string& value) { element(name, value.size()); }
+    void value(const char* name, const std::optional<std::string>& value) {
+        if (value) element(name, value->size());
+    }
+    template <class Strings>
+    void strings(const char* name, const Strings& list) {
+        element(name, 0);
+        for (const std::string& entry : list) total_ += entry.size() + 32 + depth_ * 2;
+    }
+    template <class Body>
+    void child(const char* name, Body body) {
+        element(name, 0);
+        ++depth_;
+        body();
+        --depth_;
+    }
+    template <class List, class Body>
+    void list(const char* name, const char* item, const List& list, Body body) {
+        child(name, [&] {
+            for (const auto& entry : list) child(item, [&] { body(entry); });
+        });
+    }
+
+  private:
+    void element(const char* name, std::size_t text) {
+        total_ += 2 * std::strlen(name) + text + 8 + depth_ * 2;
+    }
+
+    std::size_t total_ = 0;
+    std::size_t depth_ = 1;
+};
+
+class Writer {
+  public:
+    explicit Writer(XmlOut& out) : out_(out) {}
+
+    void value(const char* name, int value) { out_.number(name, value); }
+    void value(const char* name, const engine::SafeInt& value) {
+        out_.number(name, static_cast<int>(value));
+    }
+    void value(const char* name, bool value) { out_.boolean(name, value); }
+    void value(const char* name, float value) {
+        out_.text(name, PlayerDataXml::FormatFloat(value));
+    }
+    void value(const char* name, const std::string& value) { out_.text(name, value); }
+    // An absent string is left out of the document.
+    void value(const char* name, const std::optional<std::string>& value) {
+        if (value) out_.text(name, *value);
+    }
+    template <class Strings>
+    void strings(const char* name, const Strings& list) {
+        out_.strings(name, list);
+    }
+    template <class Body>
+    void child(const char* name, Body body) {
+        out_.open(name);
+        body();
+        out_.close(name);
+    }
+    // One element `item` per entry of `list`, inside the element `name`.
+    template <class List, class Body>
+    void list(const char* name, const char* item, const List& list, Body body) {
+        child(name, [&] {
+            for (const auto& entry : list) child(item, [&] { body(entry); });
+        });
+    }
+
+  private:
+    XmlOut& out_;
+};
 
 class Reader {
   public:
-    explicit Reader(std::string* error) : error_(error) {}
+    Reader(pugi::xml_node root, std::string* error) : node_(root), error_(error) {}
 
     bool failed() const { return failed_; }
 
-    void fail(const std::string& what) {
-        if (!failed_ && error_ != nullptr) *error_ = what;
-        failed_ = true;
-    }
-
-    static std::string_view text_of(pugi::xml_node node) { return node.text().get(); }
-
-    static bool is_nil(pugi::xml_node node) {
-        const char* nil = node.attribute("xsi:nil").value();
-        return std::strcmp(nil, "true") == 0 || std::strcmp(nil, "1") == 0;
-    }
-
-    void read_int(pugi::xml_node parent, const char* name, int& out) {
-        const pugi::xml_node node = parent.child(name);
+    void value(const char* name, int& out) {
+        const pugi::xml_node node = node_.child(name);
         if (!node) return;
         std::string_view text = trim(text_of(node));
         if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -187,14 +249,14 @@ class Reader {
         out = value;
     }
 
-    void read_int(pugi::xml_node parent, const char* name, engine::SafeInt& out) {
+    void value(const char* name, engine::SafeInt& out) {
         int value = out;
-        read_int(parent, name, value);
+        this->value(name, value);
         out = value;
     }
 
-    void read_bool(pugi::xml_node parent, const char* name, bool& out) {
-        const pugi::xml_node node = parent.child(name);
+    void value(const char* name, bool& out) {
+        const pugi::xml_node node = node_.child(name);
         if (!node) return;
         const std::string_view text = trim(text_of(node));
         if (text == "true" || text == "1") {
@@ -206,8 +268,8 @@ class Reader {
         }
     }
 
-    void read_float(pugi::xml_node parent, const char* name, float& out) {
-        const pugi::xml_node node = parent.child(name);
+    void value(const char* name, float& out) {
+        const pugi::xml_node node = node_.child(name);
         if (!node) return;
         if (const auto value = PlayerDataXml::ParseFloat(text_of(node))) {
             out = *value;
@@ -216,14 +278,13 @@ class Reader {
         }
     }
 
-    static void read_string(pugi::xml_node parent, const char* name, std::string& out) {
-        const pugi::xml_node node = parent.child(name);
+    void value(const char* name, std::string& out) {
+        const pugi::xml_node node = node_.child(name);
         if (node) out = is_nil(node) ? std::string() : std::string(text_of(node));
     }
 
-    static void read_string(pugi::xml_node parent, const char* name,
-                            std::optional<std::string>& out) {
-        const pugi::xml_node node = parent.child(name);
+    void value(const char* name, std::optional<std::string>& out) {
+        const pugi::xml_node node = node_.child(name);
         if (!node) return;
         if (is_nil(node)) {
             out.reset();
@@ -232,9 +293,8 @@ class Reader {
         }
     }
 
-    static void read_strings(pugi::xml_node parent, const char* name,
-                             std::vector<std::string>& out) {
-        const pugi::xml_node node = parent.child(name);
+    void strings(const char* name, std::vector<std::string>& out) {
+        const pugi::xml_node node = node_.child(name);
         if (!node) return;
         out.clear();
         for (const pugi::xml_node entry : node.children("string")) {
@@ -243,9 +303,8 @@ class Reader {
     }
 
     template <std::size_t N>
-    static void read_strings(pugi::xml_node parent, const char* name,
-                             std::array<std::string, N>& out) {
-        const pugi::xml_node node = parent.child(name);
+    void strings(const char* name, std::array<std::string, N>& out) {
+        const pugi::xml_node node = node_.child(name);
         if (!node) return;
         out = {};
         std::size_t i = 0;
@@ -255,10 +314,88 @@ class Reader {
         }
     }
 
+    template <class Body>
+    void child(const char* name, Body body) {
+        const pugi::xml_node node = node_.child(name);
+        if (!node) return;
+        const pugi::xml_node outer = std::exchange(node_, node);
+        body();
+        node_ = outer;
+    }
+
+    // Appends an entry for each element `item` inside the element `name`.
+    template <class List, class Body>
+    void list(const char* name, const char* item, List& list, Body body) {
+        const pugi::xml_node node = node_.child(name);
+        if (!node) return;
+        const pugi::xml_node outer = node_;
+        for (const pugi::xml_node element : node.children(item)) {
+            typename List::value_type entry;
+            node_ = element;
+            body(entry);
+            list.push_back(std::move(entry));
+        }
+        node_ = outer;
+    }
+
   private:
+    static std::string_view text_of(pugi::xml_node node) { return node.text().get(); }
+
+    static bool is_nil(pugi::xml_node node) {
+        const char* nil = node.attribute("xsi:nil").value();
+        return std::strcmp(nil, "true") == 0 || std::strcmp(nil, "1") == 0;
+    }
+
+    void fail(const std::string& what) {
+        if (!failed_ && error_ != nullptr) *error_ = what;
+        failed_ = true;
+    }
+
+    pugi::xml_node node_;  // the element whose children are read
     std::string* error_;
     bool failed_ = false;
 };
+
+// The document: one element per field, in field order. `Data` is ThePlayerData for reading
+// and const ThePlayerData for sizing and writing.
+template <class Archive, class Data>
+void Sync(Archive& a, Data& d) {
+    a.value("iPlayingTime", d.iPlayingTime);
+    a.value("isAutoSave", d.isAutoSave);
+    a.value("bSoundMuted", d.bSoundMuted);
+    a.value("bMusicMuted", d.bMusicMuted);
+    a.value("isVibration", d.isVibration);
+    a.value("isStatingGameGift", d.isStatingGameGift);
+    a.value("strPLAYER_NAME", d.strPLAYER_NAME);
+    a.value("strPlayerCountry", d.strPlayerCountry);
+    a.value("iGem", d.iGem);
+    a.value("iCurrentRoom", d.iCurrentRoom);
+    a.value("iPlayerScore", d.iPlayerScore);
+    a.value("isCompletedGame", d.isCompletedGame);
+    a.value("iCurrentLevel", d.iCurrentLevel);
+    a.strings("ListPlayerCollectionItem", d.ListPlayerCollectionItem);
+    a.strings("ListPlayerUsedItem", d.ListPlayerUsedItem);
+    a.child("thisTheStatusOfPuzzles", [&] {
+        a.strings("ListUnlockedPuzzleID", d.thisTheStatusOfPuzzles.ListUnlockedPuzzleID);
+    });
+    a.child("thisRoomChacterPos", [&] {
+        a.list("LIST_POS", "CharacterPos", d.thisRoomChacterPos.LIST_POS, [&](auto& entry) {
+            a.value("iRoomIndex", entry.iRoomIndex);
+            a.child("vCharacterPos", [&] {
+                a.value("x", entry.vCharacterPos.x);
+                a.value("y", entry.vCharacterPos.y);
+            });
+        });
+    });
+    a.child("thisTheShowedHint", [&] {
+        a.strings("LIST_SHOWED_HINT", d.thisTheShowedHint.LIST_SHOWED_HINT);
+        a.strings("LIST_SKIP_HINT", d.thisTheShowedHint.LIST_SKIP_HINT);
+    });
+    a.child("thisStringData",
+            [&] { a.strings("ListPuzzle24GemID", d.thisStringData.ListPuzzle24GemID); });
+    a.child("thisUnlockedRoomManager",
+            [&] { a.strings("ListUnlockedRoom", d.thisUnlockedRoomManager.ListUnlockedRoom); });
+}
 
 }  // namespace
 
@@ -287,65 +424,15 @@ std::optional<float> PlayerDataXml::ParseFloat(std::string_view _text) {
 }
 
 std::string PlayerDataXml::Write(const ThePlayerData& _data) {
-    const auto& puzzles = _data.thisTheStatusOfPuzzles.ListUnlockedPuzzleID;
-    const auto& positions = _data.thisRoomChacterPos.LIST_POS;
-    const auto& hints = _data.thisTheShowedHint;
-    const auto& gems = _data.thisStringData.ListPuzzle24GemID;
-    const auto& rooms = _data.thisUnlockedRoomManager.ListUnlockedRoom;
-    XmlOut x(2048 + _data.strPLAYER_NAME.size() + _data.strPlayerCountry.value_or("").size() +
-             text_size(_data.ListPlayerCollectionItem) + text_size(_data.ListPlayerUsedItem) +
-             text_size(puzzles) + positions.size() * 160 + text_size(hints.LIST_SHOWED_HINT) +
-             text_size(hints.LIST_SKIP_HINT) + text_size(gems) + text_size(rooms));
-
+    Sizer size;
+    Sync(size, _data);
+    XmlOut x(256 + size.total());
     x.declaration();
     x.open(kRoot,
            " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
            " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"");
-    x.number("iPlayingTime", _data.iPlayingTime);
-    x.boolean("isAutoSave", _data.isAutoSave);
-    x.boolean("bSoundMuted", _data.bSoundMuted);
-    x.boolean("bMusicMuted", _data.bMusicMuted);
-    x.boolean("isVibration", _data.isVibration);
-    x.boolean("isStatingGameGift", _data.isStatingGameGift);
-    x.text("strPLAYER_NAME", _data.strPLAYER_NAME);
-    if (_data.strPlayerCountry) x.text("strPlayerCountry", *_data.strPlayerCountry);
-    x.number("iGem", _data.iGem);
-    x.number("iCurrentRoom", _data.iCurrentRoom);
-    x.number("iPlayerScore", _data.iPlayerScore);
-    x.boolean("isCompletedGame", _data.isCompletedGame);
-    x.number("iCurrentLevel", _data.iCurrentLevel);
-    x.strings("ListPlayerCollectionItem", _data.ListPlayerCollectionItem);
-    x.strings("ListPlayerUsedItem", _data.ListPlayerUsedItem);
-
-    x.open("thisTheStatusOfPuzzles");
-    x.strings("ListUnlockedPuzzleID", puzzles);
-    x.close("thisTheStatusOfPuzzles");
-
-    x.open("thisRoomChacterPos");
-    x.open("LIST_POS");
-    for (const auto& entry : positions) {
-        x.open("CharacterPos");
-        x.number("iRoomIndex", entry.iRoomIndex);
-        x.open("vCharacterPos");
-        x.text("x", FormatFloat(entry.vCharacterPos.x));
-        x.text("y", FormatFloat(entry.vCharacterPos.y));
-        x.close("vCharacterPos");
-        x.close("CharacterPos");
-    }
-    x.close("LIST_POS");
-    x.close("thisRoomChacterPos");
-
-    x.open("thisTheShowedHint");
-    x.strings("LIST_SHOWED_HINT", hints.LIST_SHOWED_HINT);
-    x.strings("LIST_SKIP_HINT", hints.LIST_SKIP_HINT);
-    x.close("thisTheShowedHint");
-
-    x.open("thisStringData");
-    x.strings("ListPuzzle24GemID", gems);
-    x.close("thisStringData");
-    x.open("thisUnlockedRoomManager");
-    x.strings("ListUnlockedRoom", rooms);
-    x.close("thisUnlockedRoomManager");
+    Writer writer(x);
+    Sync(writer, _data);
     x.close(kRoot);
     return x.take();
 }
@@ -370,49 +457,9 @@ std::optional<ThePlayerData> PlayerDataXml::Read(std::string_view _xml, std::str
     }
 
     ThePlayerData data;
-    Reader r(_error);
-    r.read_int(root, "iPlayingTime", data.iPlayingTime);
-    r.read_bool(root, "isAutoSave", data.isAutoSave);
-    r.read_bool(root, "bSoundMuted", data.bSoundMuted);
-    r.read_bool(root, "bMusicMuted", data.bMusicMuted);
-    r.read_bool(root, "isVibration", data.isVibration);
-    r.read_bool(root, "isStatingGameGift", data.isStatingGameGift);
-    Reader::read_string(root, "strPLAYER_NAME", data.strPLAYER_NAME);
-    Reader::read_string(root, "strPlayerCountry", data.strPlayerCountry);
-    r.read_int(root, "iGem", data.iGem);
-    r.read_int(root, "iCurrentRoom", data.iCurrentRoom);
-    r.read_int(root, "iPlayerScore", data.iPlayerScore);
-    r.read_bool(root, "isCompletedGame", data.isCompletedGame);
-    r.read_int(root, "iCurrentLevel", data.iCurrentLevel);
-    Reader::read_strings(root, "ListPlayerCollectionItem", data.ListPlayerCollectionItem);
-    Reader::read_strings(root, "ListPlayerUsedItem", data.ListPlayerUsedItem);
-
-    if (const pugi::xml_node puzzles = root.child("thisTheStatusOfPuzzles")) {
-        Reader::read_strings(puzzles, "ListUnlockedPuzzleID",
-                             data.thisTheStatusOfPuzzles.ListUnlockedPuzzleID);
-    }
-    if (const pugi::xml_node list = root.child("thisRoomChacterPos").child("LIST_POS")) {
-        for (const pugi::xml_node node : list.children("CharacterPos")) {
-            ThePlayerData::TheRoomCharacterPos::CharacterPos entry;
-            r.read_int(node, "iRoomIndex", entry.iRoomIndex);
-            const pugi::xml_node v = node.child("vCharacterPos");
-            r.read_float(v, "x", entry.vCharacterPos.x);
-            r.read_float(v, "y", entry.vCharacterPos.y);
-            data.thisRoomChacterPos.LIST_POS.push_back(entry);
-        }
-    }
-    if (const pugi::xml_node hints = root.child("thisTheShowedHint")) {
-        Reader::read_strings(hints, "LIST_SHOWED_HINT", data.thisTheShowedHint.LIST_SHOWED_HINT);
-        Reader::read_strings(hints, "LIST_SKIP_HINT", data.thisTheShowedHint.LIST_SKIP_HINT);
-    }
-    if (const pugi::xml_node strings = root.child("thisStringData")) {
-        Reader::read_strings(strings, "ListPuzzle24GemID", data.thisStringData.ListPuzzle24GemID);
-    }
-    if (const pugi::xml_node rooms = root.child("thisUnlockedRoomManager")) {
-        Reader::read_strings(rooms, "ListUnlockedRoom",
-                             data.thisUnlockedRoomManager.ListUnlockedRoom);
-        data.thisUnlockedRoomManager.RemoveRepeats();
-    }
+    Reader r(root, _error);
+    Sync(r, data);
+    data.thisUnlockedRoomManager.RemoveRepeats();
 
     if (r.failed()) return std::nullopt;
     return data;

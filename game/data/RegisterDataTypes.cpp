@@ -6,7 +6,6 @@
 namespace game {
 
 void RegisterDataTypes(engine::TypeRegistry& r) {
-    if (r.find<TheDataManager>() != nullptr) return;
     using Records = InfoGameDataManager;
     r.enumeration<TheDataManager::MODE>(
         "TheDataManager::MODE",

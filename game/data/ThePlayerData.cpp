@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "game/analytics/TheAnalyticsManager.hpp"
+#include "game/assets/CollectionItemData.hpp"
 #include "game/data/TheDataManager.hpp"
-#include "game/items/CollectionItemData.hpp"
 
 namespace game {
 

@@ -12,6 +12,8 @@
 #include "game/analytics/TheAnalyticsManager.hpp"
 #include "game/core/TheEventManager.hpp"
 #include "game/data/TheDataManager.hpp"
+#include "game/economy/RewardedVideo.hpp"
+#include "game/economy/WatchAdForGold.hpp"
 #include "game/shell/ShellServices.hpp"
 #include "game/shell/TheUIManager.hpp"
 
@@ -115,10 +117,23 @@ void TheAdsManager::Awake() {
             if (TheAdsManager* ads = self.get()) ads->CloseVideo();
         });
     HideOverlay();
+    // The gold offers reach the videos through these while this manager lives.
+    RewardedVideo::isReady = [] {
+        const TheAdsManager* ads = Instance();
+        return ads != nullptr && ads->isReadyRewardedVideoAd();
+    };
+    RewardedVideo::WatchForGold = [] {
+        if (TheAdsManager* ads = Instance()) ads->WatchFreeGold();
+    };
+    installedHooks = true;
     Invoke(&TheAdsManager::Init, 0.5f);
 }
 
 void TheAdsManager::OnDestroy() {
+    if (installedHooks) {
+        RewardedVideo::isReady = nullptr;
+        RewardedVideo::WatchForGold = nullptr;
+    }
     primary.reset();
     fallback.reset();
 }
@@ -339,8 +354,8 @@ void TheAdsManager::ProcessRewared() {
     const REWARED_VIDEO reward = eCurrentRewarded.exchange(REWARED_VIDEO::Null);
     if (reward == REWARED_VIDEO::Null) return;
     if (reward == REWARED_VIDEO::free_gem) {
-        if (TheUIManager* ui = TheUIManager::GetInstance())
-            ui->ShowPopup(TheUIManager::POP_UP::free_golds);
+        // The popup on its success screen, whose claim adds the gold.
+        WatchAdForGold::Open(false);
         CreateAd();
     }
 }

@@ -113,6 +113,7 @@ class TheAdsManager : public engine::ComponentT<TheAdsManager> {
     engine::RewardedVideoService::Handle fallbackHandle = 0;
     int primaryLoads = 0;  // in flight
     bool fallbackLoading = false;
+    bool installedHooks = false;  // the surviving manager, which serves the gold offers
     bool primaryShowing = false;
     bool fallbackShowing = false;
 

@@ -4,7 +4,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/scene/assets.hpp"
-#include "game/exploration/Tappable.hpp"
+#include "game/core/Tappable.hpp"
 
 namespace engine {
 template <class T>

@@ -448,6 +448,7 @@ void MainCode_Gameplay::Awake() {
     }
     MySingleton::Awake();
     if (isDestroyed()) return;
+    BecomeCurrent(*this);
 
     data->PLAYER_DATA.iPlayingTime += 1;
     if (data->PLAYER_DATA.iPlayingTime == 1)

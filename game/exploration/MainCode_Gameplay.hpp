@@ -15,6 +15,7 @@
 #include "game/exploration/KindOfCamera.hpp"
 #include "game/exploration/PasswordBase.hpp"
 #include "game/items/CollectionItemUI.hpp"
+#include "game/items/ItemScreen.hpp"
 
 namespace engine {
 template <class T>
@@ -28,7 +29,8 @@ class Room;
 
 // The controller of the gameplay scene: which button set is in front, which camera shows,
 // the inventory bar, the note board, the tap effects, the map of rooms and the settle time.
-class MainCode_Gameplay : public MySingleton<MainCode_Gameplay> {
+// It is the screen the items show on.
+class MainCode_Gameplay : public MySingleton<MainCode_Gameplay>, public ItemScreen {
   public:
     // The on-screen controls: one set per kind of screen.
     class GameplayUI {
@@ -202,6 +204,10 @@ class MainCode_Gameplay : public MySingleton<MainCode_Gameplay> {
     // The back key closes what is on top, as its own close button would: the map, else the
     // notebook, a puzzle view or a close-up. Popups are closed by the popup manager.
     void HandleBackKey();
+
+    CollectionItemUI& InventoryBar() override { return thisCollectionItemUI; }
+    void ShowItemName(const std::string& _name) override { thisNoteText.ShowContenct(_name); }
+    void ShowMainbook() override { thisGameplayUI.ShowMainbook(); }
 
     void Awake() override;
     void Start() override;

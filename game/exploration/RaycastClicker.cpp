@@ -18,14 +18,11 @@ engine::GameObject* RaycastClicker::GetObjCollider(engine::Camera* _camera,
 }
 
 bool RaycastUIRemover::isTouchedUI(engine::World& _world) {
-    const engine::Input& input = _world.input();
-    if (input.touchCount() > 0 && input.touch(0).phase == engine::TouchPhase::Ended)
-        return engine::IsPointerOverUI(_world, input.touch(0).position);
-    return engine::IsPointerOverUI(_world);
+    return engine::IsTapEndOverUI(_world);
 }
 
 bool RaycastUIRemover::isTapOverUI(engine::World& _world) {
-    return isTouchedUI(_world) || engine::IsPointerOverUI(_world, _world.input().pressPosition());
+    return engine::IsTapOverUI(_world);
 }
 
 }  // namespace game

@@ -3,18 +3,15 @@
 #include "game/core/HouseRule.hpp"
 #include "game/exploration/Character.hpp"
 #include "game/exploration/Item.hpp"
+#include "game/exploration/ItemPartManager.hpp"
+#include "game/exploration/ItemToGoToRoom.hpp"
 #include "game/exploration/KindOfCamera.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
 #include "game/exploration/Mainbook.hpp"
 #include "game/exploration/PasswordBase.hpp"
 #include "game/exploration/Room.hpp"
 #include "game/exploration/TheRoomManager.hpp"
-#include "game/items/CollectionItem.hpp"
 #include "game/items/CollectionItemButton.hpp"
-#include "game/items/CollectionItemObjTracking.hpp"
-#include "game/items/ItemPartManager.hpp"
-#include "game/items/ItemToGoToRoom.hpp"
-#include "game/items/TheCollectionItemManager.hpp"
 
 namespace game {
 
@@ -143,16 +140,8 @@ void RegisterExplorationTypes(engine::TypeRegistry& r) {
     r.component<MainCode_Gameplay>("MainCode_Gameplay");
     r.component<Mainbook>("Mainbook");
 
-    // --- items and the inventory ---
-    r.component<CollectionItem>("CollectionItem");
-    r.component<TheCollectionItemManager>("TheCollectionItemManager");
-    r.component<CollectionItemButton>("CollectionItemButton");
-    r.record<ThePartOfItemManager>("ThePartOfItemManager", [](auto& t) {
-        t.field("ARRAY_COLLECTION_ITEM_DATA", &ThePartOfItemManager::ARRAY_COLLECTION_ITEM_DATA)
-            .field("ARRAY_OBJ_PART_OF_ITEM", &ThePartOfItemManager::ARRAY_OBJ_PART_OF_ITEM);
-    });
+    // Tappable objects that work with items (the item types themselves come first).
     r.component<ItemPartManager, Item>("ItemPartManager");
-    r.component<CollectionItemObjTracking>("CollectionItemObjTracking");
     r.component<ItemToGoToRoom>("ItemToGoToRoom");
 }
 

@@ -1,11 +1,11 @@
 #include "game/hints/TheHintManager.hpp"
 
 #include "engine/scene/reflect.hpp"
+#include "game/assets/CollectionItemData.hpp"
 #include "game/core/HouseRule.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/exploration/TheRoomManager.hpp"
 #include "game/hints/TheHintsInRoom.hpp"
-#include "game/items/CollectionItemData.hpp"
 #include "game/items/TheCollectionItemManager.hpp"
 
 namespace game {

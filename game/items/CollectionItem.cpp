@@ -4,7 +4,7 @@
 #include "engine/scene/reflect.hpp"
 #include "game/core/HouseRule.hpp"
 #include "game/core/TheEventManager.hpp"
-#include "game/exploration/MainCode_Gameplay.hpp"
+#include "game/items/ItemScreen.hpp"
 
 namespace game {
 
@@ -18,8 +18,7 @@ void CollectionItem::Collect() {
     if (data == nullptr) return;
     TheEventManager::PostCollectionItemEvent(
         TheEventManager::COLLECTION_ITEM_EVENTS::collect_new_item, data);
-    if (MainCode_Gameplay* gameplay = MainCode_Gameplay::GetInstance())
-        gameplay->thisNoteText.ShowContenct(data->strName);
+    if (ItemScreen* screen = ItemScreen::Current()) screen->ShowItemName(data->strName);
 }
 
 void CollectionItem::Use() {

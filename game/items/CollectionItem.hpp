@@ -2,8 +2,8 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
-#include "game/exploration/Tappable.hpp"
-#include "game/items/CollectionItemData.hpp"
+#include "game/assets/CollectionItemData.hpp"
+#include "game/core/Tappable.hpp"
 
 namespace engine {
 template <class T>

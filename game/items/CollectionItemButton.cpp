@@ -4,7 +4,8 @@
 #include "engine/scene/reflect.hpp"
 #include "game/audio/TheAudioManager.hpp"
 #include "game/core/HouseRule.hpp"
-#include "game/exploration/MainCode_Gameplay.hpp"
+#include "game/items/CollectionItemUI.hpp"
+#include "game/items/ItemScreen.hpp"
 
 namespace game {
 
@@ -57,15 +58,15 @@ void CollectionItemButton::ClickMe() {
         return;
     }
     TheAudioManager::PlayUISound(SOUND::ui_click);
-    MainCode_Gameplay* gameplay = MainCode_Gameplay::GetInstance();
-    if (gameplay == nullptr) return;
-    if (data == gameplay->thisCollectionItemUI.thisMainBookData.get()) {
-        gameplay->thisGameplayUI.ShowMainbook();
+    ItemScreen* screen = ItemScreen::Current();
+    if (screen == nullptr) return;
+    if (data == screen->InventoryBar().thisMainBookData.get()) {
+        screen->ShowMainbook();
     } else if (isChoosing) {
         IS_CHOOSING(false);
     } else {
-        gameplay->thisCollectionItemUI.ClickCollectionItemButton(this);
-        gameplay->thisNoteText.ShowContenct(data->strName);
+        screen->InventoryBar().ClickCollectionItemButton(this);
+        screen->ShowItemName(data->strName);
     }
 }
 

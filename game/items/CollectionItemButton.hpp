@@ -4,7 +4,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
-#include "game/items/CollectionItemData.hpp"
+#include "game/assets/CollectionItemData.hpp"
 
 namespace engine {
 template <class T>

@@ -1,4 +1,4 @@
-#include "game/items/CollectionItemData.hpp"
+#include "game/assets/CollectionItemData.hpp"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
+#include "game/assets/CollectionItemData.hpp"
 #include "game/core/TheEventManager.hpp"
-#include "game/items/CollectionItemData.hpp"
 
 namespace engine {
 template <class T>

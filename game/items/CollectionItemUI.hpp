@@ -5,7 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
-#include "game/items/CollectionItemData.hpp"
+#include "game/assets/CollectionItemData.hpp"
 
 namespace game {
 

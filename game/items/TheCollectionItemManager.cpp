@@ -2,7 +2,8 @@
 
 #include "game/core/HouseRule.hpp"
 #include "game/data/TheDataManager.hpp"
-#include "game/exploration/MainCode_Gameplay.hpp"
+#include "game/items/CollectionItemUI.hpp"
+#include "game/items/ItemScreen.hpp"
 
 namespace game {
 
@@ -11,8 +12,7 @@ namespace {
 using ACTION = TheEventManager::COLLECTION_ITEM_EVENTS;
 
 void RebuildBar() {
-    if (MainCode_Gameplay* gameplay = MainCode_Gameplay::GetInstance())
-        gameplay->thisCollectionItemUI.UpdateUI();
+    if (ItemScreen* screen = ItemScreen::Current()) screen->InventoryBar().UpdateUI();
 }
 
 }  // namespace
@@ -53,9 +53,8 @@ void TheCollectionItemManager::TheCollectionItemUsed::HandleOnCollectionItem(
 }
 
 CollectionItemData* TheCollectionItemManager::COLLECTION_DATA_READY_TO_USE() {
-    const MainCode_Gameplay* gameplay = MainCode_Gameplay::GetInstance();
-    return gameplay != nullptr ? gameplay->thisCollectionItemUI.GetCurrentCollectionDataToChoosed()
-                               : nullptr;
+    ItemScreen* screen = ItemScreen::Current();
+    return screen != nullptr ? screen->InventoryBar().GetCurrentCollectionDataToChoosed() : nullptr;
 }
 
 void TheCollectionItemManager::Awake() {

@@ -4,10 +4,10 @@
 
 #include "engine/core/handle.hpp"
 #include "engine/scene/reflect.hpp"
+#include "game/assets/CollectionItemData.hpp"
 #include "game/core/MySingleton.hpp"
 #include "game/core/TheEventManager.hpp"
 #include "game/core/TheGeneric.hpp"
-#include "game/items/CollectionItemData.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
-#include "game/items/CollectionItemData.hpp"
+#include "game/assets/CollectionItemData.hpp"
 
 namespace engine {
 template <class T>

@@ -1,15 +1,12 @@
 #include "game/registry/GameSetup.hpp"
 
 #include "game/analytics/TheAnalyticsManager.hpp"
-#include "game/data/DataStateKeys.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/economy/RegisterEconomyTypes.hpp"
-#include "game/exploration/ExplorationStateKeys.hpp"
-#include "game/hints/HintStateKeys.hpp"
+#include "game/hints/Hint.hpp"
 #include "game/puzzles/Password.hpp"
-#include "game/puzzles/PuzzleStateKeys.hpp"
 #include "game/registry/RegisterGameTypes.hpp"
-#include "game/registry/SceneryStateKeys.hpp"
+#include "game/registry/StateKeys.hpp"
 #include "game/shell/RegisterShellTypes.hpp"
 
 namespace game {
@@ -25,10 +22,15 @@ engine::GameSetup MakeGameSetup() {
         AddPuzzleStateKeys(driver.stateKeys());
         AddEconomyStateKeys(driver.stateKeys());
         AddHintStateKeys(driver.stateKeys());
+        AddPromotionStateKeys(driver.stateKeys());
         InstallShell(driver);
-        // Skips are reported to analytics; the puzzles know nothing of it.
+        // Skips and bought hints are reported to analytics; puzzles and hints know nothing
+        // of it.
         Password::LogPuzzleSkip = [](std::string_view _puzzleId) {
             TheAnalyticsManager::LogPuzzleSkip(_puzzleId);
+        };
+        Hint::LogWatchHint = [](std::string_view _hint) {
+            TheAnalyticsManager::LogWatchHint(_hint);
         };
     };
     setup.onLaunch = [](engine::LaunchContext& context) {

@@ -1,4 +1,4 @@
-#include "game/registry/SceneryStateKeys.hpp"
+#include "game/registry/StateKeys.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "game/assets/CollectionItemData.hpp"
 #include "game/core/TheEventManager.hpp"
-#include "game/items/CollectionItemData.hpp"
 #include "game/scenery/Closet.hpp"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
-#include "game/items/ItemPartManager.hpp"
+#include "game/exploration/ItemPartManager.hpp"
 #include "game/scenery/Closet.hpp"
 
 namespace engine {

@@ -4,9 +4,9 @@
 
 #include "engine/core/handle.hpp"
 #include "engine/scene/assets.hpp"
+#include "game/assets/CollectionItemData.hpp"
 #include "game/exploration/Item.hpp"
 #include "game/exploration/RaycastClicker.hpp"
-#include "game/items/CollectionItemData.hpp"
 #include "game/scenery/Closet.hpp"
 
 namespace engine {

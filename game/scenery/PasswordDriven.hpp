@@ -4,7 +4,7 @@
 #include "engine/core/handle.hpp"
 #include "game/core/TheEventManager.hpp"
 #include "game/exploration/Item.hpp"
-#include "game/items/ItemPartManager.hpp"
+#include "game/exploration/ItemPartManager.hpp"
 #include "game/puzzles/MovingObjWithDrag.hpp"
 #include "game/puzzles/Password.hpp"
 #include "game/scenery/CabinetWithNothing.hpp"

@@ -5,8 +5,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/scene/assets.hpp"
+#include "game/assets/CollectionItemData.hpp"
 #include "game/exploration/Item.hpp"
-#include "game/items/CollectionItemData.hpp"
 #include "game/scenery/Closet.hpp"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/handle.hpp"
+#include "game/assets/CollectionItemData.hpp"
 #include "game/exploration/Item.hpp"
-#include "game/items/CollectionItemData.hpp"
 #include "game/scenery/Closet.hpp"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/app.hpp"
-#include "game/data/InfoGame.hpp"
+#include "game/assets/InfoGame.hpp"
 
 namespace game {
 

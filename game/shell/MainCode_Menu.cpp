@@ -54,7 +54,8 @@ void MainCode_Menu::HandleGameEvent(TheEventManager::GAME_EVENTS _event) {
 void MainCode_Menu::Start() {
     world().time().setTargetFrameRate(60);
     world().time().setTimeScale(1.0f);
-    for (const auto* bu : {&buPlay, &buTutorial, &buSetting, &buNewGame, &buShop, &buFreeCoin})
+    for (const auto* bu :
+         {&buPlay, &buTutorial, &buSetting, &buNewGame, &buShop, &buFreeCoin, &buMoreGames})
         Listen(*bu);
     // Once the data manager has loaded the record.
     Invoke(&MainCode_Menu::UpdateUIStatus, 0.2f);
@@ -101,6 +102,8 @@ void MainCode_Menu::SetButton(const engine::Handle<engine::Button>& _bu) {
     } else if (_bu == buFreeCoin) {
         // The free-gold popup's question screen belongs to the gold offer.
         ui->ShowPopup(POP_UP::free_golds);
+    } else if (_bu == buMoreGames) {
+        ui->ShowPopup(POP_UP::more_games);
     } else if (_bu == buNewGame) {
         if (HasPlayedBefore()) {
             ui->ShowPopup(POP_UP::note);

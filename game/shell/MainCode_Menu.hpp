@@ -39,6 +39,8 @@ class MainCode_Menu : public MySingleton<MainCode_Menu> {
     engine::Handle<engine::Button> buNewGame;
     engine::Handle<engine::Button> buShop;
     engine::Handle<engine::Button> buFreeCoin;
+    // The list of the maker's other games.
+    engine::Handle<engine::Button> buMoreGames;
     LoadingBar thisLoadingBar;
 
     void OnEnable() override;

@@ -6,6 +6,7 @@
 
 #include "engine/driver/driver.hpp"
 #include "engine/platform/link_opener.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "game/analytics/TheAnalyticsManager.hpp"
 #include "game/audio/RegisterAudioTypes.hpp"
 #include "game/audio/TheAudioManager.hpp"
@@ -52,6 +53,7 @@ void RegisterShellTypes(engine::TypeRegistry& r) {
                                                    {"no_internet", POP_UP::no_internet},
                                                    {"shop", POP_UP::shop},
                                                    {"skip_puzzle", POP_UP::skip_puzzle},
+                                                   {"more_games", POP_UP::more_games},
                                                    {"free_golds", POP_UP::free_golds}});
     using SCENE = TheUIManager::MySceneManager::SCENE;
     r.enumeration<SCENE>("TheUIManager::MySceneManager::SCENE", {{"Story", SCENE::Story},
@@ -134,7 +136,9 @@ void RegisterShellTypes(engine::TypeRegistry& r) {
             .field("buEmail", &AboutUs::buEmail)
             .field("buFacebook", &AboutUs::buFacebook);
     });
-    r.component<Tutorial, Popup>("Tutorial");
+    r.component<Tutorial, Popup>("Tutorial", [](engine::TypeBuilder<Tutorial>& t) {
+        t.field("ListPages", &Tutorial::ListPages);
+    });
     r.component<NoInternet, Popup>("NoInternet", [](engine::TypeBuilder<NoInternet>& t) {
         t.field("buCheck", &NoInternet::buCheck)
             .field("txtContent", &NoInternet::txtContent)
@@ -173,6 +177,7 @@ void RegisterShellTypes(engine::TypeRegistry& r) {
             .field("buNewGame", &MainCode_Menu::buNewGame)
             .field("buShop", &MainCode_Menu::buShop)
             .field("buFreeCoin", &MainCode_Menu::buFreeCoin)
+            .field("buMoreGames", &MainCode_Menu::buMoreGames)
             .field("thisLoadingBar", &MainCode_Menu::thisLoadingBar)
             .method("UpdateUIStatus", &MainCode_Menu::UpdateUIStatus);
     });
@@ -290,7 +295,6 @@ void AddShellStateKeys(engine::StateKeys& keys) {
 }
 
 void InstallShell(engine::Driver& driver) {
-    RegisterShellTypes(driver.registry());
     AddShellStateKeys(driver.stateKeys());
     installedDriver = &driver;
     if (driver.options().headless) {
@@ -307,6 +311,13 @@ void LaunchShell(engine::LaunchContext& context) {
     if (!app.quit && installedDriver != nullptr)
         app.quit = [driver = installedDriver] { driver->requestQuit(); };
     MainCode_Menu::LoadingBar::ResetRun();
+    // A run started in a later scene (--scene) gets the managers that live in the menu and
+    // survive it: the menu is loaded first, and the named scene then replaces it.
+    const std::string menu =
+        TheUIManager::MySceneManager::SceneName(TheUIManager::MySceneManager::SCENE::Menu);
+    const std::string& first = context.options.scene;
+    if (!first.empty() && first != menu && context.scenes.LoadScene(menu) != nullptr)
+        spdlog::info("--scene {}: the menu's managers come first", first);
 }
 
 void ShutdownShell(engine::World&) {

@@ -19,7 +19,7 @@ void RegisterShellTypes(engine::TypeRegistry& registry);
 // keys.
 void AddShellStateKeys(engine::StateKeys& keys);
 
-// Everything the shell needs from the driver, for GameSetup: install (types, state keys,
+// Everything the shell needs from the driver, for GameSetup: install (state keys,
 // quitting; headless runs log links instead of opening them), onLaunch (the scene loader
 // of the new world) and onShutdown.
 void InstallShell(engine::Driver& driver);

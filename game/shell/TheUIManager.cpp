@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/sorting_layers.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/link_opener.hpp"
-#include "engine/render/sorting_layers.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/shell/Loading.hpp"
@@ -49,6 +49,8 @@ const char* TheUIManager::PopupName(POP_UP _popup) {
             return "shop";
         case POP_UP::skip_puzzle:
             return "skip_puzzle";
+        case POP_UP::more_games:
+            return "more_games";
         case POP_UP::free_golds:
             return "free_golds";
     }

@@ -34,6 +34,7 @@ class TheUIManager : public MySingleton<TheUIManager> {
         no_internet = 7,
         shop = 8,
         skip_puzzle = 9,
+        more_games = 10,
         free_golds = 11,
     };
 

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <regex>
 
+#include "engine/core/json_limits.hpp"
 #include "engine/core/world.hpp"
-#include "engine/platform/json_limits.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/shell/Internet.hpp"
 

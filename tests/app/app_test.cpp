@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/registry/GameSetup.hpp"
+#include "tests/support/ScopedEnv.hpp"
 #include "tests/support/TempDir.hpp"
 
 extern char** environ;
@@ -219,6 +220,21 @@ TEST_F(App, BadFlagsAndScriptValuesFailWithAClearMessage) {
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
     }
+}
+
+// Without a display the windowed game says so, and how to play without one, instead of
+// running where nobody sees it.
+TEST_F(App, WithoutADisplayTheWindowedGameSaysSoAndExits) {
+    oldhouse_test::ScopedEnv x11("DISPLAY", std::nullopt);
+    oldhouse_test::ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+    oldhouse_test::ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt);
+    const Outcome r =
+        run({OLDHOUSE_BINARY, "--data-dir", (dir / "data").string(), "--frames", "5"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+    // The game's own line comes first: the libraries' complaints stay out of the way.
+    EXPECT_NE(r.err.substr(0, r.err.find('\n')).find("no display"), std::string::npos) << r.err;
 }
 
 }  // namespace

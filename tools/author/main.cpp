@@ -14,8 +14,8 @@
 
 #include "engine/scene/assets.hpp"
 #include "engine/scene/reflect.hpp"
+#include "game/assets/CollectionItemDataReflect.hpp"
 #include "game/exploration/RegisterExplorationTypes.hpp"
-#include "game/items/CollectionItemDataReflect.hpp"
 #include "game/registry/RegisterGameTypes.hpp"
 #include "tools/author/Authoring.hpp"
 

@@ -1,6 +1,6 @@
 """Draws the gameplay screen: its round buttons (hint, map, back, skip, reset, close), the two
 walking arrows, the inventory slot, the note board, the map of rooms (panel, room tiles, the
-red marker, the lock), the notebook (its pages and corners), the tap ring and Mira.
+red marker, the sign of a room not visited yet), the notebook (its pages and corners), the tap ring and Mira.
 
     python3 content/art/gameplay/make_gameplay_art.py
 """
@@ -108,12 +108,14 @@ def map_red():
     return c.half()
 
 
-def map_lock():
+def map_unvisited():
+    """The map's sign on a room not visited yet: two faint footprints still to be made, so
+    it does not read as a lock on a room that is open on foot."""
     c = Canvas(120, 140)
-    c.outline(arc(60, 56, 30, 180, 360, 12), 14, OUTLINE, closed=False)
-    c.outline(arc(60, 56, 30, 180, 360, 12), 6, hexc("#9aa0a8"), closed=False)
-    c.box(20, 56, 100, 130, hexc("#9aa0a8"), 10, radius=10)
-    c.circle(60, 90, 9, OUTLINE)
+    ink = hexc("#8a7a6a")
+    for cx, cy in ((40, 92), (80, 48)):
+        c.ellipse(cx, cy - 8, 15, 22, ink)  # the sole
+        c.ellipse(cx, cy + 26, 11, 11, ink)  # the heel
     return c.half()
 
 
@@ -220,7 +222,7 @@ def main():
         "button_reset": round_button(icon_reset), "button_close": round_button(icon_close),
         "arrow_left": arrow(False), "arrow_right": arrow(True), "slot": slot(),
         "board": board(), "map_panel": map_panel(), "map_room": map_room(),
-        "map_red": map_red(), "map_lock": map_lock(), "book_spread": book_spread(),
+        "map_red": map_red(), "map_unvisited": map_unvisited(), "book_spread": book_spread(),
         "book_next": book_corner(True), "book_previous": book_corner(False),
         "page_locks": page_drawing("locks"), "page_grid": page_drawing("grid"),
         "tap_ring": tap_ring(), "mira": mira(),

@@ -5,8 +5,11 @@ the items and the gameplay screen.
 Coordinates are pixels with y going down, as in the picture."""
 
 import math
-import struct
-import zlib
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+from mediafile import write_png  # noqa: E402
 
 OUTLINE = (34, 24, 30, 255)
 
@@ -137,17 +140,7 @@ class Canvas:
         return out
 
     def save(self, path):
-        rows = b"".join(b"\x00" + bytes(self.px[y * self.w * 4:(y + 1) * self.w * 4])
-                        for y in range(self.h))
-
-        def chunk(tag, data):
-            body = tag + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-        header = struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0)
-        with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                    chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+        write_png(path, self.w, self.h, self.px)
 
 
 def rounded(x0, y0, x1, y1, r, steps=6):

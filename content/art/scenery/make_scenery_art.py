@@ -15,11 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
 
 from pngdraw import Canvas, OUTLINE, hexc, shade, arc, regular, star  # noqa: E402
+from artkit import BRASS, CREAM, DARK, RED  # noqa: E402
 
-BRASS = hexc("#d8a23a")
-CREAM = hexc("#f3e6c8")
-DARK = hexc("#1a1216")
-RED = hexc("#c8323c")
 DOOR_COLOURS = {"wood": "#8a5a34", "green": "#4a6a4a", "glass": "#6a8a7a",
                 "nursery": "#d8a0a0", "cellar": "#4a4038", "library": "#5a3a2a",
                 "workshop": "#6a6a6a"}

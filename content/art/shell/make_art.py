@@ -9,10 +9,11 @@ Flat chunky shapes with dark outlines: a dusk palette outside, warm lamps, parch
 import math
 import os
 import random
-import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+from mediafile import write_png  # noqa: E402
 
 # --- palette ------------------------------------------------------------------------------
 INK = (30, 20, 26)
@@ -154,22 +155,7 @@ class Canvas:
         self.shape(min(xs) - 1, min(ys) - 1, max(xs) + 1, max(ys) + 1, inside)
 
     def save(self, name):
-        rows = bytearray()
-        stride = self.w * 4
-        for y in range(self.h):
-            rows.append(0)
-            rows += self.px[y * stride:(y + 1) * stride]
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-        png = b"\x89PNG\r\n\x1a\n"
-        png += chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
-        png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-        png += chunk(b"IEND", b"")
-        with open(os.path.join(HERE, name), "wb") as f:
-            f.write(png)
+        write_png(os.path.join(HERE, name), self.w, self.h, self.px)
 
 
 # --- interface ------------------------------------------------------------------------------
@@ -249,6 +235,16 @@ def bar():
     f = Canvas(800, 36)
     f.rounded(0, 0, 800, 36, 18, lambda x, y, d: mix(LAMP, LAMP_DEEP, y / 36))
     f.save("bar_fill.png")
+
+
+def icon_placeholder():
+    """The promotion list's icon until a game's own arrives: a little house on a tile."""
+    c = Canvas(128, 128)
+    c.rounded(0, 0, 128, 128, 22, lambda x, y, d: CREAM if d < 5 else WALNUT)
+    c.polygon([(64, 30), (100, 62), (28, 62)], CREAM)
+    c.rect(38, 62, 90, 98, CREAM)
+    c.rect(58, 76, 70, 98, WALNUT)
+    c.save("icon_placeholder.png")
 
 
 def coin():
@@ -474,6 +470,7 @@ def main():
     round_button("button_settings.png", gear_mark)
     bar()
     coin()
+    icon_placeholder()
     dusk(1260, 540, "bg_menu_21.png")
     dusk(960, 540, "bg_menu_16.png")
     dusk(720, 540, "bg_menu_tablet.png")

@@ -6,31 +6,21 @@ an iron fence and a button. Standard library only; run it again after changing a
 """
 import math
 import os
-import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+from mediafile import write_png  # noqa: E402
 
 
-def write_png(name, width, height, pixel):
+def write_picture(name, width, height, pixel):
     """pixel(x, y) -> (r, g, b, a) in 0..255, y = 0 at the top row."""
-    rows = bytearray()
+    rgba = bytearray()
     for y in range(height):
-        rows.append(0)  # no filter
         for x in range(width):
             r, g, b, a = pixel(x, y)
-            rows += bytes((clamp(r), clamp(g), clamp(b), clamp(a)))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    png += chunk(b"IEND", b"")
-    with open(os.path.join(HERE, name), "wb") as f:
-        f.write(png)
+            rgba += bytes((clamp(r), clamp(g), clamp(b), clamp(a)))
+    write_png(os.path.join(HERE, name), width, height, rgba)
 
 
 def clamp(v):
@@ -192,13 +182,13 @@ def button(x, y):
 
 
 def main():
-    write_png("sky.png", 320, 180, sky)
-    write_png("moon.png", 96, 96, moon)
-    write_png("house.png", 256, 256, house)
-    write_png("tree.png", 128, 200, tree)
-    write_png("fence.png", 256, 64, fence)
-    write_png("ground.png", 320, 48, ground)
-    write_png("button.png", 320, 88, button)
+    write_picture("sky.png", 320, 180, sky)
+    write_picture("moon.png", 96, 96, moon)
+    write_picture("house.png", 256, 256, house)
+    write_picture("tree.png", 128, 200, tree)
+    write_picture("fence.png", 256, 64, fence)
+    write_picture("ground.png", 320, 48, ground)
+    write_picture("button.png", 320, 88, button)
 
 
 if __name__ == "__main__":

@@ -11,10 +11,11 @@ notebook, soft steps and breath for Mira, a ticking clock when a room comes into
 import math
 import os
 import random
-import struct
-import wave
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+from mediafile import write_wav  # noqa: E402
 GAMEPLAY = os.path.join(HERE, "..", "gameplay")
 RATE = 22050
 random.seed(1931)
@@ -69,14 +70,7 @@ def hiss(seconds, shape, lowpass=0.2):
 
 
 def write(path, samples, peak=0.8):
-    top = max(1e-9, max(abs(s) for s in samples))
-    scale = peak / top
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s * scale)) * 32767))
-                               for s in samples))
+    write_wav(path, RATE, samples, peak)
 
 
 def main():

@@ -283,13 +283,14 @@ def map_room_template():
                                  "raycastTarget": False}]},
                 {"name": "lock", "active": False,
                  "components": [rect([1, 1], [-14, -14], [48, 56]),
-                                {"type": "Image", "sprite": "art/gameplay/map_lock.png",
+                                {"type": "Image", "sprite": "art/gameplay/map_unvisited.png",
                                  "raycastTarget": False}]}]}
 
 
 # --- the house ---
 
 def house():
+    scenery.puzzle_modules()  # the door puzzles' doors join scenery.DOORS
     rooms = []
     for i, (name, _, fades, clip) in enumerate(ROOMS):
         children = []
@@ -362,7 +363,8 @@ def arrow(name, right, anchor, pos):
 def gold_display():
     """The balance beside the hint button; a tap on it opens the shop."""
     return {"name": "Gold",
-            "components": [rect([0, 1], [420, -90], [200, 96]),
+            # Wide enough for five digits on one line (debug mode's 10000).
+            "components": [rect([0, 1], [440, -90], [240, 96]),
                            {"type": "Image", "sprite": "art/gameplay/board.png"},
                            {"type": "Button", "pressedColor": "#c9b48f"},
                            {"type": "GemBoard", "buThis": ".", "txtValue": "Value"}],
@@ -370,7 +372,7 @@ def gold_display():
                 {"name": "Coin", "components": [rect([0, 0.5], [44, 0], [64, 64]),
                                                 {"type": "Image", "sprite": "art/shell/coin.png",
                                                  "raycastTarget": False}]},
-                {"name": "Value", "components": [rect([0, 0.5], [134, 0], [110, 80]),
+                {"name": "Value", "components": [rect([0, 0.5], [154, 0], [150, 80]),
                                                  text("0", 44, "MiddleLeft")]}]}
 
 

@@ -5,6 +5,8 @@ the story views and the set dressing that cannot be tapped.
 Each room's list is built by `room_objects(room)`. Positions are in the room's own units (the
 background is 25.6 x 7.2 with the floor at y = -2.4)."""
 
+import os
+
 T = "templates/gameplay/"
 ART = "art/scenery/"
 SND = "audio/scenery/"
@@ -12,7 +14,7 @@ FONT = "fonts/DejaVuSans.ttf"
 
 # Doors: the leaf's look (art/rooms/door_<look> closed, art/scenery/doorway_<look> open), the
 # keys (used one tap each, then a tap opens, a tap walks), or a plain passage (`always`).
-# Doors with a door puzzle are not here: they stay plain passages until their puzzle comes.
+# A door with a door puzzle comes with its puzzle's module (`DOORS` there, with "puzzle").
 DOORS = {
     "front_door": {"look": "wood"}, "hall_door": {"look": "wood"},
     "gh_door": {"look": "glass", "keys": ["key_greenhouse"]}, "gh_out": {"look": "glass"},
@@ -78,6 +80,9 @@ def door(name, picture_name, x, y, size, target, leaf_info):
     """A door between rooms; `leaf_info` says how its leaf looks and what opens it."""
     base = {"name": name, "position": [x, y],
             "components": [{"type": "BoxCollider2D", "size": list(size)}]}
+    if leaf_info.get("hidden"):
+        # Stands only once something shows it (the lit cellar's shrine door).
+        base["active"] = False
     walk = {"goToRoom": "/Rooms/" + target, "auWalking": SND + "walk_through.wav"}
     if leaf_info.get("always"):
         base["components"].insert(0, sprite("art/rooms/%s.png" % picture_name, -10))
@@ -93,8 +98,13 @@ def door(name, picture_name, x, y, size, target, leaf_info):
         path, px, py = leaf_info["part"]
         children.append(picture("key_part", path, -9, (px, py), active=False))
         parts = ["key_part"]
+    kind = {"type": "Door"}
+    if leaf_info.get("puzzle"):
+        # Opened by its door puzzle: a tap on the shut door enters the puzzle's view.
+        puzzle = "/Rooms/" + leaf_info["puzzle"]
+        kind = {"type": "DoorWithPassword", "thisPassword": puzzle, "thisPasswordUI": puzzle}
     base["components"].append(dict(
-        type="Door", thisCloset="leaf",
+        kind, thisCloset="leaf",
         thisKeyManager={"ARRAY_COLLECTION_ITEM_DATA": ["items/%s.item.json" % k for k in keys],
                         "ARRAY_OBJ_PART_OF_ITEM": parts},
         auLockDoor=SND + "door_locked.wav", auOpenDoor=SND + "door_open.wav", **walk))
@@ -279,12 +289,7 @@ def dining():
                                  loose("gem_emerald", "gem_emerald", 0, 0.1, 3)],
                                 [picture("look", ART + "cake_whole.png", 2)]),
                          knife]}
-    sideboard = cabinet("sideboard", "CabinetWithPassword", 4.6, -1.8, (2.4, 1.2), "sideboard",
-                        [loose("key_stairgate", "key_stairgate", 0, 0.05, 3)],
-                        extra={"thisRoomPuzzle": "/Rooms/p_cards",
-                               "thisPassword": "/Rooms/p_cards"})
-    sideboard["children"].append(seal("/Rooms/p_cards", (0.9, 0.75)))
-    return [picture("table", ART + "dining_table.png", -20, (-2.0, -1.3)), cake, sideboard]
+    return [picture("table", ART + "dining_table.png", -20, (-2.0, -1.3)), cake]
 
 
 def seal(puzzle, position):
@@ -345,13 +350,7 @@ def shrine():
     flame["components"][0]["isPlayOneTime"] = True
     flame["components"][0]["isDisableAtInit"] = False
     flame["position"] = [3.8, -1.4]
-    lit = closet("cl_lantern_light", "",
-                 [picture("look", ART + "mural_lit.png", -30, (0, 0.8)),
-                  {"name": "mural", "position": [0, 0.8],
-                   "components": [{"type": "BoxCollider2D", "size": [6.0, 3.6]},
-                                  {"type": "ItemToGoToRoom",
-                                   "thisTargetRoom": "/Rooms/v_mural"}]}],
-                 [picture("look", ART + "mural_dark.png", -30, (0, 0.8))])
+    # The mural and its light come with the lantern (puzzles/p_lantern.py).
     parts = []
     for i, kind in enumerate(("doll", "ribbon", "locket")):
         parts.append(picture(kind, ART + "relic_%s_part.png" % kind, 4, (-1.0 + i, 0.55),
@@ -365,7 +364,7 @@ def shrine():
                                     for k in ("doll", "ribbon", "locket")],
                                 "ARRAY_OBJ_PART_OF_ITEM": ["doll", "ribbon", "locket"]}}],
              "children": parts}
-    return [picture("candlesticks", ART + "candles.png", 2, (3.8, -1.4)), flame, lit, altar]
+    return [picture("candlesticks", ART + "candles.png", 2, (3.8, -1.4)), flame, altar]
 
 
 
@@ -376,7 +375,9 @@ def landing():
 
 
 def nursery():
-    return [cabinet("wardrobe", "CabinetWithNothing", 3.0, -1.15, (1.5, 2.5), "wardrobe", []),
+    # The rhyme card of the mobile puzzle hangs inside the wardrobe.
+    card = picture("rhyme_card", "art/puzzles/p_mobile/rhyme_card.png", 3, (0, 0.05))
+    return [cabinet("wardrobe", "CabinetWithNothing", 3.0, -1.15, (1.5, 2.5), "wardrobe", [card]),
             cabinet("toy_chest", "CabinetWithKey", -3.0, -1.85, (1.6, 1.1), "toy_chest",
                     [loose("key_silver", "key_silver", -0.35, 0.1),
                      loose("window_hook", "window_hook", 0.35, 0.1)],
@@ -389,8 +390,15 @@ def workshop():
 
 
 def cellar():
-    return [cabinet("fusebox", "CabinetWithItemRequirement", -4.0, 0.0, (1.0, 1.3), "fusebox",
-                    [], keys=["fuse", "lever"])]
+    fusebox = cabinet("fusebox", "CabinetWithItemRequirement", -4.0, 0.0, (1.0, 1.3), "fusebox",
+                      [], keys=["fuse", "lever"])
+    # The lit cellar: what stands there only once the fuse and the lever are in, one per line.
+    fusebox["children"][1]["components"][0]["thisOpenStatus"]["objShowing"] = [
+        "/Rooms/cellar/symbol_wall",
+        "/Rooms/cellar/shrine_door",
+        "/Rooms/cellar/shrine_seal",
+    ]
+    return [fusebox]
 
 
 ROOMS = {"yard": yard, "hall": hall, "parlor": parlor, "kitchen": kitchen, "dining": dining,
@@ -399,8 +407,51 @@ ROOMS = {"yard": yard, "hall": hall, "parlor": parlor, "kitchen": kitchen, "dini
 
 
 def room_objects(room):
+    """The room's own scenery, then the entries of the puzzles that stand in it."""
     maker = ROOMS.get(room)
-    return maker() if maker else []
+    objects = maker() if maker else []
+    for module in puzzle_modules():
+        if module.ROOM == room:
+            objects.extend(module.entry())
+        if hasattr(module, "clues"):
+            objects.extend(module.clues().get(room, []))
+    return objects
+
+
+# --- the puzzles ---
+
+# The puzzle views in the order of the room list (after the thirteen rooms). Each is a
+# module puzzles/<id>.py with:
+#   ROOM      the ordinary room its entry stands in
+#   entry()   the objects it adds to that room: what the player taps to enter the view (an
+#             ItemToPuzzleUI, a cabinet or a door), its seal, and its reward closet
+#   view()    the puzzle view: a PuzzleRoom named <id> with its camera, board and pieces
+#             (its place in the house and its "active" are set here)
+#   clues()   (optional) {room: [objects]}: its clues that stand in other rooms
+#   DOORS     (door puzzles only) leaf descriptions like those of DOORS below, with
+#             "puzzle": <id>, for the doors that the puzzle opens
+PUZZLES = [
+    "p_pond", "p_pots", "p_mosaic", "p_door_library", "p_piano", "p_gems", "p_chimes",
+    "p_domino", "p_cardrack", "p_cards", "p_bells", "p_cupboards", "p_motor", "p_door_cellar",
+    "p_chess", "p_numbers", "p_portrait", "p_lamps", "p_door_workshop", "p_mobile", "p_drawing",
+    "p_drums", "p_sampler", "p_marbles", "p_rings", "p_tower", "p_safe", "p_telescope",
+    "p_mirror", "p_symbols", "p_door_shrine", "p_lantern",
+]
+_modules = None
+
+
+def puzzle_modules():
+    """The puzzles' modules, in the room list's order: each run as a script, its names kept."""
+    global _modules
+    if _modules is None:
+        import runpy
+        import types
+        here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "puzzles")
+        _modules = [types.SimpleNamespace(**runpy.run_path(os.path.join(here, pid + ".py")))
+                    for pid in PUZZLES]
+        for module in _modules:
+            DOORS.update(getattr(module, "DOORS", {}))
+    return _modules
 
 
 def letterbox_flap(position):
@@ -430,41 +481,23 @@ def mural_film():
     return f
 
 
-# The puzzle views that have come so far, in the order of the house's puzzle list.
-SUITS = ["spade", "heart", "diamond", "club"]
-
-
-def puzzle_views(first_index):
-    """The card lock of the dining room's sideboard: four cards, clubs hearts spades diamonds."""
-    face = lambda suit: ART + "card_face_%s.png" % suit
-    cards = [{"name": "card%d" % (i + 1), "position": [-3.3 + 2.2 * i, 0.2],
-              "components": [sprite(face(SUITS[i]), 2),
-                             {"type": "BoxCollider2D", "size": [1.8, 2.6]}]}
-             for i in range(4)]
-    view = {
-        "name": "p_cards", "active": False, "position": [first_index * 40, 0],
-        "components": [{"type": "PuzzleRoom", "thisObj": ".", "thisRoomCamera": "cam",
-                        "_password": "."},
-                       {"type": "PassCard", "strPuzzleId": "p_cards", "isAllowSkip": True,
-                        "isAllowReset": False, "isTurnBakPreviousRoomAfterFinish": True,
-                        "thisRoomCamera": "cam", "auUnlock": SND + "key_turn.wav",
-                        "thisSpriteCardManager": {"_list": [face(x) for x in SUITS]},
-                        "ListCorrectSprite": [face(x) for x in
-                                              ("club", "heart", "spade", "diamond")],
-                        "ListCardButton": [c["name"] for c in cards],
-                        "auClickButton": SND + "cupboard_close.wav"}],
-        "children": [
-            {"name": "cam", "position": [0, 0, -10],
-             "components": [{"type": "Camera", "orthographicSize": 3.6, "depth": 2,
-                             "backgroundColor": "#1e3a2a"},
-                            {"type": "KindOfCamera", "eKIND_OF_CAMERA": "puzzle_room_camera"},
-                            {"type": "CameraSize"}]}] + cards}
-    return [view]
+def puzzle_camera(background, size=3.6):
+    """The camera of a puzzle view, named "cam"."""
+    return {"name": "cam", "position": [0, 0, -10],
+            "components": [{"type": "Camera", "orthographicSize": size, "depth": 2,
+                            "backgroundColor": background},
+                           {"type": "KindOfCamera", "eKIND_OF_CAMERA": "puzzle_room_camera"},
+                           {"type": "CameraSize"}]}
 
 
 def extra_rooms(first_index):
     """The rooms without Mira after the thirteen: puzzle views, then story views."""
-    puzzles = puzzle_views(first_index)
+    puzzles = []
+    for i, module in enumerate(puzzle_modules()):
+        view = module.view()
+        view["active"] = False
+        view["position"] = [(first_index + i) * 40, 0]
+        puzzles.append(view)
     return puzzles + story_views(first_index + len(puzzles))
 
 

@@ -310,4 +310,28 @@ TEST(ScheduledCalls, CancelledExplicitlyOrByDestructionNotByDeactivation) {
     EXPECT_EQ(calls, 0);
 }
 
+// A call cancelled after this frame's calls ran (here in LateUpdate) outlives its object's end of
+// frame; a later destruction must not look at the freed object.
+class Destroyer : public ComponentT<Destroyer> {
+  public:
+    Caller* victim = nullptr;
+    void LateUpdate() override {
+        if (victim == nullptr) return;
+        victim->Invoke(&Caller::Ping, 5.0f);
+        Destroy(victim->gameObject());
+        victim = nullptr;
+    }
+};
+
+TEST(ScheduledCalls, ACallCancelledLateInAFrameIsForgottenWithItsObject) {
+    auto w = enginetest::makeWorld();
+    Caller& a = w->createObject("A").addComponent<Caller>();
+    w->createObject("D").addComponent<Destroyer>().victim = &a;
+    w->step();  // A is destroyed in LateUpdate and freed at the end of the frame
+    GameObject& other = w->createObject("Other");
+    Destroy(other);  // looks at every pending call
+    w->step();
+    EXPECT_EQ(w->findObject("Other"), nullptr);
+}
+
 }  // namespace

@@ -48,31 +48,33 @@ TEST_P(ValueKinds, ReadsAndWritesBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, ValueKinds,
-    ::testing::Values(
-        ValueCase{"iCount", "42", "42"}, ValueCase{"iCount", "-7", "-7"},
-        ValueCase{"fSpeed", "2.5", "2.5"}, ValueCase{"fSpeed", "3", "3.0"},
-        ValueCase{"dExact", "0.1", "0.1"}, ValueCase{"isOn", "true", "true"},
-        ValueCase{"strName", "\"h\\u00e9llo\"", "\"h\\u00e9llo\""},
-        ValueCase{"eMood", "\"angry\"", "\"angry\""}, ValueCase{"vAim", "[1.5, -2]", "[1.5, -2.0]"},
-        ValueCase{"vAim", "{\"y\": 2, \"x\": 1}", "[1.0, 2.0]"},
-        ValueCase{"vPos", "[1, 2]", "[1.0, 2.0, 0.0]"},
-        ValueCase{"vPos", "[1, 2, 3]", "[1.0, 2.0, 3.0]"},
-        ValueCase{"cloTint", "[0.5, 0.25, 1]", "[0.5, 0.25, 1.0, 1.0]"},
-        ValueCase{"cloTint", "\"#FF0000\"", "[1.0, 0.0, 0.0, 1.0]"},
-        ValueCase{"cloTint", "\"#00000000\"", "[0.0, 0.0, 0.0, 0.0]"},
-        ValueCase{"uMask", "4294967295", "4294967295"},
-        ValueCase{"iBig", "9007199254740993", "9007199254740993"},
-        ValueCase{"LIST_INT", "[3, 1, 2]", "[3, 1, 2]"}, ValueCase{"LIST_INT", "[]", "[]"},
-        ValueCase{"ARRAY_F", "[1, 2, 3]", "[1.0, 2.0, 3.0]"},
-        ValueCase{"LIST_FLAG", "[true, false]", "[true, false]"},
-        ValueCase{"point", "{\"iX\": 1, \"LIST_TAG\": [\"a\"]}",
-                  "{\"iX\": 1, \"iY\": 0, \"LIST_TAG\": [\"a\"]}"},
-        ValueCase{"LIST_POINT", "[{\"iY\": 4}, {}]",
-                  "[{\"iX\": 0, \"iY\": 4, \"LIST_TAG\": []}, {\"iX\": 0, \"iY\": 0, "
-                  "\"LIST_TAG\": []}]"},
-        ValueCase{"GRID", "[[1, 2], [3]]", "[[1, 2], [3]]"},
-        ValueCase{"secret", "\"abc\"", "\"abc\""}, ValueCase{"objTarget", "null", "null"},
-        ValueCase{"thisProbe", "null", "null"}));
+    ::testing::Values(ValueCase{"iCount", "42", "42"}, ValueCase{"iCount", "-7", "-7"},
+                      ValueCase{"fSpeed", "2.5", "2.5"}, ValueCase{"fSpeed", "3", "3.0"},
+                      ValueCase{"dExact", "0.1", "0.1"}, ValueCase{"isOn", "true", "true"},
+                      ValueCase{"strName", "\"h\\u00e9llo\"", "\"h\\u00e9llo\""},
+                      ValueCase{"eMood", "\"angry\"", "\"angry\""}, ValueCase{"eMood", "7", "7"},
+                      ValueCase{"vAim", "[1.5, -2]", "[1.5, -2.0]"},
+                      ValueCase{"vAim", "{\"y\": 2, \"x\": 1}", "[1.0, 2.0]"},
+                      ValueCase{"vPos", "[1, 2]", "[1.0, 2.0, 0.0]"},
+                      ValueCase{"vPos", "[1, 2, 3]", "[1.0, 2.0, 3.0]"},
+                      ValueCase{"cloTint", "[0.5, 0.25, 1]", "[0.5, 0.25, 1.0, 1.0]"},
+                      ValueCase{"cloTint", "\"#FF0000\"", "[1.0, 0.0, 0.0, 1.0]"},
+                      ValueCase{"cloTint", "\"#00000000\"", "[0.0, 0.0, 0.0, 0.0]"},
+                      ValueCase{"uMask", "4294967295", "4294967295"},
+                      ValueCase{"iBig", "9007199254740993", "9007199254740993"},
+                      ValueCase{"LIST_INT", "[3, 1, 2]", "[3, 1, 2]"},
+                      ValueCase{"LIST_INT", "[]", "[]"},
+                      ValueCase{"ARRAY_F", "[1, 2, 3]", "[1.0, 2.0, 3.0]"},
+                      ValueCase{"LIST_FLAG", "[true, false]", "[true, false]"},
+                      ValueCase{"point", "{\"iX\": 1, \"LIST_TAG\": [\"a\"]}",
+                                "{\"iX\": 1, \"iY\": 0, \"LIST_TAG\": [\"a\"]}"},
+                      ValueCase{"LIST_POINT", "[{\"iY\": 4}, {}]",
+                                "[{\"iX\": 0, \"iY\": 4, \"LIST_TAG\": []}, {\"iX\": 0, \"iY\": 0, "
+                                "\"LIST_TAG\": []}]"},
+                      ValueCase{"GRID", "[[1, 2], [3]]", "[[1, 2], [3]]"},
+                      ValueCase{"secret", "\"abc\"", "\"abc\""},
+                      ValueCase{"objTarget", "null", "null"},
+                      ValueCase{"thisProbe", "null", "null"}));
 
 struct BadCase {
     const char* field;

@@ -84,6 +84,35 @@ TEST(SdlEvents, HighDensityWindowsScaleToDrawablePixels) {
     EXPECT_EQ(input.pointerPosition(), Vec2(640, 359));
 }
 
+// A window narrower than 4:3 keeps the game in its widest 4:3 band; taps land in the game's
+// own pixels, and a tap on a bar lands outside the game's screen.
+TEST(SdlEvents, ANarrowWindowLetterboxesTheGameAndTapsLandInItsArea) {
+    const struct {
+        int w, h;
+        SDL_Rect area;
+    } cases[] = {
+        {1280, 720, {0, 0, 1280, 720}},   {1024, 768, {0, 0, 1024, 768}},
+        {2340, 1080, {0, 0, 2340, 1080}}, {720, 1280, {0, 370, 720, 540}},
+        {800, 900, {0, 150, 800, 600}},   {0, 0, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const SDL_Rect a = letterboxFor(c.w, c.h);
+        EXPECT_TRUE(a.x == c.area.x && a.y == c.area.y && a.w == c.area.w && a.h == c.area.h)
+            << c.w << "x" << c.h << " gave " << a.x << "," << a.y << " " << a.w << "x" << a.h;
+    }
+
+    EventSpace portrait{720, 1280, 720, 1280};
+    portrait.view = letterboxFor(720, 1280);
+    Input input;
+    // The middle of the window is the middle of the game; the top of the band is its top row.
+    translateEvent(mouseButton(SDL_MOUSEBUTTONDOWN, 360, 640), portrait, input);
+    input.beginFrame();
+    EXPECT_EQ(input.pointerPosition(), Vec2(360, 539 - 270));
+    EXPECT_EQ(portrait.toScreen(0, 370), Vec2(0, 539));
+    EXPECT_GE(portrait.toScreen(10, 100).y, 540.0f) << "the bar above is above the game";
+    EXPECT_LT(portrait.toScreen(10, 1200).y, 0.0f) << "the bar below is below it";
+}
+
 TEST(SdlEvents, FingersBecomeTouchesInPixels) {
     Input input;
     translateEvent(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), kSpace, input);

@@ -2,14 +2,16 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "engine/core/camera.hpp"
+#include "engine/core/sorting_layers.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/line_renderer.hpp"
-#include "engine/render/sorting_layers.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/ui/button.hpp"
@@ -313,6 +315,55 @@ TEST_F(SdlRenderTest, TextIsDrawnInsideItsRectInItsColour) {
     text.text.clear();
     s = draw();
     ExpectColor(screenUp(s, 40, 30), {0, 0, 0}, "no text");
+}
+
+// A frame that would look exactly like the last one is not drawn again (the target keeps its
+// pixels); anything that changes what lands on the screen draws it, and so does a forced
+// redraw or a long enough wait.
+TEST_F(SdlRenderTest, AFrameLikeTheLastIsNotDrawnAgainUntilSomethingChanges) {
+    camera->backgroundColor = Color::black();
+    SpriteRenderer& box = place("Box", sprite(1, 1, Color::green()), {0, 0, 0});
+    box.gameObject().transform().setLocalScale({10, 10, 1});
+    Canvas& c = canvas();
+    auto& text = element(c, "Label", 40, 50, 60, 20).addComponent<Text>();
+    text.text = "H";
+    text.fontSize = 14;
+    ASSERT_NE(draw(), nullptr);
+    SdlRenderer& drawer = *offscreen.renderer();
+    EXPECT_TRUE(drawer.drewLastFrame());
+    const auto drew = [&] {
+        draw();
+        return drawer.drewLastFrame();
+    };
+    SDL_Surface* s = draw();
+    EXPECT_FALSE(drawer.drewLastFrame()) << "nothing changed";
+    ExpectColor(at(s, 0, 0), {0, 255, 0}, "the last frame's pixels stay");
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a sprite moves",
+         [&] {
+             box.gameObject().transform().setPosition({1, 0, 0});
+         }},
+        {"a sprite's colour", [&] { box.color = Color::red(); }},
+        {"a text's words", [&] { text.text = "HI"; }},
+        {"the camera moves",
+         [&] {
+             camera->transform().setPosition({0.5f, 0, -10});
+         }},
+        {"the background", [&] { camera->backgroundColor = Color::blue(); }},
+        {"a forced redraw", [&] { drawer.forceRedraw(); }},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        EXPECT_TRUE(drew()) << c.what;
+        EXPECT_FALSE(drew()) << c.what << ", then nothing more";
+    }
+    int drawn = 0;
+    for (int i = 0; i < SdlRenderer::kMaxIdleFrames + 1; ++i) drawn += drew() ? 1 : 0;
+    EXPECT_EQ(drawn, 1) << "an idle window is still drawn now and then";
 }
 
 TEST_F(SdlRenderTest, PressedButtonsShowTheirPressedTint) {

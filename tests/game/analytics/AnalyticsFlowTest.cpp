@@ -12,6 +12,7 @@
 
 #include "game/analytics/TheAnalyticsManager.hpp"
 #include "game/data/TheDataManager.hpp"
+#include "game/hints/Hint.hpp"
 #include "game/puzzles/Password.hpp"
 #include "game/shell/TheUIManager.hpp"
 #include "tests/game/GameFlowTest.hpp"
@@ -25,7 +26,8 @@ namespace {
 
 class AnalyticsFlows : public oldhouse_test::GameFlowTest {
   protected:
-    AnalyticsFlows() : GameFlowTest(oldhouse_test::sourcePath("tests/game/exploration/flows"), "debug") {
+    AnalyticsFlows()
+        : GameFlowTest(oldhouse_test::sourcePath("tests/game/exploration/flows"), "debug") {
         // The walk opens locked rooms through the map, which debug mode allows.
         // The managers read the address when they are made: launch again with it set.
         driver->restart();
@@ -79,13 +81,17 @@ TEST_F(AnalyticsFlows, TheFinalFilmReportsTheEndOfTheGame) {
     EXPECT_EQ(collector.values("finish_game", "game"), (std::vector<std::string>{"finish"}));
 }
 
-// The puzzles report a skip through the hook the game's set-up installs.
-TEST_F(AnalyticsFlows, ASkipReachesTheCollectorWithThePuzzlesId) {
+// Puzzles and hints report skips and bought hints through the hooks the game's set-up
+// installs.
+TEST_F(AnalyticsFlows, SkipsAndBoughtHintsReachTheCollectorWithTheirIds) {
     driver->step();
     ASSERT_TRUE(game::Password::LogPuzzleSkip);
+    ASSERT_TRUE(game::Hint::LogWatchHint);
     game::Password::LogPuzzleSkip("p_clock_hands");
+    game::Hint::LogWatchHint("hp_p_pond");
     Deliver();
     EXPECT_EQ(collector.values("puzzle_skip", "skip"), (std::vector<std::string>{"p_clock_hands"}));
+    EXPECT_EQ(collector.values("watch_hint", "hint"), (std::vector<std::string>{"hp_p_pond"}));
 }
 
 }  // namespace

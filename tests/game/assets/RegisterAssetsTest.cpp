@@ -8,11 +8,11 @@
 
 #include "engine/scene/assets.hpp"
 #include "engine/scene/engine_types.hpp"
+#include "game/assets/CollectionItemData.hpp"
 #include "game/assets/CollectionItemData_DeckCard.hpp"
 #include "game/assets/GoldOfferConfig.hpp"
 #include "game/assets/HintData.hpp"
-#include "game/data/InfoGame.hpp"
-#include "game/items/CollectionItemData.hpp"
+#include "game/assets/InfoGame.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace {

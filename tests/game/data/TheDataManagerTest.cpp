@@ -9,12 +9,13 @@
 #include <regex>
 
 #include "engine/core/world.hpp"
+#include "engine/driver/state_keys.hpp"
 #include "engine/platform/atomic_file.hpp"
 #include "engine/platform/data_dir.hpp"
 #include "engine/platform/preference_store.hpp"
-#include "game/data/DataStateKeys.hpp"
+#include "game/assets/CollectionItemData.hpp"
 #include "game/data/PlayerDataXml.hpp"
-#include "game/items/CollectionItemData.hpp"
+#include "game/registry/StateKeys.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/ReadOnlyFolder.hpp"
 #include "tests/support/ScopedEnv.hpp"

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/PlayerDataXml.hpp"
-
+#include "game/assets/CollectionItemData.hpp"
 #include "game/core/TheEventManager.hpp"
-#include "game/items/CollectionItemData.hpp"
+#include "game/data/PlayerDataXml.hpp"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "game/audio/TheAudioManager.hpp"
 #include "game/core/TheEventManager.hpp"
 #include "game/economy/TheAdsManager.hpp"
+#include "game/economy/WatchAdForGold.hpp"
 #include "tests/game/GameFlowTest.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/ScopedEnv.hpp"
@@ -64,8 +65,12 @@ TEST_F(Ads, WithBothReadyThePrimaryShowsAndTheFallbackKeepsItsVideo) {
     EXPECT_EQ(AdsState()["primary"], "showing");
     EXPECT_EQ(AdsState()["fallback"], "ready");
     // Earned and closed: the free-gold popup comes up, a new video loads, the music is back.
-    ASSERT_TRUE(StepUntil([&] { return Popups().dump().find("free_golds") != std::string::npos; }));
-    EXPECT_NE(AdsState()["primary"], "showing");
+    // The reward and the close come from the service's thread one after the other, so a
+    // frame may see the one before the other.
+    ASSERT_TRUE(StepUntil([&] {
+        return Popups().dump().find("free_golds") != std::string::npos &&
+               AdsState()["primary"] != "showing";
+    })) << AdsState();
     EXPECT_FLOAT_EQ(audio->MUSIC._audioSource->volume, 0.7f);
     EXPECT_EQ(AdsState()["fallback"], "ready");
 }
@@ -139,6 +144,27 @@ TEST_F(Ads, AVideoClosedEarlyEarnsNothing) {
     ASSERT_TRUE(StepUntil([&] { return AdsState()["primary"] != "showing"; }));
     for (int i = 0; i < 10; ++i) driver->step();
     EXPECT_EQ(Popups(), nlohmann::json::array());
+}
+
+// The player's way to free gold: the popup's watch button plays a video, its reward turns the
+// popup to its success screen, and the claim adds the offer once.
+TEST_F(Ads, ThePopupsWatchButtonPlaysAVideoWhoseRewardIsClaimedOnce) {
+    Launch("primary=on,fallback=off");
+    ASSERT_TRUE(StepUntil([&] { return AdsState()["primary"] == "ready"; })) << AdsState();
+    const int before = driver->state()["gold"].get<int>();
+    game::WatchAdForGold::Open(true);
+    driver->step();
+    game::WatchAdForGold* popup = game::WatchAdForGold::Instance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->objScreenQuestion->activeInHierarchy());
+    popup->buWatchAd->onClick.invoke();
+    ASSERT_TRUE(StepUntil([&] { return AdsState()["primary"] == "showing"; })) << AdsState();
+    ASSERT_TRUE(StepUntil([&] { return popup->objScreenSuccess->activeInHierarchy(); }));
+    EXPECT_FALSE(popup->objScreenQuestion->activeSelf());
+    popup->buClam->onClick.invoke();
+    popup->buClam->onClick.invoke();
+    driver->step();
+    EXPECT_EQ(driver->state()["gold"].get<int>(), before + 25);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "game/exploration/Mainbook.hpp"
 #include "game/exploration/TheRoomManager.hpp"
 #include "game/items/TheCollectionItemManager.hpp"
-#include "tests/game/exploration/GameTypes.hpp"
+#include "game/registry/RegisterGameTypes.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/ScopedEnv.hpp"
 #include "tests/support/TempDir.hpp"
@@ -22,12 +22,10 @@ namespace {
 
 using KIND_OF_UI = game::MainCode_Gameplay::GameplayUI::KIND_OF_UI;
 
-using exploretest::RegisterGameTypes;
-
 // All the content, the house with it, loads as the validator loads it.
 TEST(ContentTest, TheWholeContentLoadsWithoutProblems) {
     engine::TypeRegistry registry;
-    RegisterGameTypes(registry);
+    game::RegisterGameTypes(registry);
     const std::filesystem::path root = engine::contentDir();
     engine::Assets assets(registry, root);
     engine::SceneLoader loader(registry, assets);
@@ -56,7 +54,7 @@ class ShippedHouseTest : public ::testing::Test {
   protected:
     ShippedHouseTest() : assets(registry, engine::contentDir()), loader(registry, assets) {
         engine::setAudioBackend(std::make_unique<engine::HeadlessAudioBackend>());
-        RegisterGameTypes(registry);
+        game::RegisterGameTypes(registry);
         world.screen().setSize(1920, 1080);
     }
     ~ShippedHouseTest() override { engine::setAudioBackend(nullptr); }

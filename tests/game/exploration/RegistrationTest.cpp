@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/media_types.hpp"
+#include "engine/media/media_types.hpp"
 #include "engine/scene/engine_types.hpp"
 #include "engine/scene/scene_loader.hpp"
+#include "game/assets/CollectionItemDataReflect.hpp"
 #include "game/assets/CollectionItemData_DeckCard.hpp"
 #include "game/assets/RegisterAssets.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
 #include "game/exploration/Room.hpp"
 #include "game/exploration/TheRoomManager.hpp"
-#include "game/items/CollectionItemDataReflect.hpp"
 #include "game/items/TheCollectionItemManager.hpp"
+#include "game/registry/RegisterGameTypes.hpp"
 #include "game/shell/RegisterShellTypes.hpp"
 #include "tests/engine/scene/scene_test_support.hpp"
-#include "tests/game/exploration/GameTypes.hpp"
 #include "tests/support/Media.hpp"
 
 namespace {
@@ -29,7 +29,7 @@ std::vector<std::uint8_t> SilentWav(float seconds) {
 class RegistrationTest : public ::testing::Test {
   protected:
     RegistrationTest() : assets(registry, content.root()), loader(registry, assets) {
-        exploretest::RegisterGameTypes(registry);
+        game::RegisterGameTypes(registry);
         content.write("items/gem.item.json",
                       R"({"type": "CollectionItemData", "strId": "gem", "strName": "Gem",
                           "auCollect": "sounds/gem.wav"})");

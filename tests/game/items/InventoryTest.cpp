@@ -281,7 +281,8 @@ TEST_F(InventoryTest, TheRegistriesFillFromTheRecordAndEmptyOnAReset) {
 }  // namespace
 }  // namespace exploretest
 
-#include "game/exploration/ExplorationStateKeys.hpp"
+#include "engine/driver/state_keys.hpp"
+#include "game/registry/StateKeys.hpp"
 
 namespace exploretest {
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/scenery/PassCard.hpp"
 #include "tests/game/GameFlowTest.hpp"
+#include "tests/game/scenery/CardLockTaps.hpp"
 
 namespace scenerytest {
 namespace {
@@ -23,16 +24,9 @@ class SceneryFlows : public oldhouse_test::GameFlowTest {
         auto* lock = driver->world().findObjectOfType<game::PassCard>();
         ASSERT_NE(lock, nullptr);
         ASSERT_FALSE(lock->isUnlocked());
-        std::string taps;
-        for (std::size_t i = 0; i < lock->ListCardButton.size(); ++i) {
-            auto face = lock->ListCardButton[i]->getComponent<engine::SpriteRenderer>()->sprite;
-            int turns = 0;
-            for (; face != lock->ListCorrectSprite[i] && turns < 4; ++turns)
-                face = lock->thisSpriteCardManager.GetNext(face);
-            for (int t = 0; t < turns; ++t)
-                taps += "tap /Rooms/p_cards/" + lock->ListCardButton[i]->name() + "\n";
-        }
-        std::istringstream script(taps);
+        const auto taps = TapsToOpen(*lock);
+        ASSERT_TRUE(taps);
+        std::istringstream script(*taps);
         std::ostringstream out, err;
         engine::ScriptRunner runner(*driver, out, err);
         EXPECT_EQ(runner.run(script, "card lock"), 0) << err.str();
@@ -43,10 +37,12 @@ class SceneryFlows : public oldhouse_test::GameFlowTest {
 TEST_F(SceneryFlows, TheOpenWalkthroughReachesTheLandingAndARestartKeepsEveryOpenedThingOpen) {
     Run("walkthrough");
     ASSERT_EQ(lines.size(), 1u);
-    const nlohmann::json early = {{"cl_bread_bin", true},  {"cl_coat_cupboard", true},
-                                  {"cl_gate", false},      {"cl_letterbox", true},
-                                  {"cl_sideboard", false}, {"cl_toy_chest", false},
-                                  {"cl_wardrobe", false},  {"cl_workbench", false}};
+    const nlohmann::json early = {
+        {"cl_bell_cabinet", false}, {"cl_bread_bin", true},   {"cl_coat_cupboard", true},
+        {"cl_desk", false},         {"cl_dumbwaiter", false}, {"cl_games_box", false},
+        {"cl_gate", false},         {"cl_letterbox", true},   {"cl_piano_bench", false},
+        {"cl_sideboard", false},    {"cl_toy_chest", false},  {"cl_wardrobe", false},
+        {"cl_workbench", false}};
     EXPECT_EQ(lines[0]["closets"], early) << lines[0].dump();
     EXPECT_EQ(lines[0]["films"], nlohmann::json::array({"film_crow"}));
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/assets.hpp"
 #include "engine/scene/content_check.hpp"
-#include "tests/game/shell/GameTypes.hpp"
+#include "game/registry/RegisterGameTypes.hpp"
 
 namespace shell_test {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 // The shell's scenes, templates, store records, texts, pictures and sounds all load.
 TEST(ShellContent, LoadsWithoutProblems) {
     engine::TypeRegistry registry;
-    RegisterGameTypes(registry);
+    game::RegisterGameTypes(registry);
     engine::Assets assets(registry);
     engine::SceneLoader loader(registry, assets);
     const std::filesystem::path root = assets.root();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/world.hpp"
 #include "game/audio/TheAudioManager.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/shell/TheUIManager.hpp"
@@ -71,6 +72,18 @@ TEST_F(Flows, TheFinalFilmEndsInTheEndScene) {
     const auto stored = game::TheDataManager::GetInstance()->ReadPlayerData();
     ASSERT_TRUE(stored.has_value());
     EXPECT_TRUE(stored->isCompletedGame);
+}
+
+TEST_F(Flows, HowToPlayOpensOnItsFirstPageWhereverItWasClosed) {
+    Run("tutorial_pages");
+    const auto page = [&](const char* name) {
+        const engine::GameObject* o =
+            driver->world().findObject(std::string("/TheUIManager/Canvas/Tutorial/") + name, true);
+        return o != nullptr && o->activeSelf();
+    };
+    EXPECT_TRUE(page("Page1"));
+    EXPECT_FALSE(page("Page2"));
+    EXPECT_FALSE(page("Page3"));
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/scene/reflect.hpp"
+#include "game/assets/CollectionItemData.hpp"
 #include "game/core/HouseRule.hpp"
 #include "game/exploration/Room.hpp"
-#include "game/items/CollectionItemData.hpp"
 #include "game/registry/RegisterGameTypes.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tools/validate/solvable/PendingRules.hpp"
@@ -59,6 +59,19 @@ struct TestPuzzle : engine::ComponentT<TestPuzzle> {
     }
 };
 
+// A puzzle whose wanted items sit in a list of records, one per slot.
+struct TestSlots : engine::ComponentT<TestSlots, TestPuzzle> {
+    struct Slot {
+        Handle<CollectionItemData> want;
+    };
+    std::vector<Slot> slots;
+    static void Reflect(engine::TypeBuilder<TestSlots>& t) {
+        t.field("isAllowSkip", &TestSlots::isAllowSkip)
+            .field("slots", &TestSlots::slots)
+            .note(HouseRule::puzzle("isAllowSkip").take("slots[].want"));
+    }
+};
+
 struct TestWatch : engine::ComponentT<TestWatch> {
     Handle<TestPuzzle> puzzle;
     Handle<TestCloset> closet;
@@ -94,6 +107,9 @@ void RegisterTestHouseTypes(engine::TypeRegistry& r) {
     r.component<TestCloset>("TestCloset");
     r.component<TestDoor>("TestDoor");
     r.component<TestPuzzle>("TestPuzzle");
+    r.record<TestSlots::Slot>("TestSlots::Slot",
+                              [](auto& t) { t.field("want", &TestSlots::Slot::want); });
+    r.component<TestSlots, TestPuzzle>("TestSlots");
     r.component<TestWatch>("TestWatch");
     r.component<TestEnding>("TestEnding");
     r.component<TestStatue>("TestStatue");
@@ -126,6 +142,7 @@ struct Plan {
     bool relicUnderLid = false;  // the relic shows only while the closet is closed
     bool hallHasWayBack = true;
     bool statue = false;
+    bool boxBySlots = false;  // the puzzle wants boxTakes one per slot
 };
 
 // Two rooms and a puzzle view. The yard: the hall key, the hall door, the gate (an ending,
@@ -160,15 +177,18 @@ Json house(const Plan& plan) {
     hall.push_back(object("altar", {{{"type", "TestEnding"}, {"keys", {item("relic")}}}}));
     if (plan.statue) hall.push_back(object("statue", {{{"type", "TestStatue"}}}));
 
+    Json box = {{"type", "TestPuzzle"}, {"isAllowSkip", plan.boxSkips}, {"gems", plan.boxTakes}};
+    if (plan.boxBySlots) {
+        Json slots = Json::array();
+        for (const Json& want : plan.boxTakes) slots.push_back(Json::object({{"want", want}}));
+        box = {{"type", "TestSlots"}, {"isAllowSkip", plan.boxSkips}, {"slots", slots}};
+    }
     Json rooms = object(
         "Rooms",
         {{{"type", "TheRoomManager"},
           {"ListAllRoom", {"/Rooms/yard", "/Rooms/hall", "/Rooms/p_box"}}}},
         {object("yard", {{{"type", "Room"}}}, yard), object("hall", {{{"type", "Room"}}}, hall),
-         object(
-             "p_box",
-             {{{"type", "PuzzleRoom"}},
-              {{"type", "TestPuzzle"}, {"isAllowSkip", plan.boxSkips}, {"gems", plan.boxTakes}}})});
+         object("p_box", {{{"type", "PuzzleRoom"}}, box})});
     return {{"objects", {rooms}}};
 }
 
@@ -296,6 +316,21 @@ TEST_F(SolvableTest, PiecesNotAuthoredYetAreListedAndFailOnlyTheStrictCheck) {
     EXPECT_NE(partial.text().find("yard: find coin (where is not authored yet)"), std::string::npos)
         << partial.text();
     EXPECT_NE(partial.text().find("p_box: use coin on p_box"), std::string::npos);
+}
+
+TEST_F(SolvableTest, ARuleReadsItsItemsFromEveryRecordOfAList) {
+    Plan p;
+    p.boxBySlots = true;
+    p.boxSkips = false;
+    p.boxTakes = {item("coin"), item("key_hall")};
+    p.coinInYard = true;
+    const solvable::Report r = check(p);
+    // The hall key now has two uses (the door and a slot): both are read.
+    EXPECT_TRUE(mentions(r, "item key_hall has 2 uses", "door", "p_box")) << r.text();
+    p.boxTakes = {item("coin")};
+    const solvable::Report fine = check(p);
+    EXPECT_EQ(fine.verdict, solvable::Verdict::Proven) << fine.text();
+    EXPECT_NE(fine.text().find("p_box: use coin on p_box"), std::string::npos) << fine.text();
 }
 
 TEST_F(SolvableTest, TheCommandWritesTheGraphAndExitsByTheVerdict) {

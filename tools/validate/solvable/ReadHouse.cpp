@@ -7,11 +7,11 @@
 #include <unordered_map>
 
 #include "engine/core/scene.hpp"
-#include "engine/render/media_types.hpp"
+#include "engine/media/media_types.hpp"
 #include "engine/scene/engine_types.hpp"
 #include "engine/scene/reflect.hpp"
+#include "game/assets/CollectionItemData.hpp"
 #include "game/core/HouseRule.hpp"
-#include "game/items/CollectionItemData.hpp"
 
 namespace solvable {
 
@@ -137,11 +137,33 @@ class Reader {
         }
     }
 
+    // Every value at a field path; "LIST[].field" walks each record of the list LIST.
+    template <class F>
+    void eachAt(const Entity& e, const std::string& path, F&& f) {
+        const std::size_t each = path.find("[]");
+        if (each == std::string::npos) {
+            if (const auto v = field(e, path)) eachValue(*v, f);
+            return;
+        }
+        const auto list = field(e, path.substr(0, each));
+        if (!list || list->type->elementType() == nullptr) return;
+        std::string rest = path.substr(each + 2);
+        if (!rest.empty() && rest.front() == '.') rest.erase(0, 1);
+        eachValue(*list, [&](const engine::FieldValue& entry) {
+            const engine::Reflected record = entry.type->deref(registry_, entry.ptr);
+            if (!record) return;
+            std::string why;
+            if (const auto v = engine::lookupField(registry_, record, rest, &why))
+                eachValue(*v, f);
+            else if (why.find("is none") == std::string::npos &&
+                     reportedPaths_.insert(e.type->name + "|" + path).second)
+                finding(e, "the house rule of " + e.type->name + " names '" + path + "': " + why);
+        });
+    }
+
     std::vector<int> itemsOf(const Entity& e, const std::string& path) {
         std::vector<int> out;
-        const auto v = field(e, path);
-        if (!v) return out;
-        eachValue(*v, [&](const engine::FieldValue& one) {
+        eachAt(e, path, [&](const engine::FieldValue& one) {
             const engine::Reflected r = one.type->deref(registry_, one.ptr);
             if (!r) return;
             void* p = r.type->upcast(r.ptr, typeid(game::CollectionItemData));
@@ -153,13 +175,7 @@ class Reader {
 
     std::vector<engine::Component*> componentsOf(const Entity& e, const std::string& path) {
         std::vector<engine::Component*> out;
-        if (const auto v = field(e, path))
-            eachValue(*v, [&](const engine::FieldValue& one) {
-                if (engine::Component* c = one.component())
-                    out.push_back(c);
-                else
-                    out.push_back(nullptr);
-            });
+        eachAt(e, path, [&](const engine::FieldValue& one) { out.push_back(one.component()); });
         return out;
     }
 
@@ -170,10 +186,9 @@ class Reader {
 
     std::vector<engine::GameObject*> objectsOf(const Entity& e, const std::string& path) {
         std::vector<engine::GameObject*> out;
-        if (const auto v = field(e, path))
-            eachValue(*v, [&](const engine::FieldValue& one) {
-                if (engine::GameObject* o = one.object()) out.push_back(o);
-            });
+        eachAt(e, path, [&](const engine::FieldValue& one) {
+            if (engine::GameObject* o = one.object()) out.push_back(o);
+        });
         return out;
     }
 
@@ -490,21 +505,23 @@ class Reader {
                     }
                     break;
                 }
-                case Verb::Toggle: {
-                    const int ci = closetIndex(componentOf(e, c.field));
-                    if (ci < 0) break;
-                    house_.closets[ci].driven = true;
-                    if (!can) break;
-                    const int open = house_.fact(FactKind::Open, ci);
-                    const int closed = house_.fact(FactKind::Closed, ci);
-                    Action& a = act(ActionKind::Toggle, e, "open " + name, join(pre, {closed}));
-                    a.add = {open};
-                    a.remove = {closed};
-                    Action& b = act(ActionKind::Toggle, e, "close " + name, join(pre, {open}));
-                    b.add = {closed};
-                    b.remove = {open};
+                case Verb::Toggle:
+                    // A list of closets: each one toggles on its own.
+                    for (engine::Component* closet : componentsOf(e, c.field)) {
+                        const int ci = closetIndex(closet);
+                        if (ci < 0) continue;
+                        house_.closets[ci].driven = true;
+                        if (!can) continue;
+                        const int open = house_.fact(FactKind::Open, ci);
+                        const int closed = house_.fact(FactKind::Closed, ci);
+                        Action& a = act(ActionKind::Toggle, e, "open " + name, join(pre, {closed}));
+                        a.add = {open};
+                        a.remove = {closed};
+                        Action& b = act(ActionKind::Toggle, e, "close " + name, join(pre, {open}));
+                        b.add = {closed};
+                        b.remove = {open};
+                    }
                     break;
-                }
                 case Verb::End: {
                     const int i = static_cast<int>(house_.endings.size());
                     house_.endings.push_back({name, e.place});

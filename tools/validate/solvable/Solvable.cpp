@@ -24,8 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How many states the search may visit before it gives up on a proof.
-constexpr std::size_t kMaxStates = 4000;
+// How many states the search may visit before it gives up on a proof. The whole house takes
+// some thousands (the gems, cards and panes can each be placed in several orders); this leaves
+// room for content to grow while a runaway search still ends in seconds.
+constexpr std::size_t kMaxStates = 100000;
 
 std::string numbered(const std::vector<std::string>& steps, const std::string& indent) {
     std::string out;

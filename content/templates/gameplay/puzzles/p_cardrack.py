@@ -1,0 +1,36 @@
+"""p_cardrack: the dining room's card rack has four slots marked clubs, hearts, spades and
+diamonds. Each card goes into its slot from the bar; the last one opens the drawer under it
+(the cake knife), and the filled rack tells the sideboard's card lock its order."""
+
+from puzzles import board_entry
+from scenery import loose, picture
+
+ROOM = "dining"
+ART = "art/puzzles/p_cardrack/"
+CARDS = ["card_clubs", "card_hearts", "card_spades", "card_diamonds"]
+FACES = ["club", "heart", "spade", "diamond"]
+
+
+def entry():
+    drawer = board_entry.tracked_closet(
+        "cl_rack_drawer", "p_cardrack",
+        [picture("look", ART + "rack_full.png", -19),
+         loose("cake_knife", "cake_knife", 0, -0.75, 3)],
+        holder="cl_rack_drawer_tracker")
+    return [board_entry.tap_entry("cardrack", "p_cardrack", 1.4, 0.5, (2.4, 1.9),
+                                  ART + "rack_wall.png", -20, (1.05, 0.75),
+                                  holds=[drawer], glint_last=True)]
+
+
+def view():
+    board = [board_entry.piece("rack", (0, 0.1), ART + "board.png", 1, (8.6, 3.6))]
+    for i, face in enumerate(FACES):
+        card = picture("card_" + face, "art/scenery/card_face_%s.png" % face, 3,
+                       (-3.0 + 2.0 * i, 0.2), active=False)
+        card["scale"] = 0.85
+        board.append(card)
+    return board_entry.view("p_cardrack", "Puzzle39_Maincode", {
+        "thisPartManager": {"ARRAY_COLLECTION_ITEM_DATA": ["items/%s.item.json" % c
+                                                           for c in CARDS],
+                            "ARRAY_OBJ_PART_OF_ITEM": ["card_" + f for f in FACES]}},
+        board, "#24301f", False, False)

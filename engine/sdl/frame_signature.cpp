@@ -1,0 +1,126 @@
+#include "engine/sdl/frame_signature.hpp"
+
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/camera.hpp"
+#include "engine/media/render_list.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+
+namespace engine {
+
+namespace {
+
+// FNV-1a over the bytes of what is drawn.
+class Summary {
+  public:
+    template <class T>
+    requires std::is_trivially_copyable_v<T>
+    void add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) mix(b);
+    }
+    void add(std::string_view text) {
+        add(text.size());
+        for (char c : text) mix(static_cast<unsigned char>(c));
+    }
+    void add(Vec2 v) {
+        add(v.x);
+        add(v.y);
+    }
+    void add(const Color& c) {
+        add(c.r);
+        add(c.g);
+        add(c.b);
+        add(c.a);
+    }
+    std::uint64_t value() const { return hash_; }
+
+  private:
+    void mix(unsigned char b) {
+        hash_ ^= b;
+        hash_ *= 1099511628211ull;
+    }
+    std::uint64_t hash_ = 1469598103934665603ull;
+};
+
+void AddSprite(Summary& s, const SpriteRenderer& r, const Camera& camera) {
+    s.add(static_cast<const void*>(r.sprite.get()));
+    s.add(r.color);
+    for (const QuadCorner& corner : r.worldQuad()) {
+        s.add(camera.worldToScreen(corner.position));
+        s.add(corner.uv);
+    }
+}
+
+void AddLine(Summary& s, const LineRenderer& r, const Camera& camera) {
+    s.add(r.startWidth);
+    s.add(r.endWidth);
+    s.add(r.startColor);
+    s.add(r.endColor);
+    s.add(r.loop);
+    s.add(camera.orthographicSize);
+    for (const Vec3& p : r.worldPositions()) s.add(camera.worldToScreen(p));
+}
+
+void AddImage(Summary& s, const Image& image) {
+    s.add(static_cast<const void*>(image.sprite.get()));
+    s.add(image.drawColor());
+    for (const FillVertex& v : image.screenPolygon()) {
+        s.add(v.position);
+        s.add(v.uv);
+    }
+}
+
+void AddText(Summary& s, const Text& text) {
+    s.add(std::string_view(text.text));
+    s.add(static_cast<const void*>(text.font.get()));
+    s.add(text.pixelFontSize());
+    s.add(static_cast<int>(text.alignment));
+    s.add(text.drawColor());
+    const UiPlacement place = text.placement();
+    s.add(place.canvas != nullptr ? place.canvas->effectiveScale() : 0.0f);
+    for (const Vec2& corner : place.corners()) s.add(corner);
+}
+
+void AddItem(Summary& s, const DrawItem& item, const Camera* camera) {
+    s.add(static_cast<int>(item.kind));
+    switch (item.kind) {
+        case DrawKind::Sprite:
+            if (camera != nullptr) AddSprite(s, *item.sprite, *camera);
+            break;
+        case DrawKind::Line:
+            if (camera != nullptr) AddLine(s, *item.line, *camera);
+            break;
+        case DrawKind::Image:
+            AddImage(s, *item.image);
+            break;
+        case DrawKind::Text:
+            AddText(s, *item.text);
+            break;
+    }
+}
+
+}  // namespace
+
+std::uint64_t FrameSignature(const RenderFrame& frame, int screenW, int screenH) {
+    Summary s;
+    s.add(screenW);
+    s.add(screenH);
+    for (const CameraPass& pass : frame.passes) {
+        s.add(pass.camera->clearsBackground);
+        s.add(pass.camera->backgroundColor);
+        s.add(pass.items.size());
+        for (const DrawItem& item : pass.items) AddItem(s, item, pass.camera);
+    }
+    s.add(frame.overlay.size());
+    for (const DrawItem& item : frame.overlay) AddItem(s, item, nullptr);
+    return s.value();
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "game/boards/drags/Puzzle31_Maincode.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/scene/reflect.hpp"
+#include "game/boards/drags/DragPointer.hpp"
+#include "game/core/HouseRule.hpp"
+#include "game/scenery/SceneryCommon.hpp"
+
+namespace game {
+
+namespace {
+// A release this close to the press is a tap, which turns the piece instead.
+constexpr float kTapWithin = 0.2f;
+}  // namespace
+
+void Puzzle31_Maincode::Update() {
+    // A turn begun by the winning tap still eases to its end.
+    thisRotaObj.Advance();
+    if (!IS_TAKING_INPUT()) return;
+    const engine::Input& input = world().input();
+    if (input.pointerDown()) Press();
+    if (Puzzle31_Piece* piece = thisCurrentPiece.get();
+        piece != nullptr && (input.pointerDown() || input.pointerHeld())) {
+        vInputPos = drags::PointerInWorld(*this, thisRoomCamera.get());
+        piece->vPOS(vInputPos - vOffset);
+    }
+    if (input.pointerUp()) Release();
+}
+
+void Puzzle31_Maincode::Press() {
+    vInputDown = drags::PointerInWorld(*this, thisRoomCamera.get());
+    engine::GameObject* picked = GetObjUnderPointer();
+    Puzzle31_Piece* piece = picked != nullptr ? picked->getComponent<Puzzle31_Piece>() : nullptr;
+    if (piece == nullptr) return;
+    thisCurrentPiece = piece;
+    vOffset = vInputDown - piece->vPOS();
+}
+
+void Puzzle31_Maincode::Release() {
+    Puzzle31_Piece* piece = thisCurrentPiece.get();
+    if (piece == nullptr) return;
+    vInputUp = drags::PointerInWorld(*this, thisRoomCamera.get());
+    if ((vInputDown - vInputUp).length() < kTapWithin) {
+        thisRotaObj.Rotate(&piece->transform(), true);
+        scenery::PlayClip(auTouch);
+    }
+    thisCurrentPiece = engine::Handle<Puzzle31_Piece>();
+    CheckFinish();
+}
+
+void Puzzle31_Maincode::CheckFinish() {
+    if (LIST_PIECES.empty()) return;
+    for (const auto& entry : LIST_PIECES) {
+        const Puzzle31_Piece* piece = entry.get();
+        if (piece == nullptr || !piece->isCorrectPos()) return;
+    }
+    UNLOCKED(true);
+}
+
+void Puzzle31_Maincode::Reflect(engine::TypeBuilder<Puzzle31_Maincode>& t) {
+    t.field("LIST_PIECES", &Puzzle31_Maincode::LIST_PIECES)
+        .field("auTouch", &Puzzle31_Maincode::auTouch)
+        .field("thisRotaObj", &Puzzle31_Maincode::thisRotaObj)
+        .note(HouseRule::puzzle("isAllowSkip"));
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
+#include "engine/scene/assets.hpp"
+#include "game/boards/drags/Puzzle31_Piece.hpp"
+#include "game/puzzles/Password.hpp"
+#include "game/puzzles/RotateObj.hpp"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace game {
+
+// A torn picture mended by hand: pieces are dragged anywhere, a short tap turns one by 60
+// degrees, and it is whole when every piece lies on its own place (the angle does not count).
+class Puzzle31_Maincode : public engine::ComponentT<Puzzle31_Maincode, Password> {
+  public:
+    std::vector<engine::Handle<Puzzle31_Piece>> LIST_PIECES;
+    engine::Handle<Puzzle31_Piece> thisCurrentPiece;
+    engine::Vec2 vInputPos;
+    engine::Vec2 vInputDown;
+    engine::Vec2 vInputUp;
+    engine::Vec2 vOffset;
+    engine::Handle<engine::AudioClip> auTouch;
+    RotateObj thisRotaObj{60.0f};
+
+    void Update() override;
+    void CheckFinish() override;
+
+    static void Reflect(engine::TypeBuilder<Puzzle31_Maincode>& t);
+
+  private:
+    void Press();
+    void Release();
+};
+
+}  // namespace game

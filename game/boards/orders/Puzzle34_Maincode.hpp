@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/handle.hpp"
+#include "engine/scene/assets.hpp"
+#include "game/boards/orders/Puzzle34_Symbol.hpp"
+#include "game/puzzles/Password.hpp"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace game {
+
+// Symbols switched on and off by taps; solved when each is in its own state.
+class Puzzle34_Maincode : public engine::ComponentT<Puzzle34_Maincode, Password> {
+  public:
+    std::vector<engine::Handle<Puzzle34_Symbol>> LIST_SYMBOL;
+    engine::Handle<engine::AudioClip> auLightOn;
+    engine::Handle<engine::AudioClip> auLightOff;
+
+    void Update() override;
+    void CheckFinish() override;
+
+    static void Reflect(engine::TypeBuilder<Puzzle34_Maincode>& t);
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace game {
+
+// The items' components and records: collectibles, the inventory registries and bar
+// buttons, required-item sets and objects that follow an item.
+void RegisterItemTypes(engine::TypeRegistry& r);
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "tests/game/boards/BoardFlowTest.hpp"
+
+namespace {
+
+using PondFlow = boardtest::BoardFlowTest;
+
+TEST_F(PondFlow, SolvedByFingerThePondOpensTheSluiceOnTheGreenhouseKeyForGood) {
+    Run("p_pond");
+}
+
+}  // namespace

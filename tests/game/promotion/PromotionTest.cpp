@@ -1,0 +1,268 @@
+// The list of the maker's other games in the game as it ships: the menu's promotion manager,
+// a real local feed server, the data folder's caches and the list panel.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/world.hpp"
+#include "engine/platform/atomic_file.hpp"
+#include "engine/platform/data_dir.hpp"
+#include "engine/platform/link_opener.hpp"
+#include "engine/scene/assets.hpp"
+#include "game/promotion/TheTrivokPromotionManager.hpp"
+#include "game/promotion/TheTrivokPromotionUI.hpp"
+#include "game/promotion/TrackUI.hpp"
+#include "game/shell/TheUIManager.hpp"
+#include "tests/game/GameFlowTest.hpp"
+#include "tests/support/LocalHttpServer.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/Media.hpp"
+#include "tests/support/ScopedEnv.hpp"
+#include "tests/support/SourceTree.hpp"
+#include "tests/support/TempDir.hpp"
+
+namespace promotion_test {
+namespace {
+
+namespace fs = std::filesystem;
+using game::TheTrivokPromotionManager;
+using json = nlohmann::json;
+
+std::string Png(int side) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side) * side * 4, 200);
+    const std::vector<std::uint8_t> png = oldhouse_test::pngOf(side, side, rgba);
+    return std::string(png.begin(), png.end());
+}
+
+void Write(const fs::path& file, const std::string& text) {
+    ASSERT_TRUE(engine::writeFileAtomic(file, text)) << file;
+}
+
+json Game(const std::string& name, const std::string& icon, const std::string& download = "") {
+    return {{"name", name}, {"icon", icon}, {"download", download}, {"des", name + " words"}};
+}
+
+class Promotion : public oldhouse_test::GameFlowTest {
+  protected:
+    Promotion() : GameFlowTest(oldhouse_test::sourcePath("tests/game/promotion")) {}
+
+    // Starts the game again with the feed at `path` of the local server and the device online
+    // (or not), then opens the list panel.
+    void Launch(bool online = true, const std::string& path = "/feed.json") {
+        env.reset();  // first, so that it restores the variable before the new one sets it
+        env =
+            std::make_unique<oldhouse_test::ScopedEnv>("OLDHOUSE_PROMOTION_URL", server.url(path));
+        driver->network(online);
+        ASSERT_EQ(driver->restart(), "");
+        driver->step();
+        game::TheUIManager::GetInstance()->ShowPopup(game::TheUIManager::POP_UP::more_games);
+    }
+    // Frames, with the client's thread given time, until `done` or a generous limit.
+    bool StepUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 3000; ++i) {
+            if (done()) return true;
+            driver->step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    // Until the feed and every icon download have been answered, and the icons' delay passed.
+    void Settle() {
+        for (int i = 0; i < 30; ++i) driver->step();
+        StepUntil([] {
+            const auto* m = TheTrivokPromotionManager::Instance();
+            return m != nullptr && !m->IsFetching();
+        });
+        for (int i = 0; i < 5; ++i) driver->step();
+    }
+    json Rows() { return driver->state()["promotion"]; }
+    std::vector<game::TrackUI*> RowComponents() {
+        std::vector<game::TrackUI*> rows;
+        for (auto* panel : driver->world().findObjectsOfType<game::TheTrivokPromotionUI>())
+            for (const auto& row : panel->ListTrackUI) rows.push_back(row.get());
+        return rows;
+    }
+    fs::path Data(const std::string& file) const { return engine::dataDir() / file; }
+
+    oldhouse_test::LocalHttpServer server;
+    std::unique_ptr<oldhouse_test::ScopedEnv> env;
+};
+
+TEST_F(Promotion, TheFeedListsItsGamesWithIconsAndTheNextRunShowsThemFromTheCacheOffline) {
+    const json feed = {{"android",
+                        {Game("Wren Hollow", server.url("/wren.png")),
+                         Game("Lantern Lane", server.url("/lantern.png")),
+                         Game("Pale Orchard", server.url("/orchard.png"))}},
+                       {"ios", {Game("Only On Phones", server.url("/phone.png"))}}};
+    server.serve("/feed.json", feed.dump());
+    for (const char* icon : {"/wren.png", "/lantern.png", "/orchard.png"})
+        server.serve(icon, Png(8), 200, "image/png");
+
+    Launch();
+    ASSERT_TRUE(StepUntil([&] { return Rows().size() == 3; })) << Rows();
+    Settle();
+    EXPECT_EQ(Rows(), json({"Wren Hollow", "Lantern Lane", "Pale Orchard"}));
+    // Each icon kept once, as JPEG bytes under the lower-cased name without blanks.
+    for (const char* file : {"wrenhollow.png", "lanternlane.png", "paleorchard.png"}) {
+        ASSERT_TRUE(fs::exists(Data(file))) << file;
+        const std::string bytes = oldhouse_test::readText(Data(file));
+        ASSERT_GE(bytes.size(), 2u);
+        EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF) << file;
+        EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xD8) << file;
+    }
+    EXPECT_TRUE(fs::exists(Data(TheTrivokPromotionManager::kFeedFileName)));
+    for (game::TrackUI* row : RowComponents()) {
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(row->imaIcon->sprite);
+        EXPECT_EQ(row->imaIcon->sprite->width, 8) << row->GAME_INFO().name;
+    }
+
+    // Without a network: the cached list, with the cached icons, and nothing asked for.
+    const std::size_t asked = server.received().size();
+    Launch(false);
+    ASSERT_TRUE(StepUntil([&] { return Rows().size() == 3; })) << Rows();
+    Settle();
+    EXPECT_EQ(Rows(), json({"Wren Hollow", "Lantern Lane", "Pale Orchard"}));
+    for (game::TrackUI* row : RowComponents()) {
+        ASSERT_TRUE(row->imaIcon->sprite);
+        EXPECT_EQ(row->imaIcon->sprite->width, 8);
+    }
+    EXPECT_EQ(server.received().size(), asked);
+}
+
+TEST_F(Promotion, ANewFeedRebuildsTheRowsTheCachedOneMade) {
+    const json cached = {{"android", {Game("Old One", ""), Game("Old Two", "")}}};
+    Write(Data(TheTrivokPromotionManager::kFeedFileName), cached.dump());
+    const json fresh = {
+        {"android", {Game("New One", ""), Game("New Two", ""), Game("New Three", "")}}};
+    server.serve("/feed.json", fresh.dump());
+
+    Launch(false);
+    ASSERT_TRUE(StepUntil([&] { return Rows().size() == 2; })) << Rows();
+    const std::vector<game::TrackUI*> before = RowComponents();
+    engine::Handle<game::TrackUI> oldRow(before.front());
+
+    Launch(true);
+    ASSERT_TRUE(StepUntil([&] {
+        return Rows() == json({"New One", "New Two", "New Three"});
+    })) << Rows();
+    const auto* panel = driver->world().findObjectOfType<game::TheTrivokPromotionUI>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->ListTrackUI.size(), 3u) << "the cached list's rows are gone";
+    EXPECT_FALSE(panel->objTrackUISample->activeSelf());
+    EXPECT_EQ(oldhouse_test::readText(Data(TheTrivokPromotionManager::kFeedFileName)),
+              fresh.dump());
+}
+
+// Answers that are not a usable feed leave the last good list and its cache as they were.
+TEST_F(Promotion, ABrokenFeedIsLoggedAndTheCachedListStays) {
+    const json cached = {{"android", {Game("Kept", "")}}};
+    const struct {
+        const char* what;
+        std::string body;
+        int status;
+    } cases[] = {
+        {"not JSON", "<html>maintenance</html>", 200},
+        {"a list", "[1, 2, 3]", 200},
+        {"games not a list", R"({"android": 5})", 200},
+        {"a name that is a number", R"({"android": [{"name": 3}]})", 200},
+        {"nested far too deep", std::string(5000, '[') + std::string(5000, ']'), 200},
+        {"larger than a feed may be",
+         "{\"android\": [], \"pad\": \"" + std::string(300000, 'x') + "\"}", 200},
+        {"a server error", R"({"android": []})", 500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(Data(TheTrivokPromotionManager::kFeedFileName), cached.dump());
+        const std::string path = "/feed" + std::to_string(&c - cases) + ".json";
+        server.serve(path, c.body, c.status);
+        oldhouse_test::LogCapture log;
+        Launch(true, path);
+        Settle();
+        EXPECT_EQ(Rows(), json({"Kept"}));
+        EXPECT_EQ(oldhouse_test::readText(Data(TheTrivokPromotionManager::kFeedFileName)),
+                  cached.dump());
+        EXPECT_TRUE(log.contains("Failed to download JSON: ") ||
+                    log.contains("The promotion feed is not usable: "))
+            << log.text();
+    }
+}
+
+// An icon that cannot be had is logged, keeps the placeholder and leaves no file, so a later
+// run tries again.
+TEST_F(Promotion, AnIconThatCannotBeHadKeepsThePlaceholderAndLeavesNoFile) {
+    const json feed = {
+        {"android",
+         {Game("Missing", server.url("/missing.png")), Game("Garbage", server.url("/garbage.png")),
+          Game("Enormous", server.url("/enormous.png"))}}};
+    server.serve("/feed.json", feed.dump());
+    server.serve("/missing.png", "no", 404, "text/plain");
+    server.serve("/garbage.png", "this is not a picture", 200, "image/png");
+    server.serve("/enormous.png", Png(1500), 200, "image/png");
+    oldhouse_test::LogCapture log;
+    Launch();
+    ASSERT_TRUE(StepUntil([&] { return Rows().size() == 3; }));
+    Settle();
+    for (const char* file : {"missing.png", "garbage.png", "enormous.png"})
+        EXPECT_FALSE(fs::exists(Data(file))) << file;
+    for (game::TrackUI* row : RowComponents())
+        EXPECT_EQ(row->imaIcon->sprite->path, "art/shell/icon_placeholder.png");
+    EXPECT_TRUE(log.contains("Error downloading image: ")) << log.text();
+}
+
+TEST_F(Promotion, ARowsButtonOpensOnlyAWebOrMailLink) {
+    const json feed = {
+        {"android",
+         {Game("Web", "", "https://example.org/web"), Game("Script", "", "javascript:alert(1)"),
+          Game("File", "", "file:///etc"), Game("None", "")}}};
+    server.serve("/feed.json", feed.dump());
+    std::vector<std::string> opened;
+    const engine::LinkLauncher previous =
+        engine::SetLinkLauncher([&](const std::string&, const std::string& link) {
+            opened.push_back(link);
+            return std::string();
+        });
+    Launch();
+    ASSERT_TRUE(StepUntil([&] { return Rows().size() == 4; }));
+    Settle();
+    for (game::TrackUI* row : RowComponents()) row->buButtonDownload->onClick.invoke();
+    engine::SetLinkLauncher(previous);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/web"});
+}
+
+TEST(PromotionIconFile, KeepsOnlySafeCharactersAndNeverLeavesTheDataFolder) {
+    using GameInfo = TheTrivokPromotionManager::GameInfo;
+    const struct {
+        std::string name;
+        std::string file;
+    } cases[] = {
+        {"My Game 2", "mygame2.png"},
+        {"my game2", "mygame2.png"},  // shares the file of the one above
+        {"../../etc/passwd", "etcpasswd.png"},
+        {"/", "game.png"},
+        {"   ", "game.png"},
+        {"", "game.png"},
+        {std::string("nul\0here", 8), "nulhere.png"},
+        {"Ça va_-", "ava_-.png"},
+        {std::string(300, 'a'), std::string(64, 'a') + ".png"},
+    };
+    oldhouse_test::TempDataDir data;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GameInfo::IconFileName(c.name), c.file);
+        GameInfo game;
+        game.name = c.name;
+        EXPECT_EQ(game.GetSavePath().parent_path(), engine::dataDir());
+    }
+}
+
+}  // namespace
+}  // namespace promotion_test
