@@ -210,7 +210,21 @@ void TheDataManager::Save() {
 
 engine::Routine TheDataManager::WriteRoutine() {
     if (isWrittingData) co_return;
+    ++iPendingSaves;
     co_await engine::NextFrame{};
+    --iPendingSaves;
+    WritePendingSave(true);
+}
+
+void TheDataManager::OnDestroy() {
+    // The world is going (a quit or a restart) before the frame the writes wait for: their
+    // routines go with it, so what they would have written is written now, once.
+    if (iPendingSaves == 0) return;
+    iPendingSaves = 0;
+    WritePendingSave(false);
+}
+
+void TheDataManager::WritePendingSave(bool _tellPlayer) {
     isWrittingData = true;
     std::string failure;
     try {
@@ -221,7 +235,7 @@ engine::Routine TheDataManager::WriteRoutine() {
         spdlog::warn("Something went wrong while writing data: {}", failure);
     }
     isWrittingData = false;
-    SaveOutcome(failure);
+    SaveOutcome(failure, _tellPlayer);
 }
 
 std::string TheDataManager::WritePlayerData() {
@@ -262,7 +276,7 @@ std::string TheDataManager::WritePlayerData() {
     return ok ? std::string() : error;
 }
 
-void TheDataManager::SaveOutcome(const std::string& _failure) {
+void TheDataManager::SaveOutcome(const std::string& _failure, bool _tellPlayer) {
     engine::App& app = world().app();
     if (_failure.empty()) {
         if (isSaveFailing) spdlog::info("the player record is saved again");
@@ -273,7 +287,7 @@ void TheDataManager::SaveOutcome(const std::string& _failure) {
     isSaveFailing = true;
     fNextSaveRetry = world().time().unscaledTime() + kSaveRetrySeconds;
     app.SetUnsavedProgress(_failure);
-    if (!isPlayerToldOfFailure) {
+    if (_tellPlayer && !isPlayerToldOfFailure) {
         isPlayerToldOfFailure = true;
         TheEventManager::PostGameEvent(TheEventManager::GAME_EVENTS::save_failed);
     }

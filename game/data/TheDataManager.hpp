@@ -54,6 +54,7 @@ class TheDataManager : public MySingleton<TheDataManager> {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     engine::Handle<InfoGame> CURRENT() const { return INFO_GAME_MANAGER.CURRENT(); }
     MODE eMODE() const { return eMode; }
@@ -64,7 +65,8 @@ class TheDataManager : public MySingleton<TheDataManager> {
     // A different balance is stored and saved; the same one does nothing. Posts nothing.
     void iPLAYER_GEM(engine::SafeInt _value);
 
-    // Asks for a write of the whole record one frame from now. Returns at once.
+    // Asks for a write of the whole record one frame from now (or at teardown, if that comes
+    // first). Returns at once.
     void Save();
     // Wipes all progress and preferences, keeping only the gold balance and the mute
     // switches.
@@ -93,10 +95,11 @@ class TheDataManager : public MySingleton<TheDataManager> {
     static inline std::optional<MODE> launchMode;
 
     engine::Routine WriteRoutine();
+    void WritePendingSave(bool _tellPlayer);
     // Why the record could not be written, or empty.
     std::string WritePlayerData();
-    // Tells the player of the first failure, keeps retrying until a save works.
-    void SaveOutcome(const std::string& _failure);
+    // Keeps retrying until a save works; with `_tellPlayer`, the first failure is told.
+    void SaveOutcome(const std::string& _failure, bool _tellPlayer);
     std::optional<ThePlayerData> RecoverPlayerData();
     std::optional<ThePlayerData> RestoreLastGoodCopy();
     // The record in the last good copy, without touching any file.
@@ -106,6 +109,8 @@ class TheDataManager : public MySingleton<TheDataManager> {
 
     std::optional<engine::SecureFileStore> savePlayerDataFile;
     bool isWrittingData = false;
+    // Writes asked for and waiting for their frame.
+    int iPendingSaves = 0;
     // Why the last ReadPlayerData gave none.
     engine::SecureReadStatus lastReadStatus = engine::SecureReadStatus::ok;
     std::string lastReadError;

@@ -218,6 +218,27 @@ TEST_F(DataManagerTest, EveryRequestInAFrameWritesTheStateOfTheNextFrame) {
     EXPECT_EQ(Saves(), before + 3);
 }
 
+TEST_F(DataManagerTest, ARequestOfTheLastFrameIsWrittenWhenTheWorldGoes) {
+    const auto file = dir_ / TheDataManager::kPlayerDataStore;
+    TheDataManager& m = Make();
+    Step(2);
+    m.PLAYER_DATA.iCurrentRoom = 7;
+    m.Save();
+    m.Save();
+    const std::string before = oldhouse_test::readText(file);
+    world_.reset();  // a quit or a restart before the frame the writes wait for
+    EXPECT_NE(oldhouse_test::readText(file), before) << "written once more as the world went";
+    const auto stored = RecordInFile();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->iCurrentRoom, 7);
+
+    Make();
+    Step(2);
+    const std::string settled = oldhouse_test::readText(file);
+    world_.reset();  // nothing asked for: nothing written
+    EXPECT_EQ(oldhouse_test::readText(file), settled);
+}
+
 // Calls a function for each log line containing a text: a way to act in the middle of a write.
 class HookSink : public spdlog::sinks::base_sink<std::mutex> {
   public:

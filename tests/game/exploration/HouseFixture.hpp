@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -204,6 +205,15 @@ class HouseTest : public ::testing::Test {
         engine::GameObject& fadeObject = world->createObject("Fade", &uiRoot);
         fade = &fadeObject.addComponent<game::BlackFadeIn>();
         fade->fSpeed = 1.0f;
+    }
+
+    // Ends the world and empties the data folder: the next start is a new game. For the cases
+    // of one test that each want a board of their own (the world saves what is pending as it
+    // goes, so a solved case would otherwise hand its record to the next).
+    void ForgetProgress() {
+        world.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            std::filesystem::remove_all(entry.path());
     }
 
     void Step(int frames = 1) {

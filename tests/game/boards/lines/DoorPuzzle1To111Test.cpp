@@ -59,6 +59,7 @@ TEST_F(DoorStrokeTest, OnlyTheRightPointsInTheRightOrderOpenTheDoor) {
         {"abc", true},
     };
     for (const Case& c : cases) {
+        ForgetProgress();
         OpenDoor();
         StrokeThrough(c.stroke);
         EXPECT_EQ(door->UNLOCKED(), c.opens) << c.stroke;

@@ -73,6 +73,7 @@ TEST_F(RingsTest, LettingGoChecksEveryNotchWithinFourDegreesOfTwelve) {
     } cases[] = {{357, 4, true}, {0, 356, true}, {5, 0, false}, {0, 355, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.outer << " " << c.inner);
+        ForgetProgress();
         auto& p = OpenRings();
         Ring(0).setEulerZ(c.outer);
         Ring(1).setEulerZ(c.inner);

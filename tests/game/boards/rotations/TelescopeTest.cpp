@@ -63,6 +63,7 @@ TEST_F(TelescopeTest, LettingGoOpensItWhenEachLineRunsWithinFiveDegreesOfItsNeig
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.c);
+        ForgetProgress();
         auto& t = OpenTelescope();
         Lay(t, {c.a, c.b, c.c});
         Tap(kWheels[1]);  // grabbed and let go where it is
