@@ -11,6 +11,9 @@ namespace {
 
 constexpr engine::Color kOn{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kOff{0.5f, 0.5f, 0.5f, 1.0f};
+// Lighter than the button's own tint: at half grey the word read at 4.2:1 on the darkened
+// button, under the 4.5:1 a label needs.
+constexpr engine::Color kOffLabel{0.68f, 0.68f, 0.68f, 1.0f};
 
 void ShowSwitch(const engine::Handle<engine::Button>& _bu, engine::Text* _label, bool _muted,
                 const char* _what) {
@@ -19,7 +22,7 @@ void ShowSwitch(const engine::Handle<engine::Button>& _bu, engine::Text* _label,
         if (auto* image = button->gameObject().getComponent<engine::Image>()) image->color = tint;
     }
     if (_label != nullptr) {
-        _label->color = tint;
+        _label->color = _muted ? kOffLabel : kOn;
         _label->text = std::string(_what) + (_muted ? " off" : " on");
     }
 }

@@ -59,6 +59,7 @@ TEST_F(PopupsTest, TheSettingsSwitchMusicAndSoundAndSayWhichIsOn) {
     EXPECT_EQ(Label(setting->buMusic), "Music off");
     EXPECT_EQ(setting->buMusic->gameObject().getComponent<engine::Image>()->color,
               (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_GT(setting->txtMusic()->color.r, 0.65f) << "the word stays readable on the grey button";
     Click(setting->buMusic);
     EXPECT_FALSE(audio->MUSIC.Mute());
     EXPECT_EQ(Label(setting->buMusic), "Music on");
