@@ -437,78 +437,93 @@ def mira(c, x, base, s, color=(24, 18, 28)):
 
 
 def story_pages():
-    """One picture per page of the intro story, in its order."""
+    """One picture per page of the intro story, in its order. The text panel covers the lower
+    third of the screen, so what each picture shows stands in its upper part."""
     w, h = 960, 540
 
-    # 1: the letter on the table, under the lamp.
+    # 1: the letter on the table, under the lamp, its red seal in view.
     c = Canvas(w, h)
     c.vgradient([(0.0, (40, 26, 24)), (0.55, (70, 44, 30)), (1.0, (40, 26, 20))])
-    c.circle(w * 0.5, h * 0.45, h * 0.7, LAMP, 0.10)
-    c.circle(w * 0.5, h * 0.45, h * 0.45, LAMP, 0.10)
+    c.circle(w * 0.5, h * 0.3, h * 0.6, LAMP, 0.10)
+    c.circle(w * 0.5, h * 0.3, h * 0.38, LAMP, 0.10)
     for y in range(0, h, 36):
         c.line(0, y + 12, w, y + 6, 2, (34, 22, 18), 0.6)
-    letter_sheet(c, w * 0.5 - 640 * 0.55, h * 0.5 - 420 * 0.55, 1.1)
+    letter_sheet(c, w * 0.5 - 640 * 0.38, h * 0.04, 0.76)
     c.save("story_page_letter.png")
 
-    # 2: Heron Lane at dusk, the gate shut, one window lit high in the tower.
-    dusk(w, h, "story_page_lane.png", road=True, lit=(1, 0, 0, 0, 0, 0, 0), gate=True)
+    # 2: Heron Lane at dusk: the tall house behind its shut iron gate, every window dark but
+    # one, high in the tower.
+    horizon = h * 0.6
+    c = Canvas(w, h)
+    c.vgradient([(0.0, SKY_TOP), (0.45, SKY_MID), (0.6, SKY_LOW), (1.0, SKY_LOW)])
+    stars(c, 150, 21, 0.4)
+    c.circle(w * 0.8, h * 0.14, h * 0.07, (250, 244, 214))
+    c.circle(w * 0.8, h * 0.14, h * 0.11, (250, 240, 200), 0.12)
+    house(c, w / 2, horizon - h * 0.02, h * 0.5, lit=(1, 0, 0, 0, 0, 0, 0))
+    tree(c, w * 0.14, horizon, h * 0.15, h * 0.03, 1)
+    tree(c, w * 0.86, horizon + 4, h * 0.13, h * 0.026, 2)
+    gap = (w / 2 - h * 0.1, w / 2 + h * 0.1)
+    fence(c, horizon + h * 0.02, h * 0.09, h * 0.03, gap=gap)
+    ground(c, horizon, seed=4)
+    c.polygon([(gap[0] + 8, horizon), (gap[1] - 8, horizon), (w / 2 + h * 0.6, h),
+               (w / 2 - h * 0.6, h)], (52, 40, 46))
+    iron_gate(c, gap[0], gap[1], horizon + h * 0.02, h * 0.13)
+    c.save("story_page_lane.png")
 
     # 3: through the gate: Mira on the path inside, the gate slammed shut behind her.
+    horizon = h * 0.5
     c = Canvas(w, h)
-    c.vgradient([(0.0, SKY_TOP), (0.7, SKY_MID), (1.0, (120, 70, 96))])
-    stars(c, 120, 31, 0.6)
-    tree(c, w * 0.2, h * 0.68, h * 0.16, h * 0.03, 6)
-    tree(c, w * 0.82, h * 0.7, h * 0.14, h * 0.028, 7)
-    fence(c, h * 0.7, h * 0.26, h * 0.06, gap=(w * 0.34, w * 0.66))
-    ground(c, h * 0.68, seed=5)
-    c.polygon([(w * 0.36, h * 0.68), (w * 0.64, h * 0.68), (w * 0.9, h), (w * 0.1, h)], (52, 40, 46))
-    iron_gate(c, w * 0.34, w * 0.66, h * 0.7, h * 0.4)
-    for r in (0.24, 0.3, 0.36):  # the slam: arcs at the meeting leaves
-        for side in (-1, 1):
-            a0 = math.pi / 2 - side * 0.9
-            pts = [(w * 0.5 + side * math.cos(a0 + side * t * 0.35) * h * r,
-                    h * 0.48 - math.sin(a0 + side * t * 0.35) * h * r * 0.6) for t in range(4)]
-            for (ax, ay), (bx, by) in zip(pts, pts[1:]):
-                c.line(ax, ay, bx, by, 4, CREAM, 0.8)
-    mira(c, w * 0.5, h * 0.98, h * 0.42)
+    c.vgradient([(0.0, SKY_TOP), (0.5, SKY_MID), (1.0, (120, 70, 96))])
+    stars(c, 120, 31, 0.45)
+    tree(c, w * 0.16, horizon, h * 0.13, h * 0.026, 6)
+    tree(c, w * 0.85, horizon + 4, h * 0.12, h * 0.024, 7)
+    fence(c, horizon + h * 0.02, h * 0.2, h * 0.05, gap=(w * 0.36, w * 0.64))
+    ground(c, horizon, seed=5)
+    c.polygon([(w * 0.38, horizon), (w * 0.62, horizon), (w * 0.95, h), (w * 0.05, h)],
+              (52, 40, 46))
+    iron_gate(c, w * 0.36, w * 0.64, horizon + h * 0.02, h * 0.3)
+    for k in range(3):  # the slam: strokes off the leaves where they meet
+        y = h * (0.22 + 0.06 * k)
+        c.line(w * 0.53, y, w * (0.6 + 0.02 * k), y - h * 0.03, 4, CREAM, 0.85)
+        c.line(w * 0.47, y, w * (0.4 - 0.02 * k), y - h * 0.03, 4, CREAM, 0.85)
+    mira(c, w * 0.5, h * 0.64, h * 0.3)
     c.save("story_page_gate.png")
 
     # 4: the three locks on the bars, iron, silver and glass; a clock in every window behind.
     c = Canvas(w, h)
-    c.vgradient([(0.0, SKY_TOP), (0.75, SKY_MID), (1.0, SKY_MID)])
-    stars(c, 80, 41, 0.5)
-    hs = h * 0.62
-    house(c, w / 2, h * 0.86, hs, lit=(1, 1, 1, 1, 1, 1, 1))
+    c.vgradient([(0.0, SKY_TOP), (0.6, SKY_MID), (1.0, SKY_MID)])
+    stars(c, 80, 41, 0.4)
+    hs, base = h * 0.5, h * 0.62
+    house(c, w / 2, base, hs, lit=(1, 1, 1, 1, 1, 1, 1))
     for (u, v, ww, wh) in [(-0.32, 0.62, 0.08, 0.1), (-0.1, 0.3, 0.1, 0.12), (0.12, 0.3, 0.1, 0.12),
                            (-0.32, 0.3, 0.08, 0.12), (-0.1, 0.06, 0.1, 0.12), (0.26, 0.06, 0.1, 0.12),
                            (0.26, 0.3, 0.1, 0.12)]:
-        cx, cy = w / 2 + (u + ww / 2) * hs, h * 0.86 - (v + wh / 2) * hs
+        cx, cy = w / 2 + (u + ww / 2) * hs, base - (v + wh / 2) * hs
         r = min(ww, wh) * hs * 0.42
         c.circle(cx, cy, r + 2, INK)
         c.circle(cx, cy, r, CREAM)
         c.line(cx, cy, cx, cy - r * 0.8, 2.5, INK)
         c.line(cx, cy, cx + r * 0.55, cy, 2.5, INK)
-    ground(c, h * 0.86, seed=9)
+    ground(c, base, seed=9)
     for k in range(13):  # the gate's bars, close up
         x = w * (k + 0.5) / 13
         c.line(x, 0, x, h, 12, (12, 10, 16))
-    c.line(0, h * 0.52, w, h * 0.5, 10, (60, 56, 64))  # the chain the locks hang on
-    for (x, body, mark, alpha) in ((w * 0.25, (96, 98, 108), "bar", 1.0),
-                                   (w * 0.5, (200, 208, 220), "crescent", 1.0),
-                                   (w * 0.75, (169, 228, 242), "teardrop", 0.8)):
-        y = h * 0.51
-        c.ring(x, y + 20, 34, 12, INK)
-        c.rounded(x - 56, y + 24, x + 56, y + 144, 14,
+    y = h * 0.16
+    c.line(0, y + 4, w, y, 10, (60, 56, 64))  # the chain the locks hang on
+    for (x, body, mark) in ((w * 0.2, (96, 98, 108), "bar"),
+                            (w * 0.5, (200, 208, 220), "crescent"),
+                            (w * 0.8, (169, 228, 242), "teardrop")):
+        c.ring(x, y + 20, 30, 11, INK)
+        c.rounded(x - 50, y + 24, x + 50, y + 130, 14,
                   lambda px, py, d, body=body: INK if d < 5 else body)
         if mark == "bar":
-            c.rect(x - 26, y + 74, x + 26, y + 94, INK)
+            c.rect(x - 24, y + 68, x + 24, y + 86, INK)
         elif mark == "crescent":
-            c.circle(x, y + 84, 26, INK)
-            c.circle(x + 12, y + 78, 22, body)
-        else:
-            c.polygon([(x, y + 52), (x + 20, y + 92), (x, y + 112), (x - 20, y + 92)], INK)
-        if alpha < 1.0:  # glass: a glint
-            c.line(x - 36, y + 44, x - 36, y + 80, 6, (255, 255, 255), 0.7)
+            c.circle(x, y + 77, 24, INK)
+            c.circle(x + 11, y + 71, 20, body)
+        else:  # glass, with a glint
+            c.polygon([(x, y + 46), (x + 18, y + 84), (x, y + 102), (x - 18, y + 84)], INK)
+            c.line(x - 32, y + 40, x - 32, y + 74, 6, (255, 255, 255), 0.7)
     c.save("story_page_locks.png")
 
 
