@@ -1,6 +1,7 @@
 #include "game/items/CollectionItem.hpp"
 
 #include "engine/core/world.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/reflect.hpp"
 #include "game/core/HouseRule.hpp"
 #include "game/core/TheEventManager.hpp"
@@ -10,7 +11,15 @@ namespace game {
 
 void CollectionItem::Awake() {
     const CollectionItemData* data = DATA();
-    if (data != nullptr && data->IS_COLLECTED()) engine::Destroy(gameObject());
+    if (data == nullptr) return;
+    if (data->IS_COLLECTED()) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    // Lying about, an item shows its placed look where it has one; the bar keeps the icon.
+    if (data->_sprIcon_Placed)
+        if (auto* renderer = gameObject().getComponent<engine::SpriteRenderer>())
+            renderer->sprite = data->_sprIcon_Placed;
 }
 
 void CollectionItem::Collect() {

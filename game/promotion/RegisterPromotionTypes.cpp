@@ -30,6 +30,7 @@ void RegisterPromotionTypes(engine::TypeRegistry& r) {
             t.field("objTrackUISample", &TheTrivokPromotionUI::objTrackUISample)
                 .field("tranGroup", &TheTrivokPromotionUI::tranGroup)
                 .field("fRowSpacing", &TheTrivokPromotionUI::fRowSpacing)
+                .field("objEmpty", &TheTrivokPromotionUI::objEmpty)
                 .note(HouseRule::inert("the list panel of the maker's other games"));
         });
     r.component<TrackUI>("TrackUI", [](engine::TypeBuilder<TrackUI>& t) {

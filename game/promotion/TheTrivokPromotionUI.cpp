@@ -21,7 +21,10 @@ void TheTrivokPromotionUI::OnDestroy() {
 
 void TheTrivokPromotionUI::UpdateTrackUI() {
     const TheTrivokPromotionManager* manager = TheTrivokPromotionManager::Instance();
-    if (manager == nullptr) return;
+    if (manager == nullptr) {
+        ShowEmpty();
+        return;
+    }
     for (const engine::Handle<TrackUI>& row : ListTrackUI) {
         if (TrackUI* r = row.get()) engine::Destroy(r->gameObject());
     }
@@ -44,6 +47,11 @@ void TheTrivokPromotionUI::UpdateTrackUI() {
         }
     }
     if (sample != nullptr) sample->setActive(false);
+    ShowEmpty();
+}
+
+void TheTrivokPromotionUI::ShowEmpty() {
+    if (engine::GameObject* empty = objEmpty.get()) empty->setActive(ListTrackUI.empty());
 }
 
 }  // namespace game

@@ -17,6 +17,8 @@ class TheTrivokPromotionUI : public engine::ComponentT<TheTrivokPromotionUI> {
     engine::Handle<engine::GameObject> objTrackUISample;
     engine::Handle<engine::Transform> tranGroup;
     std::vector<engine::Handle<TrackUI>> ListTrackUI;
+    // Shown only while the list has no rows, so an empty panel still says why.
+    engine::Handle<engine::GameObject> objEmpty;
     // Each row stands this many pixels below the one before, from where the template stands.
     float fRowSpacing = 0.0f;
 
@@ -27,6 +29,7 @@ class TheTrivokPromotionUI : public engine::ComponentT<TheTrivokPromotionUI> {
     void UpdateTrackUI();
 
   private:
+    void ShowEmpty();
     Subscriptions subscriptions;
 };
 

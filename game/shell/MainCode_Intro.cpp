@@ -23,7 +23,16 @@ void MainCode_Intro::Start() {
     Invoke(&MainCode_Intro::LoadTextIntroUI, 2.0f);
     const std::string first = thisTextIntro.GetText(0);
     if (engine::Text* text = txtIntroText.get()) text->text = first;
+    ShowPicture(thisTextIntro.Index());
     PlayOnce(auStarting);
+}
+
+void MainCode_Intro::ShowPicture(int _page) {
+    engine::Image* image = imaIntroPicture.get();
+    if (image == nullptr || _page < 0 || _page >= static_cast<int>(ListIntroSprite.size())) return;
+    if (const engine::Handle<engine::Sprite>& sprite =
+            ListIntroSprite[static_cast<std::size_t>(_page)])
+        image->sprite = sprite;
 }
 
 void MainCode_Intro::Listen(const engine::Handle<engine::Button>& _bu) {
@@ -50,7 +59,10 @@ void MainCode_Intro::NextIntroText() {
     if (isEnded) return;
     const std::string page = thisTextIntro.GetNextIntroText();
     if (engine::Text* text = txtIntroText.get()) text->text = page;
-    if (!thisTextIntro.isComplete()) return;
+    if (!thisTextIntro.isComplete()) {
+        ShowPicture(thisTextIntro.Index());
+        return;
+    }
     isEnded = true;
     PlayOnce(auEnding);
     if (TheDataManager* data = TheDataManager::GetInstance()) data->ResetAllData();

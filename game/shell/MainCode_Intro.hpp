@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/game_object.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/ui/button.hpp"
@@ -17,6 +19,9 @@ class MainCode_Intro : public MySingleton<MainCode_Intro> {
     TheTextStoryData thisTextIntro;
     engine::Handle<engine::GameObject> objTextIntroUI;
     engine::Handle<engine::Text> txtIntroText;
+    // One picture per page, in the pages' order; a page without one keeps the picture before.
+    std::vector<engine::Handle<engine::Sprite>> ListIntroSprite;
+    engine::Handle<engine::Image> imaIntroPicture;
     engine::Handle<engine::AudioClip> auStarting;
     engine::Handle<engine::AudioClip> auEnding;
 
@@ -30,6 +35,7 @@ class MainCode_Intro : public MySingleton<MainCode_Intro> {
     void NextIntroText();
 
   private:
+    void ShowPicture(int _page);
     void Listen(const engine::Handle<engine::Button>& _bu);
     bool isEnded = false;
 };

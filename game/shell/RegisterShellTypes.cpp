@@ -190,6 +190,8 @@ void RegisterShellTypes(engine::TypeRegistry& r) {
             .field("thisTextIntro", &MainCode_Intro::thisTextIntro)
             .field("objTextIntroUI", &MainCode_Intro::objTextIntroUI)
             .field("txtIntroText", &MainCode_Intro::txtIntroText)
+            .field("ListIntroSprite", &MainCode_Intro::ListIntroSprite)
+            .field("imaIntroPicture", &MainCode_Intro::imaIntroPicture)
             .field("auStarting", &MainCode_Intro::auStarting)
             .field("auEnding", &MainCode_Intro::auEnding)
             .method("LoadGameplay", &MainCode_Intro::LoadGameplay)

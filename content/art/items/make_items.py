@@ -1,5 +1,6 @@
 """Draws the item icons of the inventory bar (also the look of loose items in the rooms):
-one 128x128 PNG per item, art/items/<id>.png. Flat shapes with thick dark outlines; every
+one 128x128 PNG per item, art/items/<id>.png, and for the items lying in the rooms their
+placed look, art/items/<id>_placed.png. Flat shapes with thick dark outlines; every
 colour cue also has a shape (gems, panes, suits, key bows).
 
     python3 content/art/items/make_items.py
@@ -162,7 +163,7 @@ def gear_shape(cx, cy, r, teeth):
 
 # --- the items ---
 
-def draw(item):
+def draw(item, full=False):
     c = Canvas(S, S)
     k = item
     if k == "notebook":
@@ -313,7 +314,32 @@ def draw(item):
         pane(c, diamond(128, 128, 96), hexc("#3aa860"))
     else:
         raise SystemExit("no drawing for " + k)
+    return c if full else c.half()
+
+
+def lying(icon, angle, squash):
+    """The icon laid flat on the floor and seen from the front: turned by `angle` degrees,
+    squashed upright by `squash`, over a soft shadow. At drawing size, like draw()."""
+    c = Canvas(S, S)
+    cx, cy = S / 2, S * 0.58
+    c.ellipse(cx + 6, cy + 10, S * 0.44, S * 0.44 * squash, (20, 14, 24, 90))
+    cos, sin = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+    for y in range(S):
+        v = (y - cy) / squash
+        for x in range(S):
+            u = x - cx
+            sx = int(S / 2 + u * cos + v * sin)
+            sy = int(S / 2 - u * sin + v * cos)
+            if 0 <= sx < S and 0 <= sy < S:
+                si = (sy * S + sx) * 4
+                if icon.px[si + 3]:
+                    c.span(y, x, x + 1, tuple(icon.px[si:si + 4]))
     return c.half()
+
+
+# How the items that lie loose in the rooms look there (art/items/<id>_placed.png): the
+# notebook on the yard's bench, the card on the path, the gear on the attic floor.
+PLACED = {"notebook": (70, 0.55), "card_hearts": (-20, 0.5), "gear": (0, 0.45)}
 
 
 ITEMS = ["notebook", "card_hearts", "hand_hour", "key_greenhouse", "drumstick", "card_clubs",
@@ -328,7 +354,9 @@ ITEMS = ["notebook", "card_hearts", "hand_hour", "key_greenhouse", "drumstick", 
 def main():
     for item in ITEMS:
         draw(item).save(os.path.join(HERE, item + ".png"))
-    print("%d item icons in %s" % (len(ITEMS), HERE))
+    for item, (angle, squash) in PLACED.items():
+        lying(draw(item, full=True), angle, squash).save(os.path.join(HERE, item + "_placed.png"))
+    print("%d item icons and %d placed looks in %s" % (len(ITEMS), len(PLACED), HERE))
 
 
 if __name__ == "__main__":

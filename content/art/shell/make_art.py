@@ -337,13 +337,13 @@ def ground(c, top, color=(13, 10, 18), seed=3):
     c.polygon(pts, color)
 
 
-def dusk(w, h, name, road=False):
+def dusk(w, h, name, road=False, lit=(1, 1, 1, 1, 1, 1, 1), gate=False):
     c = Canvas(w, h)
     c.vgradient([(0.0, SKY_TOP), (0.62, SKY_MID), (0.86, SKY_LOW), (1.0, SKY_LOW)])
     stars(c, int(w * h / 3000), w, 0.5)
     c.circle(w / 2 + h * 0.62, h * 0.2, h * 0.09, (250, 244, 214))
     c.circle(w / 2 + h * 0.62, h * 0.2, h * 0.14, (250, 240, 200), 0.12)
-    house(c, w / 2, h * 0.84, h * 0.58)
+    house(c, w / 2, h * 0.84, h * 0.58, lit=lit)
     tree(c, w / 2 - h * 0.72, h * 0.86, h * 0.2, h * 0.035, 1)
     tree(c, w / 2 + h * 0.78, h * 0.88, h * 0.17, h * 0.03, 2)
     if w > 1.9 * h:
@@ -354,6 +354,8 @@ def dusk(w, h, name, road=False):
     if road:
         c.polygon([(w / 2 - h * 0.06, h * 0.88), (w / 2 + h * 0.06, h * 0.88),
                    (w / 2 + h * 0.5, h), (w / 2 - h * 0.5, h)], (52, 40, 46))
+    if gate:
+        iron_gate(c, w / 2 - h * 0.1, w / 2 + h * 0.1, h * 0.9, h * 0.16)
     c.save(name)
 
 
@@ -370,23 +372,159 @@ def dawn(w, h, name):
     c.save(name)
 
 
-def letter():
-    """The great-uncle's letter, for the first page of the story."""
-    c = Canvas(640, 420)
-    c.polygon([(40, 30), (600, 14), (612, 398), (28, 406)], (236, 222, 190))
+def letter_sheet(c, ox, oy, k=1.0):
+    """The great-uncle's letter: a sheet of lines in his hand and a red wax seal."""
+    def P(x, y):
+        return (ox + x * k, oy + y * k)
+
+    c.polygon([P(40, 30), P(600, 14), P(612, 398), P(28, 406)], (236, 222, 190))
     rnd = random.Random(8)
-    for k in range(9):
-        y = 80 + k * 32
+    for n in range(9):
+        y = 80 + n * 32
         x1 = 90 + rnd.uniform(0, 20)
-        x2 = 540 - rnd.uniform(0, 140 if k == 8 else 30)
+        x2 = 540 - rnd.uniform(0, 140 if n == 8 else 30)
         x = x1
         while x < x2:
             seg = rnd.uniform(18, 60)
-            c.line(x, y + rnd.uniform(-1.5, 1.5), min(x + seg, x2), y + rnd.uniform(-1.5, 1.5), 3, (62, 48, 70))
+            c.line(*P(x, y + rnd.uniform(-1.5, 1.5)), *P(min(x + seg, x2), y + rnd.uniform(-1.5, 1.5)),
+                   3 * k, (62, 48, 70))
             x += seg + rnd.uniform(8, 14)
-    c.circle(520, 350, 26, (150, 40, 36))
-    c.circle(520, 350, 18, (120, 28, 28))
+    c.circle(*P(520, 350), 26 * k, (150, 40, 36))
+    c.circle(*P(520, 350), 18 * k, (120, 28, 28))
+
+
+def letter():
+    """The letter alone, for the trailer."""
+    c = Canvas(640, 420)
+    letter_sheet(c, 0, 0)
     c.save("story_letter.png")
+
+
+def iron_gate(c, x0, x1, base, height, shut=True):
+    """Two leaves of spear-topped bars between stone posts; shut, the leaves meet mid-way."""
+    bar = (12, 10, 16)
+    post = (44, 38, 50)
+    pw = (x1 - x0) * 0.12
+    c.rect(x0 - pw, base - height * 1.15, x0, base, post)
+    c.rect(x1, base - height * 1.15, x1 + pw, base, post)
+    if not shut:
+        return
+    n = 9
+    for k in range(n):
+        x = x0 + (x1 - x0) * (k + 0.5) / n
+        top = base - height * (1.0 + 0.12 * math.sin(math.pi * (k + 0.5) / n))
+        c.line(x, base, x, top, max(2, (x1 - x0) * 0.025), bar)
+        c.polygon([(x - pw * 0.3, top), (x + pw * 0.3, top), (x, top - pw * 0.7)], bar)
+    for t in (0.2, 0.75):
+        c.line(x0, base - height * t, x1, base - height * t, max(2, height * 0.05), bar)
+    c.line((x0 + x1) / 2, base, (x0 + x1) / 2, base - height * 1.1, max(2, (x1 - x0) * 0.04), bar)
+
+
+def mira(c, x, base, s, color=(24, 18, 28)):
+    """Mira from behind: hat, coat and the tuner's case; s = her height in pixels."""
+    k = s / 220.0
+
+    def P(u, v):
+        return (x + (u - 50) * k, base - (220 - v) * k)
+
+    c.circle(*P(50, 30), 17 * k, color)
+    c.polygon([P(50, 12), P(80, 30), P(20, 30)], color)
+    c.polygon([P(30, 48), P(70, 48), P(84, 176), P(16, 176)], color)
+    c.line(*P(40, 176), *P(38, 214), 11 * k, color)
+    c.line(*P(60, 176), *P(62, 214), 11 * k, color)
+    c.rect(*P(74, 120), *P(98, 150), (70, 46, 30))
+    c.line(*P(78, 120), *P(76, 80), 7 * k, color)
+
+
+def story_pages():
+    """One picture per page of the intro story, in its order. The text panel covers the lower
+    third of the screen, so what each picture shows stands in its upper part."""
+    w, h = 960, 540
+
+    # 1: the letter on the table, under the lamp, its red seal in view.
+    c = Canvas(w, h)
+    c.vgradient([(0.0, (40, 26, 24)), (0.55, (70, 44, 30)), (1.0, (40, 26, 20))])
+    c.circle(w * 0.5, h * 0.3, h * 0.6, LAMP, 0.10)
+    c.circle(w * 0.5, h * 0.3, h * 0.38, LAMP, 0.10)
+    for y in range(0, h, 36):
+        c.line(0, y + 12, w, y + 6, 2, (34, 22, 18), 0.6)
+    letter_sheet(c, w * 0.5 - 640 * 0.38, h * 0.04, 0.76)
+    c.save("story_page_letter.png")
+
+    # 2: Heron Lane at dusk: the tall house behind its shut iron gate, every window dark but
+    # one, high in the tower.
+    horizon = h * 0.6
+    c = Canvas(w, h)
+    c.vgradient([(0.0, SKY_TOP), (0.45, SKY_MID), (0.6, SKY_LOW), (1.0, SKY_LOW)])
+    stars(c, 150, 21, 0.4)
+    c.circle(w * 0.8, h * 0.14, h * 0.07, (250, 244, 214))
+    c.circle(w * 0.8, h * 0.14, h * 0.11, (250, 240, 200), 0.12)
+    house(c, w / 2, horizon - h * 0.02, h * 0.5, lit=(1, 0, 0, 0, 0, 0, 0))
+    tree(c, w * 0.14, horizon, h * 0.15, h * 0.03, 1)
+    tree(c, w * 0.86, horizon + 4, h * 0.13, h * 0.026, 2)
+    gap = (w / 2 - h * 0.1, w / 2 + h * 0.1)
+    fence(c, horizon + h * 0.02, h * 0.09, h * 0.03, gap=gap)
+    ground(c, horizon, seed=4)
+    c.polygon([(gap[0] + 8, horizon), (gap[1] - 8, horizon), (w / 2 + h * 0.6, h),
+               (w / 2 - h * 0.6, h)], (52, 40, 46))
+    iron_gate(c, gap[0], gap[1], horizon + h * 0.02, h * 0.13)
+    c.save("story_page_lane.png")
+
+    # 3: through the gate: Mira on the path inside, the gate slammed shut behind her.
+    horizon = h * 0.5
+    c = Canvas(w, h)
+    c.vgradient([(0.0, SKY_TOP), (0.5, SKY_MID), (1.0, (120, 70, 96))])
+    stars(c, 120, 31, 0.45)
+    tree(c, w * 0.16, horizon, h * 0.13, h * 0.026, 6)
+    tree(c, w * 0.85, horizon + 4, h * 0.12, h * 0.024, 7)
+    fence(c, horizon + h * 0.02, h * 0.2, h * 0.05, gap=(w * 0.36, w * 0.64))
+    ground(c, horizon, seed=5)
+    c.polygon([(w * 0.38, horizon), (w * 0.62, horizon), (w * 0.95, h), (w * 0.05, h)],
+              (52, 40, 46))
+    iron_gate(c, w * 0.36, w * 0.64, horizon + h * 0.02, h * 0.3)
+    for k in range(3):  # the slam: strokes off the leaves where they meet
+        y = h * (0.22 + 0.06 * k)
+        c.line(w * 0.53, y, w * (0.6 + 0.02 * k), y - h * 0.03, 4, CREAM, 0.85)
+        c.line(w * 0.47, y, w * (0.4 - 0.02 * k), y - h * 0.03, 4, CREAM, 0.85)
+    mira(c, w * 0.5, h * 0.64, h * 0.3)
+    c.save("story_page_gate.png")
+
+    # 4: the three locks on the bars, iron, silver and glass; a clock in every window behind.
+    c = Canvas(w, h)
+    c.vgradient([(0.0, SKY_TOP), (0.6, SKY_MID), (1.0, SKY_MID)])
+    stars(c, 80, 41, 0.4)
+    hs, base = h * 0.5, h * 0.62
+    house(c, w / 2, base, hs, lit=(1, 1, 1, 1, 1, 1, 1))
+    for (u, v, ww, wh) in [(-0.32, 0.62, 0.08, 0.1), (-0.1, 0.3, 0.1, 0.12), (0.12, 0.3, 0.1, 0.12),
+                           (-0.32, 0.3, 0.08, 0.12), (-0.1, 0.06, 0.1, 0.12), (0.26, 0.06, 0.1, 0.12),
+                           (0.26, 0.3, 0.1, 0.12)]:
+        cx, cy = w / 2 + (u + ww / 2) * hs, base - (v + wh / 2) * hs
+        r = min(ww, wh) * hs * 0.42
+        c.circle(cx, cy, r + 2, INK)
+        c.circle(cx, cy, r, CREAM)
+        c.line(cx, cy, cx, cy - r * 0.8, 2.5, INK)
+        c.line(cx, cy, cx + r * 0.55, cy, 2.5, INK)
+    ground(c, base, seed=9)
+    for k in range(13):  # the gate's bars, close up
+        x = w * (k + 0.5) / 13
+        c.line(x, 0, x, h, 12, (12, 10, 16))
+    y = h * 0.16
+    c.line(0, y + 4, w, y, 10, (60, 56, 64))  # the chain the locks hang on
+    for (x, body, mark) in ((w * 0.2, (96, 98, 108), "bar"),
+                            (w * 0.5, (200, 208, 220), "crescent"),
+                            (w * 0.8, (169, 228, 242), "teardrop")):
+        c.ring(x, y + 20, 30, 11, INK)
+        c.rounded(x - 50, y + 24, x + 50, y + 130, 14,
+                  lambda px, py, d, body=body: INK if d < 5 else body)
+        if mark == "bar":
+            c.rect(x - 24, y + 68, x + 24, y + 86, INK)
+        elif mark == "crescent":
+            c.circle(x, y + 77, 24, INK)
+            c.circle(x + 11, y + 71, 20, body)
+        else:  # glass, with a glint
+            c.polygon([(x, y + 46), (x + 18, y + 84), (x, y + 102), (x - 18, y + 84)], INK)
+            c.line(x - 32, y + 40, x - 32, y + 74, 6, (255, 255, 255), 0.7)
+    c.save("story_page_locks.png")
 
 
 # --- the final film's pieces (100 pixels to the unit) ---------------------------------------
@@ -477,6 +615,7 @@ def main():
     dusk(960, 540, "story_lane.png", road=True)
     dawn(960, 540, "end_dawn.png")
     letter()
+    story_pages()
     film_pieces()
 
 

@@ -6,6 +6,9 @@
 #include <set>
 #include <string>
 
+#include "engine/core/world.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/items/CollectionItem.hpp"
 #include "tests/game/GameFlowTest.hpp"
 
 namespace exploretest {
@@ -64,6 +67,24 @@ TEST_F(DebugHouseFlows, EveryRoomCanBeReachedByItsDoorsOrTheMap) {
                                               "kitchen", "library", "landing", "nursery",
                                               "workshop", "attic", "cellar", "shrine"}));
     EXPECT_EQ(after["room"], "yard");
+}
+
+// The items lying in the rooms show their placed look, which differs from their bar icon,
+// wherever their definition has one; the yard's and the attic's rooms have been entered.
+TEST_F(DebugHouseFlows, LooseItemsShowTheirPlacedLookNotTheirIcon) {
+    Run("loose_items");
+    std::set<std::string> placed;
+    for (const game::CollectionItem* item :
+         driver->world().findObjectsOfType<game::CollectionItem>(true)) {
+        const game::CollectionItemData* data = item->DATA();
+        if (data == nullptr || !data->_sprIcon_Placed) continue;
+        const auto* renderer = item->gameObject().getComponent<engine::SpriteRenderer>();
+        ASSERT_NE(renderer, nullptr) << data->strId;
+        EXPECT_EQ(renderer->sprite, data->_sprIcon_Placed) << data->strId;
+        EXPECT_NE(renderer->sprite, data->_sprIcon) << data->strId;
+        placed.insert(item->gameObject().name());
+    }
+    EXPECT_EQ(placed, (std::set<std::string>{"bench", "path", "gear"}));
 }
 
 }  // namespace

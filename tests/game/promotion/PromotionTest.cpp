@@ -17,6 +17,7 @@
 #include "engine/platform/data_dir.hpp"
 #include "engine/platform/link_opener.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/ui/graphic.hpp"
 #include "game/promotion/TheTrivokPromotionManager.hpp"
 #include "game/promotion/TheTrivokPromotionUI.hpp"
 #include "game/promotion/TrackUI.hpp"
@@ -236,6 +237,44 @@ TEST_F(Promotion, ARowsButtonOpensOnlyAWebOrMailLink) {
     for (game::TrackUI* row : RowComponents()) row->buButtonDownload->onClick.invoke();
     engine::SetLinkLauncher(previous);
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/web"});
+}
+
+// The words stand in for the rows only while there are none: with nothing cached offline, an
+// empty feed, a feed that empties a cached list, and never beside a row.
+TEST_F(Promotion, AnEmptyListSaysNoGamesToShowYetAndRowsHideIt) {
+    const json games = {{"android", {Game("One", ""), Game("Two", "")}}};
+    const json none = {{"android", json::array()}};
+    const struct {
+        const char* what;
+        json cached;  // null: no cache file
+        json feed;    // null: offline
+        std::size_t rows;
+    } cases[] = {
+        {"nothing cached, offline", nullptr, nullptr, 0},
+        {"an empty feed", nullptr, none, 0},
+        {"an empty feed over a cached list", games, none, 0},
+        {"a cached list, offline", games, nullptr, 2},
+        {"a feed of games over an empty cache", none, games, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(Data(TheTrivokPromotionManager::kFeedFileName));
+        if (!c.cached.is_null())
+            Write(Data(TheTrivokPromotionManager::kFeedFileName), c.cached.dump());
+        const std::string path = "/empty" + std::to_string(&c - cases) + ".json";
+        if (!c.feed.is_null()) server.serve(path, c.feed.dump());
+        Launch(!c.feed.is_null(), path);
+        Settle();
+        ASSERT_EQ(Rows().size(), c.rows) << Rows();
+        const auto* panel = driver->world().findObjectOfType<game::TheTrivokPromotionUI>();
+        ASSERT_NE(panel, nullptr);
+        const engine::GameObject* empty = panel->objEmpty.get();
+        ASSERT_NE(empty, nullptr);
+        EXPECT_EQ(empty->activeInHierarchy(), c.rows == 0);
+        const auto* text = empty->getComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, "No games to show yet");
+    }
 }
 
 TEST(PromotionIconFile, KeepsOnlySafeCharactersAndNeverLeavesTheDataFolder) {

@@ -3,11 +3,15 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "engine/core/world.hpp"
+#include "engine/ui/graphic.hpp"
 #include "game/audio/TheAudioManager.hpp"
 #include "game/data/TheDataManager.hpp"
+#include "game/shell/MainCode_Intro.hpp"
 #include "game/shell/TheUIManager.hpp"
 #include "tests/game/GameFlowTest.hpp"
 
@@ -72,6 +76,36 @@ TEST_F(Flows, TheFinalFilmEndsInTheEndScene) {
     const auto stored = game::TheDataManager::GetInstance()->ReadPlayerData();
     ASSERT_TRUE(stored.has_value());
     EXPECT_TRUE(stored->isCompletedGame);
+}
+
+// Every page of the story shows a picture of its own, each page a different one.
+TEST_F(Flows, EachPageOfTheStoryShowsItsOwnPicture) {
+    Run("story_pages");
+    const auto* intro = driver->world().findObjectOfType<game::MainCode_Intro>();
+    ASSERT_NE(intro, nullptr);
+    const int pages = intro->thisTextIntro.iTotalIntroText();
+    ASSERT_GE(pages, 2);
+    const engine::GameObject* background = driver->world().findObject("/StoryCanvas/Background");
+    ASSERT_NE(background, nullptr);
+    const auto* image = background->getComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    const auto tapNext = [&] {
+        std::istringstream in("tap /StoryCanvas/TextPanel/Next\nframes 2\n");
+        std::ostringstream out, err;
+        engine::ScriptRunner runner(*driver, out, err);
+        EXPECT_EQ(runner.run(in, "next"), 0) << err.str();
+    };
+    std::set<std::string> seen;
+    for (int page = 0; page < pages; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_EQ(intro->thisTextIntro.Index(), page);
+        const engine::Sprite* picture = image->sprite.get();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_GT(picture->width, 0);
+        EXPECT_TRUE(seen.insert(picture->path).second) << picture->path << " shown twice";
+        if (page + 1 < pages) tapNext();
+    }
+    EXPECT_EQ(driver->state()["scene"], "Story");
 }
 
 TEST_F(Flows, HowToPlayOpensOnItsFirstPageWhereverItWasClosed) {

@@ -186,12 +186,25 @@ class IntroTest : public ShellFixture {
         engine::GameObject& panel = world.createObject("TextPanel", &root);
         intro->objTextIntroUI = &panel;
         intro->txtIntroText = &world.createObject("Text", &panel).addComponent<engine::Text>();
+        intro->imaIntroPicture =
+            &world.createObject("Picture", &root).addComponent<engine::Image>();
+        // Two pictures for three pages: the last page keeps the second.
+        for (const char* path : {"letter.png", "lane.png"}) {
+            pictures.push_back(std::make_shared<engine::Sprite>());
+            pictures.back()->path = path;
+            intro->ListIntroSprite.emplace_back(pictures.back().get());
+        }
         intro->auStarting = clips["starting"];
         intro->auEnding = clips["ending"];
     }
     std::string Page() const { return intro->txtIntroText->text; }
+    std::string Picture() const {
+        const engine::Sprite* sprite = intro->imaIntroPicture->sprite.get();
+        return sprite != nullptr ? sprite->path : "";
+    }
 
     std::shared_ptr<engine::TextAsset> story;
+    std::vector<std::shared_ptr<engine::Sprite>> pictures;
     game::MainCode_Intro* intro = nullptr;
 };
 
@@ -199,6 +212,7 @@ TEST_F(IntroTest, PagesThenAResetAndTheHouse) {
     TakeSounds();
     Frames(1);
     EXPECT_EQ(Page(), "The letter.");
+    EXPECT_EQ(Picture(), "letter.png");
     EXPECT_FALSE(intro->objTextIntroUI->activeSelf());
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"audio/starting.wav"});
     Frames(101);
@@ -206,8 +220,10 @@ TEST_F(IntroTest, PagesThenAResetAndTheHouse) {
 
     Click(intro->buNextIntroText);
     EXPECT_EQ(Page(), "Heron Lane.");
+    EXPECT_EQ(Picture(), "lane.png");
     Click(intro->buNextIntroText);
     EXPECT_EQ(Page(), "The gate slams.");
+    EXPECT_EQ(Picture(), "lane.png");
     TakeSounds();
     EventLog log;
     Click(intro->buNextIntroText);
@@ -221,6 +237,7 @@ TEST_F(IntroTest, PagesThenAResetAndTheHouse) {
     Click(intro->buNextIntroText);
     EXPECT_EQ(log.count(GE::reset_game), 1);
     EXPECT_EQ(Page(), "");
+    EXPECT_EQ(Picture(), "lane.png");
 
     Click(intro->buSetting);
     EXPECT_TRUE(ui->IsShowing(POP_UP::setting));
