@@ -143,9 +143,36 @@ wait 1
 tap @SkipPuzzle.buSkip
 """
 
-# What a puzzle's view needs first: the music box is mended with the winding key and the
-# cylinder, the safe takes its dial. The puzzles that give them are skipped on the way.
+# What a puzzle needs first: the card rack its four cards, the music box is mended with the
+# winding key and the cylinder, the safe takes its dial. The puzzles that give them are
+# solved or skipped on the way.
 PREPARE = {
+    "p_cardrack": """
+tap /Rooms/yard/path
+tap /GameplayUI/NormalSet/Map
+tap /GameplayUI/Map/Panel/hall
+wait 2
+tap /Rooms/hall/coat_cupboard
+tap /Rooms/hall/coat_cupboard/cl_coat_cupboard/open/card_clubs
+tap /GameplayUI/NormalSet/Map
+tap /GameplayUI/Map/Panel/kitchen
+wait 2
+tap /Rooms/kitchen/bread_bin
+tap /Rooms/kitchen/bread_bin/cl_bread_bin/open/card_spades
+tap /GameplayUI/NormalSet/Map
+tap /GameplayUI/Map/Panel/parlor
+wait 2
+tap /Rooms/parlor/piano_bench
+wait 1.5
+drag /Rooms/p_piano/arrow_circle /Rooms/p_piano/mark_circle
+drag /Rooms/p_piano/arrow_triangle /Rooms/p_piano/mark_triangle
+drag /Rooms/p_piano/arrow_square /Rooms/p_piano/mark_square
+wait 2
+tap /GameplayUI/PuzzleSet/Back
+wait 1.5
+tap /Rooms/parlor/piano_bench/cl_piano_bench/open/card_diamonds
+expect inventory ["card_hearts", "card_clubs", "card_spades", "card_diamonds"]
+""",
     "p_gems": """
 tap /GameplayUI/NormalSet/Map
 tap /GameplayUI/Map/Panel/hall
@@ -209,7 +236,8 @@ expect inventory ["safe_dial"]
 }
 
 # The puzzles solved on the way there.
-PREPARE_SOLVES = {"p_gems": ["p_mosaic", "p_domino"], "p_safe": ["p_numbers"]}
+PREPARE_SOLVES = {"p_cardrack": ["p_piano"], "p_gems": ["p_mosaic", "p_domino"],
+                  "p_safe": ["p_numbers"]}
 
 # Taps in the room ahead of the one that enters the view.
 AT_ENTRY = {"p_safe": ["tap /GameplayUI/Bar/Slot0", "tap /Rooms/workshop/safe"]}
@@ -290,6 +318,22 @@ drag /Rooms/p_drawing/piece3 /Rooms/p_drawing/place3
 drag /Rooms/p_drawing/piece4 /Rooms/p_drawing/place4
 drag /Rooms/p_drawing/piece5 /Rooms/p_drawing/place5
 wait 4
+""",
+    "p_cardrack": """
+tap /GameplayUI/Bar/Slot1
+expect chosen "card_clubs"
+tap /Rooms/p_cardrack/rack
+tap /GameplayUI/Bar/Slot0
+expect chosen "card_hearts"
+tap /Rooms/p_cardrack/rack
+tap /GameplayUI/Bar/Slot0
+expect chosen "card_spades"
+tap /Rooms/p_cardrack/rack
+tap /GameplayUI/Bar/Slot0
+expect chosen "card_diamonds"
+tap /Rooms/p_cardrack/rack
+# Until the chosen card's name has gone from the top of the screen.
+wait 3
 """,
     "p_cupboards": """
 tap /Rooms/p_cupboards/cupboard_flour
