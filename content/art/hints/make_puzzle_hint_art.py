@@ -434,7 +434,7 @@ def halve(width, height, px):
 
 
 def frame(px, width, height, thick=4):
-    """A thin gold frame with a dark edge, as the hint cards have."""
+    """A thin gold frame with dark edges round the picture."""
     def fill(x0, y0, x1, y1, color):
         for y in range(y0, y1):
             px[(y * width + x0) * 4:(y * width + x1) * 4] = bytes(color) * (x1 - x0)
