@@ -31,6 +31,25 @@ PUZZLE_ROOM = {
     "p_symbols": "cellar", "p_door_shrine": "cellar", "p_lantern": "shrine",
 }
 
+# What is tapped in the room to enter each puzzle.
+PUZZLE_ENTRY = {
+    "p_pond": "pond", "p_pots": "pots", "p_mosaic": "mosaic", "p_door_library": "library_door",
+    "p_piano": "piano_bench", "p_gems": "musicbox", "p_chimes": "musicbox_lid",
+    "p_domino": "games_box", "p_cardrack": "cardrack", "p_cards": "sideboard",
+    "p_bells": "bell_cabinet", "p_cupboards": "cupboards", "p_motor": "dumbwaiter",
+    "p_door_cellar": "cellar_door", "p_chess": "chess_table", "p_numbers": "desk",
+    "p_portrait": "portrait", "p_lamps": "lamps", "p_door_workshop": "workshop_door",
+    "p_mobile": "mobile", "p_drawing": "drawing", "p_drums": "drums", "p_sampler": "sampler",
+    "p_marbles": "marble_toy", "p_rings": "clock_rings", "p_tower": "spindles", "p_safe": "safe",
+    "p_telescope": "telescope", "p_mirror": "mirror", "p_symbols": "symbol_wall",
+    "p_door_shrine": "shrine_door", "p_lantern": "lantern",
+}
+
+# The puzzles whose hint shows where they are entered instead of their solved view: the card
+# lock starts at random and its view does not open again once solved, and the cellar's two
+# puzzles stand only once the fusebox has lit it, far down the way.
+PUZZLE_SHOWN_IN_ROOM = {"p_cards", "p_symbols", "p_door_shrine"}
+
 # The walkthrough, step by step (the main route, then the secret one).
 ORDER = """
 hf_notebook hf_card_hearts hf_hand_hour
@@ -116,6 +135,7 @@ def check():
                 | {"hp_" + p for p in PUZZLE_ROOM})
     assert len(ORDER) == len(set(ORDER)), "a hint twice in ORDER"
     assert set(ORDER) == expected, (set(ORDER) ^ expected)
+    assert set(PUZZLE_ENTRY) == set(PUZZLE_ROOM), set(PUZZLE_ENTRY) ^ set(PUZZLE_ROOM)
 
 
 check()

@@ -2,7 +2,9 @@
 """Draws the hint pictures from the game's own art and scene: the room's background around
 the place, the objects of the room as the house template lays them out, a ring round the
 object the hint is about, and the item's icon on a card beside it (for a using hint, with an
-arrow from the card to the ring). Puzzle hints show where the puzzle is entered.
+arrow from the card to the ring). The puzzle hints are the game's own solved views
+(make_puzzle_hint_art.py), except those in hint_plan.PUZZLE_SHOWN_IN_ROOM: these show where
+the puzzle is entered.
 
     python3 content/art/hints/make_hint_art.py
 
@@ -14,16 +16,16 @@ import json
 import math
 import os
 import re
-import struct
 import sys
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(CONTENT, "art", "gameplay"))
 sys.path.insert(0, os.path.join(CONTENT, "hints"))
+sys.path.insert(0, CONTENT)
 sys.dont_write_bytecode = True  # no caches left in the content folder
 import hint_plan  # noqa: E402
+from mediafile import read_png  # noqa: E402
 from pngdraw import Canvas, hexc  # noqa: E402
 
 W, H = 640, 360          # the picture: the room camera's view, half size
@@ -68,59 +70,6 @@ USING = {
     "relic_locket": ("shrine", "altar"), "pane_violet": ("shrine", "lantern"),
     "pane_amber": ("shrine", "lantern"), "pane_green": ("shrine", "lantern"),
 }
-PUZZLE_ENTRY = {
-    "p_pond": "pond", "p_pots": "pots", "p_mosaic": "mosaic", "p_door_library": "library_door",
-    "p_piano": "piano_bench", "p_gems": "musicbox", "p_chimes": "musicbox_lid",
-    "p_domino": "games_box", "p_cardrack": "cardrack", "p_cards": "sideboard",
-    "p_bells": "bell_cabinet", "p_cupboards": "cupboards", "p_motor": "dumbwaiter",
-    "p_door_cellar": "cellar_door", "p_chess": "chess_table", "p_numbers": "desk",
-    "p_portrait": "portrait", "p_lamps": "lamps", "p_door_workshop": "workshop_door",
-    "p_mobile": "mobile", "p_drawing": "drawing", "p_drums": "drums", "p_sampler": "sampler",
-    "p_marbles": "marble_toy", "p_rings": "clock_rings", "p_tower": "spindles", "p_safe": "safe",
-    "p_telescope": "telescope", "p_mirror": "mirror", "p_symbols": "symbol_wall",
-    "p_door_shrine": "shrine_door", "p_lantern": "lantern",
-}
-
-
-# --- PNG reading (8-bit RGBA, as pngdraw writes and the art generators make) ---
-
-def read_png(path):
-    data = open(path, "rb").read()
-    pos, idat, w, h = 8, b"", 0, 0
-    while pos < len(data):
-        length, tag = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if tag == b"IHDR":
-            w, h, depth, kind, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            if depth != 8 or kind != 6 or interlace:
-                raise ValueError("%s: only 8-bit RGBA pictures are read" % path)
-        elif tag == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = w * 4
-    out = bytearray(stride * h)
-    prev = bytearray(stride)
-    for y in range(h):
-        f = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - 4] if i >= 4 else 0
-            b = prev[i]
-            c = prev[i - 4] if i >= 4 else 0
-            if f == 1:
-                line[i] = (line[i] + a) & 255
-            elif f == 2:
-                line[i] = (line[i] + b) & 255
-            elif f == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        out[y * stride:(y + 1) * stride] = line
-        prev = line
-    return w, h, out
 
 
 _cache = {}
@@ -196,7 +145,7 @@ def draw(hint_id, rooms, missing):
     elif kind == "hu":
         (room, target), icon = USING[what], what
     else:
-        room, target, icon = hint_plan.PUZZLE_ROOM[what], PUZZLE_ENTRY[what], None
+        room, target, icon = hint_plan.PUZZLE_ROOM[what], hint_plan.PUZZLE_ENTRY[what], None
     objects = rooms[room]
     if target in objects:
         place = objects[target][0]
@@ -252,6 +201,9 @@ def main():
     missing = []
     only = set(sys.argv[1:])
     for hint_id in hint_plan.ORDER:
+        kind, what = hint_plan.subject(hint_id)
+        if kind == "hp" and what not in hint_plan.PUZZLE_SHOWN_IN_ROOM:
+            continue
         if not only or hint_id in only:
             draw(hint_id, rooms, missing)
     placeholder()

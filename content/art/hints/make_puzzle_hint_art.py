@@ -1,0 +1,504 @@
+#!/usr/bin/env python3
+"""Draws the puzzle hints' pictures (hp_<puzzle>.png) from the game itself: for each puzzle
+the headless game starts a new game, walks to the puzzle's entry, opens its view and solves
+it, and the frame with the solved board, halved, is the picture. So the hints show exactly
+what the views show.
+
+    python3 content/art/hints/make_puzzle_hint_art.py [p_pond ...]
+
+A board is solved by the moves in MOVES, or else skipped with the gameplay screen's skip
+button; a skipped board whose view opens again is then looked at after a restart, laid out
+from the saved record. Every picture is taken only once the game counts the puzzle solved.
+The puzzles of hint_plan.PUZZLE_SHOWN_IN_ROOM are left to make_hint_art.py.
+
+Needs the game: $OLDHOUSE_BIN, else build/release/bin/oldhouse, else build/dev/bin/oldhouse
+(from the working folder, then from the repository this content sits in). Without one it
+fails rather than leave pictures the game did not draw.
+
+A solved view goes back to its room a second after the win, and a solved puzzle's entry no
+longer opens it: the game runs on a copy of the content whose views stay open and whose
+entries always open them. The headless clock is fixed-step and the random generator seeded:
+the same game draws the same pictures."""
+
+import concurrent.futures
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTENT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, CONTENT)
+sys.path.insert(0, os.path.join(CONTENT, "hints"))
+sys.dont_write_bytecode = True  # no caches left in the content folder
+import hint_plan  # noqa: E402
+from mediafile import read_png, write_png  # noqa: E402
+
+SCREEN = (1280, 720)
+W, H = SCREEN[0] // 2, SCREEN[1] // 2
+HOUSE = os.path.join("templates", "gameplay", "house.template.json")
+WALK_SPEED = 2.5         # the character's world units per second (room.template.json)
+WALK_LIMIT = 6.4         # its markers; the camera follows it, so this far shows the whole room
+GOLD = (255, 210, 63, 255)
+DARK = (34, 24, 30, 255)
+
+
+def find_game():
+    """The game's program, or a stop with the reason."""
+    named = os.environ.get("OLDHOUSE_BIN")
+    if named:
+        if not os.access(named, os.X_OK):
+            sys.exit("make_puzzle_hint_art: OLDHOUSE_BIN=%s is not a program" % named)
+        return os.path.abspath(named)
+    repo = os.path.dirname(CONTENT)
+    for root in (os.getcwd(), repo):
+        for preset in ("release", "dev"):
+            path = os.path.join(root, "build", preset, "bin", "oldhouse")
+            if os.access(path, os.X_OK):
+                return path
+    sys.exit("make_puzzle_hint_art: no game to draw the puzzle hints with; build it "
+             "(cmake --preset release && cmake --build --preset release) or set OLDHOUSE_BIN")
+
+
+def read_house():
+    text = open(os.path.join(CONTENT, HOUSE)).read()
+    return text, json.loads(re.sub(r"^\s*//.*$", "", text, flags=re.M))
+
+
+def make_stage(house_text, folder):
+    """A content folder of links to this one, but with a house whose views stay open once
+    solved and whose entries open them again."""
+    os.makedirs(os.path.join(folder, "templates", "gameplay"))
+    staged, count = re.subn(r'("isTurnBakPreviousRoomAfterFinish"\s*:\s*)true', r"\1false",
+                            house_text)
+    staged, entries = re.subn(r'("type"\s*:\s*"ItemToPuzzleUI")',
+                              r'\1, "isAlwayGoToPasswordUI": true', staged)
+    if count == 0 or entries == 0:
+        sys.exit("make_puzzle_hint_art: %s no longer has the views or entries this expects"
+                 % HOUSE)
+    for base, keep in ((CONTENT, "templates"), (os.path.join(CONTENT, "templates"), "gameplay"),
+                       (os.path.join(CONTENT, "templates", "gameplay"), None)):
+        rel = os.path.relpath(base, CONTENT)
+        for name in os.listdir(base):
+            if name == keep or (keep is None and name == os.path.basename(HOUSE)):
+                continue
+            os.symlink(os.path.join(base, name), os.path.join(folder, rel, name))
+    with open(os.path.join(folder, HOUSE), "w") as f:
+        f.write(staged)
+
+
+def entry(house, puzzle):
+    """The entry's x in its room, and whether it opens its view again once solved."""
+    room = hint_plan.PUZZLE_ROOM[puzzle]
+    entry = hint_plan.PUZZLE_ENTRY[puzzle]
+    for r in house["children"]:
+        if r["name"] == room:
+            for child in r.get("children", []):
+                if child["name"] == entry:
+                    kinds = {c.get("type") for c in child.get("components", [])}
+                    return (child.get("position", [0, 0])[0],
+                            "ItemToPuzzleUI" in kinds and puzzle not in MOVES)
+    sys.exit("make_puzzle_hint_art: %s has no %s for %s" % (room, entry, puzzle))
+
+
+def walk_to(x):
+    """Walks Mira towards x; the camera follows her, so the entry comes on screen."""
+    walk = max(-WALK_LIMIT, min(WALK_LIMIT, x))
+    if abs(walk) <= 3.0:
+        return []
+    key = "D" if walk > 0 else "A"
+    return ["key down " + key, "wait %.2f" % (abs(walk) / WALK_SPEED + 0.2), "key up " + key,
+            "wait 2"]
+
+
+# A new game from the menu, through the intro, to the yard.
+NEW_GAME = """
+wait 3.2
+tap /MenuCanvas/SafeArea/NewGame
+wait 4.2
+tap /StoryCanvas/TextPanel/Next
+tap /StoryCanvas/TextPanel/Next
+tap /StoryCanvas/TextPanel/Next
+tap /StoryCanvas/TextPanel/Next
+wait 5
+tap @Tutorial.buBack
+frames 2
+""".split("\n")
+
+# The game launched again and continued from the menu: the gameplay scene is made anew, so
+# its boards are laid out from the saved record.
+CONTINUE = """
+restart
+wait 3.2
+tap /MenuCanvas/SafeArea/Play
+wait 5
+""".split("\n")
+
+SKIP = """
+tap /GameplayUI/PuzzleSet/Skip
+wait 1
+tap @SkipPuzzle.buSkip
+"""
+
+# What a puzzle needs first: the card rack its four cards, the music box is mended with the
+# winding key and the cylinder, the safe takes its dial. The puzzles that give them are
+# solved or skipped on the way.
+PREPARE = {
+    "p_cardrack": """
+tap /Rooms/yard/path
+tap /GameplayUI/NormalSet/Map
+tap /GameplayUI/Map/Panel/hall
+wait 2
+tap /Rooms/hall/coat_cupboard
+tap /Rooms/hall/coat_cupboard/cl_coat_cupboard/open/card_clubs
+tap /GameplayUI/NormalSet/Map
+tap /GameplayUI/Map/Panel/kitchen
+wait 2
+tap /Rooms/kitchen/bread_bin
+tap /Rooms/kitchen/bread_bin/cl_bread_bin/open/card_spades
+tap /GameplayUI/NormalSet/Map
+tap /GameplayUI/Map/Panel/parlor
+wait 2
+tap /Rooms/parlor/piano_bench
+wait 1.5
+drag /Rooms/p_piano/arrow_circle /Rooms/p_piano/mark_circle
+drag /Rooms/p_piano/arrow_triangle /Rooms/p_piano/mark_triangle
+drag /Rooms/p_piano/arrow_square /Rooms/p_piano/mark_square
+wait 2
+tap /GameplayUI/PuzzleSet/Back
+wait 1.5
+tap /Rooms/parlor/piano_bench/cl_piano_bench/open/card_diamonds
+expect inventory ["card_hearts", "card_clubs", "card_spades", "card_diamonds"]
+""",
+    "p_gems": """
+tap /GameplayUI/NormalSet/Map
+tap /GameplayUI/Map/Panel/hall
+wait 2
+tap /Rooms/hall/mosaic
+wait 1.5
+""" + SKIP + """
+wait 2
+tap /GameplayUI/PuzzleSet/Back
+wait 1.5
+tap /Rooms/hall/cl_tile_watch/cl_tile/open/key_winding
+tap /GameplayUI/NormalSet/Map
+tap /GameplayUI/Map/Panel/dining
+wait 2
+tap /Rooms/dining/games_box
+wait 1.5
+""" + SKIP + """
+wait 2
+tap /GameplayUI/PuzzleSet/Back
+wait 1.5
+tap /Rooms/dining/games_box/cl_games_box/open/music_cylinder
+expect inventory ["key_winding", "music_cylinder"]
+tap /GameplayUI/NormalSet/Map
+tap /GameplayUI/Map/Panel/parlor
+wait 2
+tap /GameplayUI/Bar/Slot0
+tap /Rooms/parlor/musicbox
+tap /GameplayUI/Bar/Slot0
+tap /Rooms/parlor/musicbox
+expect used ["key_winding", "music_cylinder"]
+""",
+    "p_safe": """
+tap /GameplayUI/NormalSet/Map
+tap /GameplayUI/Map/Panel/library
+wait 2
+key down A
+wait 2.8
+key up A
+wait 2
+tap /Rooms/library/desk
+wait 1.5
+""" + SKIP + """
+wait 2
+tap /GameplayUI/PuzzleSet/Back
+wait 1.5
+tap /Rooms/library/desk/cl_desk/open/scissors
+key down D
+wait 2
+key up D
+wait 1
+tap /GameplayUI/Bar/Slot0
+tap /Rooms/library/painting
+wait 1
+tap /Rooms/library/painting
+wait 1
+tap /Rooms/library/painting
+wait 1
+tap /Rooms/library/painting/cl_wallsafe/open/safe_dial
+expect inventory ["safe_dial"]
+""",
+}
+
+# The puzzles solved on the way there.
+PREPARE_SOLVES = {"p_cardrack": ["p_piano"], "p_gems": ["p_mosaic", "p_domino"],
+                  "p_safe": ["p_numbers"]}
+
+# Taps in the room ahead of the one that enters the view.
+AT_ENTRY = {"p_safe": ["tap /GameplayUI/Bar/Slot0", "tap /Rooms/workshop/safe"]}
+
+# The moves that solve the boards a skip leaves as they were. The first ones are entered
+# through a cabinet or a door, which never opens a solved view again; the later ones are not
+# laid out solved after a restart either.
+MOVES = {
+    "p_piano": """
+drag /Rooms/p_piano/arrow_circle /Rooms/p_piano/mark_circle
+drag /Rooms/p_piano/arrow_triangle /Rooms/p_piano/mark_triangle
+drag /Rooms/p_piano/arrow_square /Rooms/p_piano/mark_square
+""",
+    "p_domino": """
+tap /Rooms/p_domino/half1a
+tap /Rooms/p_domino/half2a
+wait 0.5
+tap /Rooms/p_domino/half1b
+tap /Rooms/p_domino/half2b
+wait 0.5
+tap /Rooms/p_domino/half2b
+tap /Rooms/p_domino/half3b
+""",
+    "p_bells": """
+tap /Rooms/p_bells/pull_high
+tap /Rooms/p_bells/pull_high
+tap /Rooms/p_bells/pull_low
+tap /Rooms/p_bells/pull_high
+tap /Rooms/p_bells/pull_low
+tap /Rooms/p_bells/pull_low
+""",
+    "p_door_cellar": """
+drag /Rooms/p_door_cellar/weight1 /Rooms/p_door_cellar/pan1
+wait 1.5
+drag /Rooms/p_door_cellar/weight6 /Rooms/p_door_cellar/pan1
+wait 1.5
+drag /Rooms/p_door_cellar/weight3 /Rooms/p_door_cellar/pan2
+wait 1.5
+drag /Rooms/p_door_cellar/weight4 /Rooms/p_door_cellar/pan2
+wait 1.5
+drag /Rooms/p_door_cellar/weight2 /Rooms/p_door_cellar/pan3
+wait 1.5
+drag /Rooms/p_door_cellar/weight5 /Rooms/p_door_cellar/pan3
+""",
+    "p_door_workshop": """
+drag /Rooms/p_door_workshop/hand_hour/tip /Rooms/p_door_workshop/mark_7
+wait 0.5
+drag /Rooms/p_door_workshop/hand_minute/tip /Rooms/p_door_workshop/mark_3
+""",
+    "p_chess": """
+tap /Rooms/p_chess/king
+tap /Rooms/p_chess/rook
+wait 2
+tap /Rooms/p_chess/king
+tap /Rooms/p_chess/bishop
+wait 1.2
+tap /Rooms/p_chess/king
+tap /Rooms/p_chess/queen
+wait 1.2
+tap /Rooms/p_chess/pawn
+tap /Rooms/p_chess/knight
+wait 3
+""",
+    "p_pots": """
+tap /Rooms/p_pots/pot1
+tap /Rooms/p_pots/pot3
+wait 0.5
+tap /Rooms/p_pots/pot2
+tap /Rooms/p_pots/pot3
+wait 0.5
+tap /Rooms/p_pots/pot3
+tap /Rooms/p_pots/pot4
+""",
+    "p_drawing": """
+drag /Rooms/p_drawing/piece1 /Rooms/p_drawing/place1
+drag /Rooms/p_drawing/piece2 /Rooms/p_drawing/place2
+drag /Rooms/p_drawing/piece3 /Rooms/p_drawing/place3
+drag /Rooms/p_drawing/piece4 /Rooms/p_drawing/place4
+drag /Rooms/p_drawing/piece5 /Rooms/p_drawing/place5
+wait 4
+""",
+    "p_cardrack": """
+tap /GameplayUI/Bar/Slot1
+expect chosen "card_clubs"
+tap /Rooms/p_cardrack/rack
+tap /GameplayUI/Bar/Slot0
+expect chosen "card_hearts"
+tap /Rooms/p_cardrack/rack
+tap /GameplayUI/Bar/Slot0
+expect chosen "card_spades"
+tap /Rooms/p_cardrack/rack
+tap /GameplayUI/Bar/Slot0
+expect chosen "card_diamonds"
+tap /Rooms/p_cardrack/rack
+# Until the chosen card's name has gone from the top of the screen.
+wait 3
+""",
+    "p_cupboards": """
+tap /Rooms/p_cupboards/cupboard_flour
+tap /Rooms/p_cupboards/cupboard_egg
+tap /Rooms/p_cupboards/cupboard_honey
+tap /Rooms/p_cupboards/cupboard_milk
+tap /Rooms/p_cupboards/cupboard_salt
+""",
+    "p_lamps": """
+tap /Rooms/p_lamps/lamp_moon
+tap /Rooms/p_lamps/lamp_bird
+tap /Rooms/p_lamps/lamp_star
+tap /Rooms/p_lamps/lamp_sun
+tap /Rooms/p_lamps/lamp_cloud
+""",
+    "p_mobile": """
+tap /Rooms/p_mobile/swing_owl
+tap /Rooms/p_mobile/swing_wren
+tap /Rooms/p_mobile/swing_wren
+tap /Rooms/p_mobile/swing_robin
+tap /Rooms/p_mobile/swing_swallow
+""",
+    # The strikers play only once the gem windows are solved: the bars are set to the tune,
+    # then the chimes are skipped.
+    "p_chimes": """
+drag /Rooms/p_chimes/bar_1 /Rooms/p_chimes/track_1/pos_3
+drag /Rooms/p_chimes/bar_2 /Rooms/p_chimes/track_2/pos_2
+drag /Rooms/p_chimes/bar_3 /Rooms/p_chimes/track_3/pos_4
+""" + SKIP,
+    "p_safe": """
+tap /Rooms/p_safe/card_bell
+tap /Rooms/p_safe/cross/up
+wait 0.5
+tap /Rooms/p_safe/card_star
+tap /Rooms/p_safe/cross/left
+wait 0.5
+tap /Rooms/p_safe/card_bell
+tap /Rooms/p_safe/cross/right
+wait 0.5
+tap /Rooms/p_safe/card_sun
+tap /Rooms/p_safe/cross/right
+wait 0.5
+tap /Rooms/p_safe/card_moon
+tap /Rooms/p_safe/cross/up
+wait 0.5
+tap /Rooms/p_safe/card_star
+tap /Rooms/p_safe/cross/left
+wait 0.5
+tap /Rooms/p_safe/card_bell
+tap /Rooms/p_safe/cross/down
+wait 0.5
+tap /Rooms/p_safe/card_bell
+tap /Rooms/p_safe/cross/left
+""",
+}
+
+
+def script(puzzle, x, shot, reopen):
+    """Opens the puzzle's view in a new game and solves it: by its moves, or by a skip. An
+    entry that opens its view again once solved is tapped again after a restart."""
+    room = hint_plan.PUZZLE_ROOM[puzzle]
+    to_view = ["tap /GameplayUI/NormalSet/Map", "tap /GameplayUI/Map/Panel/" + room,
+               "wait 2"] + walk_to(x) + [
+        *AT_ENTRY.get(puzzle, []),
+        "tap /Rooms/%s/%s" % (room, hint_plan.PUZZLE_ENTRY[puzzle]), "wait 1.5",
+        'expect puzzle "%s"' % puzzle]
+    if puzzle in MOVES:
+        solve = MOVES[puzzle].strip().split("\n")
+    else:
+        solve = SKIP.strip().split("\n")
+    prepare = PREPARE.get(puzzle, "").strip().split("\n")
+    lines = ["# Offline, a popup would cover the view; nothing here needs the network itself.",
+             "network on"] + NEW_GAME + prepare + to_view + solve + [
+        "# A board that shows its solution on a skip does so a second after the unlock.",
+        "wait 2",
+        "expect solved %s" % json.dumps(PREPARE_SOLVES.get(puzzle, []) + [puzzle]),
+        'expect puzzle "%s"' % puzzle]
+    if reopen:
+        lines += CONTINUE + to_view
+    lines.append("screenshot " + shot)
+    return "\n".join(line for line in lines if line) + "\n"
+
+
+def halve(width, height, px):
+    """2x2 averages of an opaque picture."""
+    out = bytearray(width // 2 * (height // 2) * 4)
+    stride = width * 4
+    half = width // 2 * 4
+    for y in range(height // 2):
+        a = px[2 * y * stride:(2 * y + 1) * stride]
+        b = px[(2 * y + 1) * stride:(2 * y + 2) * stride]
+        row = bytearray(half)
+        for c in range(4):
+            row[c::4] = bytes((p + q + r + s + 2) >> 2 for p, q, r, s in
+                              zip(a[c::8], a[c + 4::8], b[c::8], b[c + 4::8]))
+        out[y * half:(y + 1) * half] = row
+    return out
+
+
+def frame(px, width, height, thick=4):
+    """A thin gold frame with dark edges round the picture."""
+    def fill(x0, y0, x1, y1, color):
+        for y in range(y0, y1):
+            px[(y * width + x0) * 4:(y * width + x1) * 4] = bytes(color) * (x1 - x0)
+    for i, color in ((0, DARK), (1, GOLD), (thick - 1, DARK)):
+        n = thick - 1 if color == GOLD else 1
+        fill(i, i, width - i, i + n, color)
+        fill(i, height - i - n, width - i, height - i, color)
+        fill(i, i, i + n, height - i, color)
+        fill(width - i - n, i, width - i, height - i, color)
+
+
+def draw(game, content, puzzle, x, reopen, work):
+    shot = os.path.join(work, puzzle + ".png")
+    data = os.path.join(work, puzzle + ".data")
+    env = dict(os.environ, OLDHOUSE_CONTENT_DIR=content)
+    run = subprocess.run(
+        [game, "--headless", "--seed", "1", "--data-dir", data, "--mode", "debug",
+         "--screen", "%dx%d" % SCREEN, "--script", "-"],
+        input=script(puzzle, x, shot, reopen), capture_output=True, text=True, env=env,
+        timeout=120)
+    if run.returncode != 0 or not os.path.exists(shot):
+        errors = [line for line in run.stderr.splitlines() if "SCRIPT" in line or "-:" in line]
+        return "%s: the game stopped (%d): %s" % (puzzle, run.returncode,
+                                                  "; ".join(errors) or run.stderr[-400:])
+    width, height, px = read_png(shot)
+    if (width, height) != SCREEN:
+        return "%s: the screenshot is %dx%d" % (puzzle, width, height)
+    small = halve(width, height, px)
+    frame(small, W, H)
+    write_png(os.path.join(work, "hp_%s.png" % puzzle), W, H, small)
+    return None
+
+
+def main():
+    game = find_game()
+    text, house = read_house()
+    only = set(sys.argv[1:])
+    drawn = [p for p in hint_plan.PUZZLE_ROOM if p not in hint_plan.PUZZLE_SHOWN_IN_ROOM]
+    puzzles = [p for p in drawn if not only or p in only]
+    if only - set(puzzles):
+        sys.exit("make_puzzle_hint_art: not drawn here: %s" % " ".join(sorted(only - set(puzzles))))
+    work = tempfile.mkdtemp(prefix="oldhouse-hints-")
+    try:
+        content = os.path.join(work, "content")
+        make_stage(text, content)
+        workers = max(1, min(8, os.cpu_count() or 1))
+        with concurrent.futures.ProcessPoolExecutor(workers) as pool:
+            jobs = [pool.submit(draw, game, content, p, *entry(house, p), work) for p in puzzles]
+            results = {p: f.result() for p, f in zip(puzzles, jobs)}
+        # Only now: the games running meanwhile load the hint pictures too.
+        for p, error in results.items():
+            if error is None:
+                name = "hp_%s.png" % p
+                os.replace(os.path.join(work, name), os.path.join(HERE, name))
+        failed = [error for error in results.values() if error]
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    for line in failed:
+        print(line, file=sys.stderr)
+    if failed:
+        sys.exit("make_puzzle_hint_art: %d of %d puzzle pictures not drawn" % (len(failed),
+                                                                                 len(puzzles)))
+    print("%d puzzle hint pictures in %s" % (len(puzzles), HERE))
+
+
+if __name__ == "__main__":
+    main()
