@@ -55,6 +55,11 @@ ROOMS = [
     ("shrine", "?", True, None),
 ]
 
+# Where Mira stops walking left, where the template's -6.4 would leave the room's camera
+# resting with a door or a puzzle at x = 0 at the screen's right edge, under the inventory bar.
+# The landing's stays far enough left for her to walk into the ghost's zone.
+LEFT_LIMIT = {"yard": -5.0, "hall": -5.0, "greenhouse": -5.0, "library": -5.0, "landing": -5.8}
+
 # Sprite sizes in units (pictures are 100 pixels to the unit).
 SIZES = {"door": (1.2, 2.4), "arch": (1.6, 2.4), "stairs_up": (1.6, 2.4),
          "stairs_down": (1.6, 2.4), "hatch": (1.6, 0.8), "ladder": (1.0, 2.8),
@@ -94,7 +99,7 @@ HINTS_IN_ROOM = hint_plan.room_lists()
 
 # Items lying in the rooms: (object name, item id, x, y).
 LOOSE = {
-    "yard": [("bench", "notebook", -5.2, -0.75), ("path", "card_hearts", 1.6, -2.75)],
+    "yard": [("bench", "notebook", -5.2, -0.75), ("path", "card_hearts", -1.3, -2.3)],
     # Under the dust sheet, which the attic's drag moves aside.
     "attic": [("gear", "gear", 4.0, -2.05)],
 }
@@ -328,6 +333,8 @@ def house():
                 "components": [{"type": "TheHintsInRoom", "ListHintsData": [
                     "hints/%s.hint.json" % h for h in HINTS_IN_ROOM.get(name, [])]}],
                 "children": children}
+        if name in LEFT_LIMIT:
+            room["overrides"]["left"] = {"position": [LEFT_LIMIT[name], -1.4]}
         rooms.append(room)
     views = scenery.extra_rooms(len(ROOMS))
     rooms.extend(views)

@@ -18,7 +18,7 @@ TABLES = [("table_left", (-0.8, 0)), ("table_right", (0.8, 0))]
 def entry():
     return [tap_entry("marble_toy", "p_marbles", -4.0, -1.9, (1.9, 1.1), ART + "marble_toy.png",
                       seal_at=(-0.8, 0.5)),
-            reward("cl_marble_drawer", "p_marbles", -4.0, -2.8, ART + "drawer_closed.png",
+            reward("cl_marble_drawer", "p_marbles", -5.6, -2.05, ART + "drawer_closed.png",
                    ART + "drawer_open.png", "spring", order=1, item_at=(0, 0.05),
                    item_order=3, holder="marble_drawer")]
 

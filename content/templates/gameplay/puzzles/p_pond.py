@@ -25,9 +25,9 @@ def point_name(cell):
 
 
 def entry():
-    return [tap_entry("pond", "p_pond", -3.9, -2.95, (2.6, 1.1), ART + "pond.png", -5,
+    return [tap_entry("pond", "p_pond", 2.4, -2.95, (2.6, 1.1), ART + "pond.png", -5,
                       (-1.1, 0.45)),
-            reward("cl_sluice", "p_pond", -5.1, -1.95, ART + "sluice_closed.png",
+            reward("cl_sluice", "p_pond", 3.6, -1.95, ART + "sluice_closed.png",
                    ART + "sluice_open.png", "key_greenhouse", order=-4, item_at=(0, -0.1),
                    item_order=3, holder="sluice")]
 

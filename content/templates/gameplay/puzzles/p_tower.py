@@ -22,7 +22,7 @@ def spindle_x(name):
 def entry():
     return [tap_entry("spindles", "p_tower", -1.3, -1.75, (1.9, 1.3), ART + "spindles.png",
                       seal_at=(-0.8, 0.55)),
-            reward("cl_jewel_case", "p_tower", -1.3, -2.85, ART + "jewel_case_closed.png",
+            reward("cl_jewel_case", "p_tower", 0.3, -2.05, ART + "jewel_case_closed.png",
                    ART + "jewel_case_open.png", "pane_amber", order=1, item_at=(0, -0.05),
                    item_order=3, holder="jewel_case")]
 
