@@ -54,7 +54,7 @@ void TheDataManager::Awake() {
 }
 
 void TheDataManager::Start() {
-    LoadPlayerData();
+    if (!isLoaded) LoadPlayerData();
     if (eMode == MODE::debug) iPLAYER_GEM(kDebugGold);
 }
 
@@ -77,7 +77,12 @@ void TheDataManager::iPLAYER_GEM(engine::SafeInt _value) {
 
 // --- loading ---
 
+void TheDataManager::LoadBeforeStart() {
+    if (!isLoaded) LoadPlayerData();
+}
+
 void TheDataManager::LoadPlayerData() {
+    isLoaded = true;
     savePlayerDataFile.emplace(kPlayerDataStore);
     isWritingBlocked = false;
 

@@ -72,6 +72,10 @@ class TheDataManager : public MySingleton<TheDataManager> {
     // switches.
     void ResetAllData();
     void LoadPlayerData();
+    // Loads the record now unless it is loaded: for a run that builds a later scene in the
+    // frame this manager is made (--scene), whose objects read the record as they wake.
+    // Start then loads nothing more.
+    void LoadBeforeStart();
     // The record in the player-data file, or none when it cannot be read.
     std::optional<ThePlayerData> ReadPlayerData();
     void DeletePlayerDataFile();
@@ -109,6 +113,7 @@ class TheDataManager : public MySingleton<TheDataManager> {
 
     std::optional<engine::SecureFileStore> savePlayerDataFile;
     bool isWrittingData = false;
+    bool isLoaded = false;
     // Writes asked for and waiting for their frame.
     int iPendingSaves = 0;
     // Why the last ReadPlayerData gave none.

@@ -1,5 +1,7 @@
 #include "game/shell/RegisterShellTypes.hpp"
 
+#include "game/data/TheDataManager.hpp"
+
 #include <spdlog/spdlog.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +13,7 @@
 #include "game/audio/RegisterAudioTypes.hpp"
 #include "game/audio/TheAudioManager.hpp"
 #include "game/core/HouseRule.hpp"
+#include "game/data/TheDataManager.hpp"
 #include "game/shell/AboutUs.hpp"
 #include "game/shell/BackgroundImageManager.hpp"
 #include "game/shell/BlackFadeIn.hpp"
@@ -318,8 +321,12 @@ void LaunchShell(engine::LaunchContext& context) {
     const std::string menu =
         TheUIManager::MySceneManager::SceneName(TheUIManager::MySceneManager::SCENE::Menu);
     const std::string& first = context.options.scene;
-    if (!first.empty() && first != menu && context.scenes.LoadScene(menu) != nullptr)
+    if (!first.empty() && first != menu && context.scenes.LoadScene(menu) != nullptr) {
         spdlog::info("--scene {}: the menu's managers come first", first);
+        // The named scene is built before the managers' first frame, and its puzzles and
+        // closets read the saved game as they wake.
+        if (TheDataManager* data = TheDataManager::GetInstance()) data->LoadBeforeStart();
+    }
 }
 
 void ShutdownShell(engine::World&) {

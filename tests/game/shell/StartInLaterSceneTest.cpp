@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "game/data/TheDataManager.hpp"
+#include "game/puzzles/Password.hpp"
 #include "tests/game/GameFlowTest.hpp"
 #include "tests/support/SourceTree.hpp"
 
@@ -28,6 +30,24 @@ TEST_F(StartInLaterScene, EverySceneStartsWithTheMenusManagers) {
         EXPECT_TRUE(state["music"].is_string()) << state["music"];
         EXPECT_TRUE(state["popups"].is_array()) << state["popups"];
     }
+}
+
+TEST_F(StartInLaterScene, TheLaterScenesObjectsWakeOnTheSavedGame) {
+    options.scene = "Gameplay";
+    Relaunch();
+    for (int i = 0; i < 10; ++i) driver->step();
+    auto* data = game::TheDataManager::GetInstance();
+    ASSERT_NE(data, nullptr);
+    data->PLAYER_DATA.thisTheStatusOfPuzzles.SetUnlock("p_pond", true);
+    data->Save();
+    driver->step();
+
+    Relaunch();
+    const game::Password* pond = nullptr;
+    for (const game::Password* p : driver->world().findObjectsOfType<game::Password>(true))
+        if (p->strPuzzleId == "p_pond") pond = p;
+    ASSERT_NE(pond, nullptr);
+    EXPECT_TRUE(pond->isUnlocked()) << "the pond woke before the saved game was read";
 }
 
 }  // namespace
