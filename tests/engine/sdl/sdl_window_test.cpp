@@ -72,11 +72,10 @@ TEST_F(SdlWindow, DrawsTheSceneAndTheInterfaceIntoTheWindow) {
     camera.backgroundColor = Color::blue();
 
     auto pic = std::make_shared<Sprite>();
-    pic->width = pic->height = 4;
     pic->pixelsPerUnit = 4;  // one unit: 100 pixels on screen
-    pic->pixels.assign(4 * 4 * 4, 0);
-    for (std::size_t i = 0; i < pic->pixels.size(); i += 4)
-        pic->pixels[i] = pic->pixels[i + 3] = 255;
+    std::vector<std::uint8_t> red(4 * 4 * 4, 0);
+    for (std::size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
+    pic->setPixels(4, 4, PixelBuffer(std::move(red)));
     sprites.push_back(pic);
     world->createObject("Red").addComponent<SpriteRenderer>().sprite = Handle<Sprite>(pic.get());
 
