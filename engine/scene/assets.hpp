@@ -41,6 +41,7 @@ struct Sprite final : Trackable {
     // Decodes now if not yet done (the validator does, to find a picture that does not):
     // false and the reason if it does not decode.
     bool decode(std::string* why = nullptr) const;
+    // Whether decoding is done (or was tried and failed): nothing is left to decode.
     bool decoded() const { return encoded_.empty(); }
 
     // A picture made in code: `width` × `height` RGBA pixels.
