@@ -39,17 +39,18 @@ struct BusyScene {
         Random rng(1931);
         for (int i = 0; i < 6; ++i) {
             auto s = std::make_shared<Sprite>();
-            s->width = s->height = 32 + 16 * i;  // 32 to 112 pixels: props, not backdrops
-            s->pixels.resize(static_cast<std::size_t>(s->width * s->height * 4));
-            for (int y = 0; y < s->height; ++y) {
-                for (int x = 0; x < s->width; ++x) {
-                    std::uint8_t* p = &s->pixels[static_cast<std::size_t>((y * s->width + x) * 4)];
-                    p[0] = static_cast<std::uint8_t>(x * 255 / s->width);
-                    p[1] = static_cast<std::uint8_t>(y * 255 / s->height);
+            const int side = 32 + 16 * i;  // 32 to 112 pixels: props, not backdrops
+            std::vector<std::uint8_t> pixels(static_cast<std::size_t>(side * side * 4));
+            for (int y = 0; y < side; ++y) {
+                for (int x = 0; x < side; ++x) {
+                    std::uint8_t* p = &pixels[static_cast<std::size_t>((y * side + x) * 4)];
+                    p[0] = static_cast<std::uint8_t>(x * 255 / side);
+                    p[1] = static_cast<std::uint8_t>(y * 255 / side);
                     p[2] = static_cast<std::uint8_t>(40 * i);
                     p[3] = ((x / 8 + y / 8) % 5 == 0) ? 0 : 255;  // holes to blend through
                 }
             }
+            s->setPixels(side, side, PixelBuffer(std::move(pixels)));
             pictures.push_back(s);
         }
 

@@ -24,11 +24,12 @@ std::string lowerExtension(const std::string& path) {
 }
 
 std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& full) {
-    std::ifstream in(full, std::ios::binary);
+    std::ifstream in(full, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> out((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) return std::nullopt;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(out.data()), size)) return std::nullopt;
     return out;
 }
 
@@ -228,6 +229,51 @@ bool checkFontTables(const std::filesystem::path& full, std::string& why) {
 
 }  // namespace
 
+std::span<const std::uint8_t> Sprite::pixels() const {
+    if (!decoded()) {
+        std::string why;
+        if (!decode(&why)) spdlog::error("{}: cannot decode picture: {}", path, why);
+    }
+    return pixels_.span();
+}
+
+bool Sprite::decode(std::string* why) const {
+    if (!decoded()) {
+        int w = 0, h = 0;
+        // The bytes go either way: a picture that does not decode is not tried again.
+        const std::vector<std::uint8_t> bytes = std::move(encoded_);
+        encoded_.clear();
+        if (!decodeImage(bytes, w, h, pixels_, error_)) {
+            pixels_ = PixelBuffer();
+        } else if (w != width || h != height) {
+            error_ = "the picture is " + std::to_string(w) + "x" + std::to_string(h) +
+                     ", its header said " + std::to_string(width) + "x" + std::to_string(height);
+            pixels_ = PixelBuffer();
+        }
+    }
+    if (why != nullptr) *why = error_;
+    return error_.empty();
+}
+
+void Sprite::setPixels(int w, int h, PixelBuffer rgba) {
+    width = w;
+    height = h;
+    pixels_ = std::move(rgba);
+    encoded_.clear();
+    error_.clear();
+}
+
+bool Sprite::setEncoded(std::vector<std::uint8_t> bytes, std::string& why) {
+    int w = 0, h = 0;
+    if (!readImageSize(bytes, w, h, why)) return false;
+    width = w;
+    height = h;
+    pixels_ = PixelBuffer();
+    encoded_ = std::move(bytes);
+    error_.clear();
+    return true;
+}
+
 std::vector<std::uint8_t> AudioClip::bytes() const {
     auto b = readBytes(file);
     return b ? std::move(*b) : std::vector<std::uint8_t>{};
@@ -404,7 +450,7 @@ bool Assets::loadFile(const std::string& path, std::type_index want, Problems& p
             problems.add(path, "", "a sprite is a .png or .jpg file");
             return false;
         }
-        const auto bytes = readBytes(full);
+        auto bytes = readBytes(full);
         if (!bytes) {
             problems.add(path, "", "cannot read file");
             return false;
@@ -412,7 +458,7 @@ bool Assets::loadFile(const std::string& path, std::type_index want, Problems& p
         auto sprite = std::make_shared<Sprite>();
         sprite->path = path;
         std::string error;
-        if (!decodeImage(*bytes, sprite->width, sprite->height, sprite->pixels, error)) {
+        if (!sprite->setEncoded(std::move(*bytes), error)) {
             problems.add(path, "", "cannot decode picture: " + error);
             return false;
         }

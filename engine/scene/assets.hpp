@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -11,19 +12,21 @@
 
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
+#include "engine/scene/media_decode.hpp"
 #include "engine/scene/problems.hpp"
 #include "engine/scene/reflect.hpp"
 
 namespace engine {
 
-// A decoded picture. World size is pixels / pixelsPerUnit; the pivot is the point of the
-// picture (0..1 from the lower left) that sits on the object's position.
+// A picture. World size is pixels / pixelsPerUnit; the pivot is the point of the picture
+// (0..1 from the lower left) that sits on the object's position. One read from a file knows
+// its size from the file's header and is decoded when its pixels are first asked for: most
+// pictures of the house are never drawn in a run, and a run without a window draws none.
+// Main thread only.
 struct Sprite final : Trackable {
     std::string path;
     int width = 0;
     int height = 0;
-    // 8-bit RGBA, rows from the top of the picture down.
-    std::vector<std::uint8_t> pixels;
     float pixelsPerUnit = 100.0f;
     Vec2 pivot{0.5f, 0.5f};
 
@@ -31,6 +34,26 @@ struct Sprite final : Trackable {
         return {static_cast<float>(width) / pixelsPerUnit,
                 static_cast<float>(height) / pixelsPerUnit};
     }
+
+    // 8-bit RGBA, rows from the top of the picture down. Empty if the picture does not
+    // decode; that is logged once, and the sprite draws as nothing.
+    std::span<const std::uint8_t> pixels() const;
+    // Decodes now if not yet done (the validator does, to find a picture that does not):
+    // false and the reason if it does not decode.
+    bool decode(std::string* why = nullptr) const;
+    // Whether decoding is done (or was tried and failed): nothing is left to decode.
+    bool decoded() const { return encoded_.empty(); }
+
+    // A picture made in code: `width` × `height` RGBA pixels.
+    void setPixels(int width, int height, PixelBuffer rgba);
+    // A picture file's bytes, kept until first drawn; false (and why) if its header is not
+    // that of a PNG or JPEG picture.
+    bool setEncoded(std::vector<std::uint8_t> bytes, std::string& why);
+
+  private:
+    mutable PixelBuffer pixels_;
+    mutable std::vector<std::uint8_t> encoded_;
+    mutable std::string error_;  // why the picture did not decode
 };
 
 // A sound file: its length is known at load; the bytes are read when a backend plays it.

@@ -85,7 +85,11 @@ ContentCheck checkContent(SceneLoader& loader, const std::vector<std::filesystem
         } else if (ext == ".json") {
             assets.loadData(file, found);
         } else if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") {
-            assets.load<Sprite>(file, found);
+            // The game decodes a picture when first drawn; here every one is, now.
+            std::string why;
+            if (const Handle<Sprite> sprite = assets.load<Sprite>(file, found);
+                sprite && !sprite->decode(&why))
+                found.add(file, "", "cannot decode picture: " + why);
         } else if (ext == ".wav" || ext == ".ogg") {
             assets.load<AudioClip>(file, found);
         } else if (ext == ".ttf" || ext == ".otf") {

@@ -18,26 +18,55 @@
 
 namespace engine {
 
-bool decodeImage(const std::vector<std::uint8_t>& bytes, int& width, int& height,
-                 std::vector<std::uint8_t>& rgba, std::string& error) {
+namespace {
+
+bool fitsStb(std::span<const std::uint8_t> bytes, std::string& error) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         error = "empty or oversized file";
         return false;
     }
+    return true;
+}
+
+std::string stbError() {
+    return stbi_failure_reason() != nullptr ? stbi_failure_reason() : "unknown format";
+}
+
+}  // namespace
+
+void PixelBuffer::Free::operator()(std::uint8_t* p) const {
+    stbi_image_free(p);
+}
+
+bool decodeImage(std::span<const std::uint8_t> bytes, int& width, int& height, PixelBuffer& rgba,
+                 std::string& error) {
+    if (!fitsStb(bytes, error)) return false;
     int channels = 0;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
                                           &height, &channels, 4);
     if (data == nullptr) {
-        error = stbi_failure_reason() != nullptr ? stbi_failure_reason() : "unknown format";
+        error = stbError();
         return false;
     }
-    rgba.assign(data,
-                data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    stbi_image_free(data);
+    rgba.vector_.clear();
+    rgba.decoded_.reset(data);
+    rgba.decodedSize_ = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     return true;
 }
 
-std::vector<std::uint8_t> encodeJpeg(int width, int height, const std::vector<std::uint8_t>& rgba,
+bool readImageSize(std::span<const std::uint8_t> bytes, int& width, int& height,
+                   std::string& error) {
+    if (!fitsStb(bytes, error)) return false;
+    int channels = 0;
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                              &channels) == 0) {
+        error = stbError();
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::uint8_t> encodeJpeg(int width, int height, std::span<const std::uint8_t> rgba,
                                      int quality) {
     std::vector<std::uint8_t> out;
     if (width <= 0 || height <= 0 ||

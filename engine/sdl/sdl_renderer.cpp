@@ -41,6 +41,11 @@ constexpr int kMaxFontPixels = 512;
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    // The software renderer blends ARGB fastest, which is worth a conversion once per picture.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            uploadsRgba_ = uploadsRgba_ || info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32;
     if (TTF_Init() == 0) {
         ttf_ = true;
     } else {
@@ -128,16 +133,23 @@ SDL_Texture* SdlRenderer::spriteTexture(const Handle<Sprite>& sprite) {
     if (auto it = sprites_.find(sprite); it != sprites_.end()) return it->second;
     const Sprite* s = sprite.get();
     SDL_Texture* texture = nullptr;
+    const std::span<const std::uint8_t> pixels =
+        s != nullptr ? s->pixels() : std::span<const std::uint8_t>();
     if (s != nullptr && s->width > 0 && s->height > 0 &&
-        s->pixels.size() >= static_cast<std::size_t>(s->width) * s->height * 4) {
-        // ARGB8888: the format every renderer (and the software blitters' fast paths) knows.
-        texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, s->width,
-                                    s->height);
-        if (texture != nullptr) {
-            std::vector<std::uint8_t> native(s->pixels.size());
-            SDL_ConvertPixels(s->width, s->height, SDL_PIXELFORMAT_RGBA32, s->pixels.data(),
+        pixels.size() >= static_cast<std::size_t>(s->width) * s->height * 4) {
+        const Uint32 format =
+            uploadsRgba_ ? static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32) : kTextureFormat;
+        texture =
+            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, s->width, s->height);
+        if (texture != nullptr && uploadsRgba_) {
+            SDL_UpdateTexture(texture, nullptr, pixels.data(), s->width * 4);
+        } else if (texture != nullptr) {
+            std::vector<std::uint8_t> native(pixels.size());
+            SDL_ConvertPixels(s->width, s->height, SDL_PIXELFORMAT_RGBA32, pixels.data(),
                               s->width * 4, kTextureFormat, native.data(), s->width * 4);
             SDL_UpdateTexture(texture, nullptr, native.data(), s->width * 4);
+        }
+        if (texture != nullptr) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         } else {

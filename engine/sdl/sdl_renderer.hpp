@@ -113,6 +113,8 @@ class SdlRenderer {
     void sweepCaches();
 
     SDL_Renderer* renderer_;
+    // Pictures go up as they are decoded, with no conversion (a GPU renderer takes RGBA).
+    bool uploadsRgba_ = false;
     bool ttf_ = false;
     int screenH_ = 0;
     int frame_ = 0;

@@ -55,21 +55,20 @@ bool ReadGames(const nlohmann::json& _list, std::vector<TheTrivokPromotionManage
 
 // The sprite of a decoded picture, kept among the assets under a path of its own.
 engine::Handle<engine::Sprite> AddIcon(const std::string& _file, int _width, int _height,
-                                       std::vector<std::uint8_t> _rgba) {
+                                       engine::PixelBuffer _rgba) {
     engine::Assets* assets = Shell().assets;
     if (assets == nullptr) return {};
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->path = "promotion/" + _file;
-    sprite->width = _width;
-    sprite->height = _height;
-    sprite->pixels = std::move(_rgba);
+    sprite->setPixels(_width, _height, std::move(_rgba));
     sprite->pivot = {0.0f, 0.0f};
     return assets->add(sprite->path, sprite);
 }
 
-bool DecodeIcon(const std::string& _bytes, int& _width, int& _height,
-                std::vector<std::uint8_t>& _rgba, std::string& _error) {
-    const std::vector<std::uint8_t> bytes(_bytes.begin(), _bytes.end());
+bool DecodeIcon(const std::string& _bytes, int& _width, int& _height, engine::PixelBuffer& _rgba,
+                std::string& _error) {
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(_bytes.data()),
+                                              _bytes.size());
     if (!engine::decodeImage(bytes, _width, _height, _rgba, _error)) return false;
     if (_width > TheTrivokPromotionManager::kMaxIconSide ||
         _height > TheTrivokPromotionManager::kMaxIconSide) {
@@ -112,7 +111,7 @@ engine::Routine TheTrivokPromotionManager::GameInfo::IeLoadSprite(
     const std::string address = icon;
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;
+    engine::PixelBuffer rgba;
     std::string error;
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
@@ -143,7 +142,7 @@ engine::Routine TheTrivokPromotionManager::GameInfo::IeLoadSprite(
         spdlog::error("Error downloading image: {} is not a usable picture: {}", address, error);
         co_return;
     }
-    const std::vector<std::uint8_t> jpeg = engine::encodeJpeg(width, height, rgba);
+    const std::vector<std::uint8_t> jpeg = engine::encodeJpeg(width, height, rgba.span());
     if (engine::Image* image = _image.get())
         image->sprite = AddIcon(file, width, height, std::move(rgba));
     std::string why;

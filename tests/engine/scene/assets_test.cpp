@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/engine/scene/scene_test_support.hpp"
+#include "tests/support/LogCapture.hpp"
 #include "tests/support/Media.hpp"
 #include "tests/support/SourceTree.hpp"
 
@@ -13,6 +14,7 @@ namespace {
 
 using scene_test::BigNote;
 using scene_test::Note;
+using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 
 using oldhouse_test::pngOf;
@@ -48,9 +50,14 @@ TEST_F(AssetsTest, SpritesAreDecodedOnceAndShared) {
     content.writeBytes("art/tile.png", pngOf(3, 2, px));
     auto a = assets.load<engine::Sprite>("art/tile.png", problems);
     ASSERT_TRUE(a) << problems.format();
+    // The size comes from the header; the pixels are decoded when first asked for, once.
     EXPECT_EQ(a->width, 3);
     EXPECT_EQ(a->height, 2);
-    EXPECT_EQ(a->pixels, px);
+    EXPECT_FALSE(a->decoded());
+    const std::span<const std::uint8_t> first = a->pixels();
+    EXPECT_TRUE(a->decoded());
+    EXPECT_THAT(first, ElementsAreArray(px));
+    EXPECT_EQ(a->pixels().data(), first.data());
     EXPECT_EQ(a->size(), engine::Vec2(0.03f, 0.02f));
     EXPECT_EQ(a->pivot, engine::Vec2(0.5f, 0.5f));
     EXPECT_EQ(a->path, "art/tile.png");
@@ -101,10 +108,8 @@ TEST_F(AssetsTest, TextAndFonts) {
     EXPECT_EQ(font->file, content.root() / "fonts/f.ttf");
 }
 
-// A picture, a sound or a font cut short is found when it loads, not when it plays.
+// A sound or a font cut short is found when it loads, not when it plays.
 TEST_F(AssetsTest, MediaCutShortDoNotLoad) {
-    std::vector<std::uint8_t> px(3 * 2 * 4, 200);
-    const auto png = pngOf(3, 2, px);
     const auto wav = wavOf(1, 8000, 800);
     const auto ogg = fileBytes(oldhouse_test::sourcePath("tests/engine/scene/data/tone.ogg"));
     const auto font = fileBytes(engine::contentDir() / "fonts/DejaVuSans.ttf");
@@ -119,7 +124,6 @@ TEST_F(AssetsTest, MediaCutShortDoNotLoad) {
         const char* message;
     };
     const Case cases[] = {
-        {"art/cut.png", cut(png, png.size() - 20), "cannot decode picture"},
         {"s/cut.wav", cut(wav, wav.size() - 100), "the data chunk runs past the end"},
         {"s/cut.ogg", cut(ogg, ogg.size() - 10), "truncated"},
         {"s/half.ogg", cut(ogg, ogg.size() / 2), "bad audio clip"},
@@ -132,14 +136,33 @@ TEST_F(AssetsTest, MediaCutShortDoNotLoad) {
         problems.clear();
         bool loaded = false;
         const std::string ext = std::filesystem::path(c.path).extension().string();
-        if (ext == ".png")
-            loaded = static_cast<bool>(assets.load<engine::Sprite>(c.path, problems));
         if (ext == ".wav" || ext == ".ogg")
             loaded = static_cast<bool>(assets.load<engine::AudioClip>(c.path, problems));
         if (ext == ".ttf") loaded = static_cast<bool>(assets.load<engine::Font>(c.path, problems));
         EXPECT_FALSE(loaded);
         EXPECT_TRUE(problems.mentions(c.message)) << problems.format();
     }
+}
+
+// A picture cut short after its header loads with its size; the game finds out when it first
+// draws it, says so once and draws nothing.
+TEST_F(AssetsTest, APictureThatDoesNotDecodeDrawsAsNothing) {
+    const auto png = pngOf(3, 2, std::vector<std::uint8_t>(3 * 2 * 4, 200));
+    content.writeBytes("art/cut.png", {png.begin(), png.end() - 20});
+    auto sprite = assets.load<engine::Sprite>("art/cut.png", problems);
+    ASSERT_TRUE(sprite) << problems.format();
+    EXPECT_EQ(sprite->size(), engine::Vec2(0.03f, 0.02f));
+
+    oldhouse_test::LogCapture log;
+    EXPECT_TRUE(sprite->pixels().empty());
+    EXPECT_TRUE(sprite->pixels().empty());
+    const std::string said = log.text();
+    const std::string line = "error: art/cut.png: cannot decode picture";
+    EXPECT_EQ(said.find(line), 0u) << said;
+    EXPECT_EQ(said.find(line, 1), std::string::npos) << "said twice: " << said;
+    std::string why;
+    EXPECT_FALSE(sprite->decode(&why));
+    EXPECT_FALSE(why.empty());
 }
 
 struct BadAsset {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/scene/scene_test_support.hpp"
+#include "tests/support/Media.hpp"
 
 namespace {
 
@@ -46,13 +47,17 @@ TEST_F(ContentCheckTest, ChecksEveryKindOfFileAndReportsEachProblemOnce) {
     content.write("texts/ok.txt", "fine");
     content.writeBytes("texts/bad.txt", {0xFF, 0xFE});
     content.write("art/readme.md", "not content");
+    // Its header is whole, so the game would only find out when drawing it.
+    const auto png = oldhouse_test::pngOf(3, 2, std::vector<std::uint8_t>(3 * 2 * 4, 200));
+    content.writeBytes("art/cut.png", {png.begin(), png.end() - 20});
 
     const auto r = engine::checkContent(loader, {content.root()});
-    EXPECT_EQ(r.files, 7u);  // the .md file is skipped
+    EXPECT_EQ(r.files, 8u);  // the .md file is skipped
     EXPECT_THAT(lines(r),
                 ::testing::UnorderedElementsAre(
                     "notes/n.note.json:/iPrice: expected an integer, got a string",
                     "texts/bad.txt:: text is not valid UTF-8",
+                    ::testing::StartsWith("art/cut.png:: cannot decode picture: "),
                     "scenes/AlsoUsesBroken.scene.json:/objects/0/components/0/txtNote: asset "
                     "'texts/bad.txt' did not load",
                     "scenes/UsesBroken.scene.json:/objects/0/components/0/txtNote: asset "

@@ -46,15 +46,13 @@ class SdlRenderTest : public ::testing::Test {
     // `pixels` gives each (RGBA, rows from the top).
     Handle<Sprite> sprite(int w, int h, Color c, std::vector<std::uint8_t> pixels = {}) {
         auto s = std::make_shared<Sprite>();
-        s->width = w;
-        s->height = h;
         s->pixelsPerUnit = 1.0f;
         if (pixels.empty()) {
             for (int i = 0; i < w * h; ++i)
                 for (float ch : {c.r, c.g, c.b, c.a})
                     pixels.push_back(static_cast<std::uint8_t>(ch * 255.0f + 0.5f));
         }
-        s->pixels = std::move(pixels);
+        s->setPixels(w, h, PixelBuffer(std::move(pixels)));
         sprites.push_back(s);
         return Handle<Sprite>(s.get());
     }

@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "tests/support/ScopedEnv.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace engine {
@@ -33,6 +34,10 @@ class SdlWindow : public ::testing::Test {
         const char* display = std::getenv("DISPLAY");
         if (display == nullptr || *display == '\0')
             GTEST_SKIP() << "needs a display: run under scripts/xvfb-run-tests";
+        open();
+    }
+    void TearDown() override { close(); }
+    void open() {
         AppOptions options;
         options.screenW = 320;
         options.screenH = 180;
@@ -42,7 +47,7 @@ class SdlWindow : public ::testing::Test {
         world = std::make_unique<World>(frontend->makeClock());
         frontend->attach(*world);
     }
-    void TearDown() override {
+    void close() {
         if (frontend && world) frontend->detach(*world);
         world.reset();
         frontend.reset();
@@ -72,11 +77,10 @@ TEST_F(SdlWindow, DrawsTheSceneAndTheInterfaceIntoTheWindow) {
     camera.backgroundColor = Color::blue();
 
     auto pic = std::make_shared<Sprite>();
-    pic->width = pic->height = 4;
     pic->pixelsPerUnit = 4;  // one unit: 100 pixels on screen
-    pic->pixels.assign(4 * 4 * 4, 0);
-    for (std::size_t i = 0; i < pic->pixels.size(); i += 4)
-        pic->pixels[i] = pic->pixels[i + 3] = 255;
+    std::vector<std::uint8_t> red(4 * 4 * 4, 0);
+    for (std::size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
+    pic->setPixels(4, 4, PixelBuffer(std::move(red)));
     sprites.push_back(pic);
     world->createObject("Red").addComponent<SpriteRenderer>().sprite = Handle<Sprite>(pic.get());
 
@@ -132,6 +136,45 @@ TEST_F(SdlWindow, DrawsTheSceneAndTheInterfaceIntoTheWindow) {
     EXPECT_EQ(pixelAt(next, 160, 90).g, 255);
     SDL_FreeSurface(next);
     EXPECT_TRUE(world->app().keepingAwake());
+}
+
+// OpenGL takes a picture's pixels as they were decoded, the software renderer converted to
+// its own order: the colours come out the same either way.
+TEST_F(SdlWindow, PicturesKeepTheirColoursOverOpenGl) {
+    close();
+    const oldhouse_test::ScopedEnv choice("OLDHOUSE_RENDERER", "opengl");
+    open();
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(frontend->renderer().sdl(), &info), 0) << SDL_GetError();
+    // The sanitizer builds force the software renderer for the whole window test.
+    if (std::getenv("SDL_RENDER_DRIVER") == nullptr) {
+        EXPECT_STREQ(info.name, "opengl");
+    }
+
+    GameObject& cam = world->createObject("Camera");
+    cam.transform().setPosition({0, 0, -10});
+    auto& camera = cam.addComponent<Camera>();
+    camera.orthographicSize = 0.9f;  // 100 pixels to the unit
+    camera.backgroundColor = Color::blue();
+    auto pic = std::make_shared<Sprite>();
+    pic->pixelsPerUnit = 4;
+    std::vector<std::uint8_t> orange;
+    for (int i = 0; i < 16; ++i) orange.insert(orange.end(), {240, 120, 0, 255});
+    pic->setPixels(4, 4, PixelBuffer(std::move(orange)));
+    sprites.push_back(pic);
+    world->createObject("Orange").addComponent<SpriteRenderer>().sprite = Handle<Sprite>(pic.get());
+
+    frames(3);
+    const oldhouse_test::TempDir temp("window");
+    const auto file = temp / "window.png";
+    ASSERT_EQ(frontend->screenshot(*world, file), "");
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    const SDL_Color middle = pixelAt(shot, 160, 90);
+    const SDL_Color corner = pixelAt(shot, 5, 5);
+    SDL_FreeSurface(shot);
+    EXPECT_EQ((std::vector<int>{middle.r, middle.g, middle.b}), (std::vector<int>{240, 120, 0}));
+    EXPECT_EQ((std::vector<int>{corner.r, corner.g, corner.b}), (std::vector<int>{0, 0, 255}));
 }
 
 TEST_F(SdlWindow, LosingAndRegainingFocusPausesAndResumes) {
