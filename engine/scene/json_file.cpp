@@ -8,6 +8,23 @@
 
 namespace engine {
 
+JsonPointer operator/(const JsonPointer& at, std::string_view key) {
+    return JsonPointer(new JsonPointer::Step{1, at.share(), std::string(key), 0, false});
+}
+
+JsonPointer operator/(const JsonPointer& at, std::size_t index) {
+    return JsonPointer(new JsonPointer::Step{1, at.share(), std::string(), index, true});
+}
+
+void JsonPointer::releaseSteps() {
+    // A loop, not recursion: a long chain must not exhaust the stack.
+    for (Step* s = std::exchange(step_, nullptr); s != nullptr && --s->refs == 0;) {
+        Step* parent = s->parent;
+        delete s;
+        s = parent;
+    }
+}
+
 std::string JsonPointer::to_string() const {
     std::vector<const Step*> steps;
     for (const Step* s = step_; s != nullptr; s = s->parent) steps.push_back(s);

@@ -41,12 +41,8 @@ class JsonPointer {
     }
     ~JsonPointer() { release(); }
 
-    friend JsonPointer operator/(const JsonPointer& at, std::string_view key) {
-        return JsonPointer(new Step{1, at.share(), std::string(key), 0, false});
-    }
-    friend JsonPointer operator/(const JsonPointer& at, std::size_t index) {
-        return JsonPointer(new Step{1, at.share(), std::string(), index, true});
-    }
+    friend JsonPointer operator/(const JsonPointer& at, std::string_view key);
+    friend JsonPointer operator/(const JsonPointer& at, std::size_t index);
 
     bool empty() const { return step_ == nullptr; }
     // "" for the whole document, else "/" before each step, with '~' and '/' in keys written
@@ -70,13 +66,9 @@ class JsonPointer {
         if (step_ != nullptr) ++step_->refs;
     }
     void release() {
-        // A loop, not recursion: a long chain must not exhaust the stack.
-        for (Step* s = std::exchange(step_, nullptr); s != nullptr && --s->refs == 0;) {
-            Step* parent = s->parent;
-            delete s;
-            s = parent;
-        }
+        if (step_ != nullptr) releaseSteps();
     }
+    void releaseSteps();
     Step* step_ = nullptr;
 };
 
