@@ -2,10 +2,50 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/json_limits.hpp"
 
 namespace engine {
+
+JsonPointer operator/(const JsonPointer& at, std::string_view key) {
+    return JsonPointer(new JsonPointer::Step{1, at.share(), std::string(key), 0, false});
+}
+
+JsonPointer operator/(const JsonPointer& at, std::size_t index) {
+    return JsonPointer(new JsonPointer::Step{1, at.share(), std::string(), index, true});
+}
+
+void JsonPointer::releaseSteps() {
+    // A loop, not recursion: a long chain must not exhaust the stack.
+    for (Step* s = std::exchange(step_, nullptr); s != nullptr && --s->refs == 0;) {
+        Step* parent = s->parent;
+        delete s;
+        s = parent;
+    }
+}
+
+std::string JsonPointer::to_string() const {
+    std::vector<const Step*> steps;
+    for (const Step* s = step_; s != nullptr; s = s->parent) steps.push_back(s);
+    std::string out;
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        out += '/';
+        if ((*it)->isIndex) {
+            out += std::to_string((*it)->index);
+            continue;
+        }
+        for (const char c : (*it)->key) {
+            if (c == '~')
+                out += "~0";
+            else if (c == '/')
+                out += "~1";
+            else
+                out += c;
+        }
+    }
+    return out;
+}
 
 std::optional<Json> parseJsonText(std::string_view text, const std::string& file,
                                   Problems& problems) {

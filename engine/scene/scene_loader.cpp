@@ -89,7 +89,8 @@ struct PendingRef {
 
 class RefCollector final : public ReferenceSink {
   public:
-    RefCollector(std::vector<PendingRef>& out, ObjectNode* holder) : out_(out), holder_(holder) {}
+    explicit RefCollector(std::vector<PendingRef>& out) : out_(out) {}
+    void setHolder(ObjectNode* holder) { holder_ = holder; }
     void setFile(const std::string* file) { file_ = file; }
 
     void objectRef(std::string path, Handle<GameObject>* slot, const JsonPointer& at) override {
@@ -117,7 +118,7 @@ class RefCollector final : public ReferenceSink {
         return p;
     }
     std::vector<PendingRef>& out_;
-    ObjectNode* holder_;
+    ObjectNode* holder_ = nullptr;
     const std::string* file_ = nullptr;
 };
 
@@ -588,23 +589,32 @@ struct SceneJob {
 
     // --- Check: read every field into scratch components ----------------------------------
 
-    void readComponent(ObjectNode& node, ComponentNode& cn, Component& target,
-                       std::vector<PendingRef>& refs, Problems& out) {
-        void* self = cn.type->fromTrackable(target);
-        RefCollector sink(refs, &node);
-        ReadContext ctx(registry, out, std::string(), &sink, &loader.assets_);
-        const std::string* current = nullptr;
-        for (const auto& fs : cn.fields) {
-            if (fs.src.file != current) {
-                current = fs.src.file;
-                ctx.file = *current;
-                sink.setFile(current);
+    // Reads the fields of many components; one context for all, so that the file name is
+    // copied only when it changes, not once per component.
+    struct ComponentReader {
+        ComponentReader(SceneJob& job, std::vector<PendingRef>& refs, Problems& out)
+            : sink(refs), ctx(job.registry, out, std::string(), &sink, &job.loader.assets_) {}
+
+        void read(ObjectNode& node, ComponentNode& cn, Component& target) {
+            void* self = cn.type->fromTrackable(target);
+            sink.setHolder(&node);
+            for (const auto& fs : cn.fields) {
+                if (fs.src.file != current) {
+                    current = fs.src.file;
+                    ctx.file = *current;
+                    sink.setFile(current);
+                }
+                readField(*fs.field, self, *fs.src.value, fs.src.at, ctx);
             }
-            readField(*fs.field, self, *fs.src.value, fs.src.at, ctx);
         }
-    }
+
+        RefCollector sink;
+        ReadContext ctx;
+        const std::string* current = nullptr;
+    };
 
     void checkSome(std::size_t budget) {
+        ComponentReader reader(*this, pending, problems);
         std::size_t done = 0;
         while (nextNode < order.size() && done < budget) {
             ObjectNode& n = *order[nextNode++];
@@ -613,7 +623,7 @@ struct SceneJob {
                              "only root objects can survive scene changes");
             for (auto& cn : n.components) {
                 cn.scratch = cn.type->makeDetached();
-                readComponent(n, cn, *cn.scratch, pending, problems);
+                reader.read(n, cn, *cn.scratch);
                 ++done;
                 ++checkedComponents;
             }
@@ -724,6 +734,7 @@ struct SceneJob {
     void buildInto(World& world, Scene& scene) {
         std::vector<PendingRef> refs;
         Problems late;
+        ComponentReader reader(*this, refs, late);
         for (ObjectNode* n : order) {
             GameObject& go = n->parent != nullptr ? world.createObject(n->name, n->parent->live)
                                                   : scene.createObject(n->name);
@@ -737,7 +748,7 @@ struct SceneJob {
                 Component* c = cn.type->addTo(go);
                 cn.live = c;
                 if (!cn.enabled) c->setEnabled(false);
-                readComponent(*n, cn, *c, refs, late);
+                reader.read(*n, cn, *c);
             }
             if (!n->active) go.setActive(false);
         }

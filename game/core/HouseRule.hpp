@@ -111,7 +111,8 @@ struct HouseRule {
         return *this;
     }
     HouseRule& when(Test test, std::string field) {
-        if (!clauses.empty()) clauses.back().when.push_back({test, std::move(field)});
+        // Built in place: g++ 12 at -O3 warns falsely on moving a braced temporary in.
+        if (!clauses.empty()) clauses.back().when.emplace_back(test, std::move(field));
         return *this;
     }
 };
