@@ -6,6 +6,7 @@ Coordinates are pixels with y going down, as in the picture."""
 
 import math
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -141,6 +142,79 @@ class Canvas:
 
     def save(self, path):
         write_png(path, self.w, self.h, self.px)
+
+
+class FineCanvas(Canvas):
+    """A canvas drawn `factor` times finer (a power of two) in the same coordinates, saved at
+    its own size with every pixel the average of the samples under it: smooth edges on large
+    opaque art, where halving pixel by pixel would take too long."""
+
+    def __init__(self, width, height, factor=4, background=(0, 0, 0, 0)):
+        super().__init__(width * factor, height * factor, background)
+        self.factor = factor
+
+    def rect(self, x0, y0, x1, y1, color):
+        f = self.factor
+        super().rect(x0 * f, y0 * f, x1 * f, y1 * f, color)
+
+    def poly(self, points, color):
+        f = self.factor
+        super().poly([(x * f, y * f) for x, y in points], color)
+
+    def ellipse(self, cx, cy, rx, ry, color):
+        f = self.factor
+        super().ellipse(cx * f, cy * f, rx * f, ry * f, color)
+
+    def coarse(self):
+        """The picture at its own size."""
+        c = self
+        for _ in range(int(math.log2(self.factor))):
+            c = _halved(c)
+        return c
+
+    def save(self, path):
+        self.coarse().save(path)
+
+
+_INK = re.compile(rb"[^\x00]")
+
+
+def _halved(src):
+    """`src` at half size, averaged as Canvas.half does; 2x2 blocks of one colour, most of a
+    flat picture, are copied whole, and only the blocks on edges are averaged one by one."""
+    out = Canvas(src.w // 2, src.h // 2)
+    rows = memoryview(src.px)
+    stride = src.w * 4
+    dst = bytearray()
+    for y in range(out.h):
+        top = rows[2 * y * stride:(2 * y + 1) * stride].cast("I")
+        bottom = rows[(2 * y + 1) * stride:(2 * y + 2) * stride].cast("I")
+        a, b = top[0:out.w * 2:2].tobytes(), top[1:out.w * 2:2].tobytes()
+        c, d = bottom[0:out.w * 2:2].tobytes(), bottom[1:out.w * 2:2].tobytes()
+        first = int.from_bytes(a, "little")
+        differs = ((first ^ int.from_bytes(b, "little")) | (first ^ int.from_bytes(c, "little")) |
+                   (first ^ int.from_bytes(d, "little")))
+        row = bytearray(a)
+        if differs:
+            done = -1
+            for m in _INK.finditer(differs.to_bytes(len(a), "little")):
+                x = m.start() // 4
+                if x == done:
+                    continue
+                done = x
+                i = x * 4
+                total = [0, 0, 0, 0]
+                for block in (a, b, c, d):
+                    alpha = block[i + 3]
+                    total[3] += alpha
+                    for k in range(3):
+                        total[k] += block[i + k] * alpha
+                for k in range(3):
+                    row[i + k] = total[k] // total[3] if total[3] else 0
+                row[i + 3] = total[3] // 4
+        dst += row
+    out.px = dst
+    return out
 
 
 def rounded(x0, y0, x1, y1, r, steps=6):

@@ -1,6 +1,7 @@
 """Draws the thirteen rooms of the house and the pieces that join them: one background per
 room (art/rooms/<room>.png, 1280x360, shown at twice its size: 25.6 x 7.2 units with the
-floor at y = -2.4) and the passage sprites (doors, arch, stairs, hatch, ladder, steps).
+floor at y = -2.4; drawn four times finer and averaged down, for smooth edges) and the
+passage sprites (doors, arch, stairs, hatch, ladder, steps).
 Blue dusk outside, warm lamps upstairs, green gloom below; at most five colours a room.
 
 Furniture that opens, moves or is used lives in its own sprites, not here.
@@ -16,7 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
 
-from pngdraw import Canvas, OUTLINE, hexc, shade, rounded, arc, regular, star  # noqa: E402
+from pngdraw import Canvas, FineCanvas, OUTLINE, hexc, shade, rounded, arc, regular, star  # noqa: E402
 
 W, H = 1280, 360
 FLOOR = 300  # the floor line, in pixels from the top
@@ -381,7 +382,7 @@ def dust_sheet():
 
 def main():
     for name, paint in ROOMS.items():
-        c = Canvas(W, H)
+        c = FineCanvas(W, H)
         paint(c)
         c.save(os.path.join(HERE, name + ".png"))
     pieces = {"door_wood": door(hexc("#8a5a34")), "door_green": door(hexc("#4a6a4a")),
