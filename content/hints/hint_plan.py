@@ -45,11 +45,6 @@ PUZZLE_ENTRY = {
     "p_door_shrine": "shrine_door", "p_lantern": "lantern",
 }
 
-# The puzzles whose hint shows where they are entered instead of their solved view: the card
-# lock starts at random and its view does not open again once solved, and the cellar's two
-# puzzles stand only once the fusebox has lit it, far down the way.
-PUZZLE_SHOWN_IN_ROOM = {"p_cards", "p_symbols", "p_door_shrine"}
-
 # The walkthrough, step by step (the main route, then the secret one).
 ORDER = """
 hf_notebook hf_card_hearts hf_hand_hour

@@ -2,9 +2,8 @@
 """Draws the hint pictures from the game's own art and scene: the room's background around
 the place, the objects of the room as the house template lays them out, a ring round the
 object the hint is about, and the item's icon on a card beside it (for a using hint, with an
-arrow from the card to the ring). The puzzle hints are the game's own solved views
-(make_puzzle_hint_art.py), except those in hint_plan.PUZZLE_SHOWN_IN_ROOM: these show where
-the puzzle is entered.
+arrow from the card to the ring). The puzzle hints are the game's own solved views, drawn by
+make_puzzle_hint_art.py.
 
     python3 content/art/hints/make_hint_art.py
 
@@ -141,11 +140,9 @@ def to_view(pos, left):
 def draw(hint_id, rooms, missing):
     kind, what = hint_plan.subject(hint_id)
     if kind == "hf":
-        room, target, icon = hint_plan.FOUND_IN[what], FINDING[what], what
-    elif kind == "hu":
-        (room, target), icon = USING[what], what
+        room, target = hint_plan.FOUND_IN[what], FINDING[what]
     else:
-        room, target, icon = hint_plan.PUZZLE_ROOM[what], hint_plan.PUZZLE_ENTRY[what], None
+        room, target = USING[what]
     objects = rooms[room]
     if target in objects:
         place = objects[target][0]
@@ -165,22 +162,21 @@ def draw(hint_id, rooms, missing):
     tx, ty = to_view(place, left)
     ring(canvas, tx, ty, 58, 9, DARK)
     ring(canvas, tx, ty, 58, 5, GOLD)
-    if icon is not None:
-        # The card on the side away from the ring.
-        cx = 92 if tx > W / 2 else W - 92
-        cy = 92
-        canvas.box(cx - 70, cy - 70, cx + 70, cy + 70, CARD, width=6, radius=18)
-        blit(canvas, "art/items/%s.png" % icon, cx, cy, 0.85)
-        if kind == "hu":
-            sx, sy = cx + (78 if cx < tx else -78), cy + 40
-            ex, ey = tx + (-64 if cx < tx else 64), ty - 30
-            canvas.line((sx, sy), (ex, ey), 12, DARK)
-            canvas.line((sx, sy), (ex, ey), 6, GOLD)
-            ang = math.atan2(ey - sy, ex - sx)
-            head = [(ex + 26 * math.cos(ang), ey + 26 * math.sin(ang)),
-                    (ex + 18 * math.cos(ang + 2.3), ey + 18 * math.sin(ang + 2.3)),
-                    (ex + 18 * math.cos(ang - 2.3), ey + 18 * math.sin(ang - 2.3))]
-            canvas.shape(head, GOLD, width=4)
+    # The card on the side away from the ring.
+    cx = 92 if tx > W / 2 else W - 92
+    cy = 92
+    canvas.box(cx - 70, cy - 70, cx + 70, cy + 70, CARD, width=6, radius=18)
+    blit(canvas, "art/items/%s.png" % what, cx, cy, 0.85)
+    if kind == "hu":
+        sx, sy = cx + (78 if cx < tx else -78), cy + 40
+        ex, ey = tx + (-64 if cx < tx else 64), ty - 30
+        canvas.line((sx, sy), (ex, ey), 12, DARK)
+        canvas.line((sx, sy), (ex, ey), 6, GOLD)
+        ang = math.atan2(ey - sy, ex - sx)
+        head = [(ex + 26 * math.cos(ang), ey + 26 * math.sin(ang)),
+                (ex + 18 * math.cos(ang + 2.3), ey + 18 * math.sin(ang + 2.3)),
+                (ex + 18 * math.cos(ang - 2.3), ey + 18 * math.sin(ang - 2.3))]
+        canvas.shape(head, GOLD, width=4)
     canvas.save(os.path.join(HERE, hint_id + ".png"))
 
 
@@ -201,8 +197,7 @@ def main():
     missing = []
     only = set(sys.argv[1:])
     for hint_id in hint_plan.ORDER:
-        kind, what = hint_plan.subject(hint_id)
-        if kind == "hp" and what not in hint_plan.PUZZLE_SHOWN_IN_ROOM:
+        if hint_plan.subject(hint_id)[0] == "hp":
             continue
         if not only or hint_id in only:
             draw(hint_id, rooms, missing)

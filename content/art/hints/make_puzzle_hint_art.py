@@ -9,16 +9,16 @@ what the views show.
 A board is solved by the moves in MOVES, or else skipped with the gameplay screen's skip
 button; a skipped board whose view opens again is then looked at after a restart, laid out
 from the saved record. Every picture is taken only once the game counts the puzzle solved.
-The puzzles of hint_plan.PUZZLE_SHOWN_IN_ROOM are left to make_hint_art.py.
 
 Needs the game: $OLDHOUSE_BIN, else build/release/bin/oldhouse, else build/dev/bin/oldhouse
 (from the working folder, then from the repository this content sits in). Without one it
 fails rather than leave pictures the game did not draw.
 
 A solved view goes back to its room a second after the win, and a solved puzzle's entry no
-longer opens it: the game runs on a copy of the content whose views stay open and whose
-entries always open them. The headless clock is fixed-step and the random generator seeded:
-the same game draws the same pictures."""
+longer opens it: the game runs on a copy of the content whose views stay open, whose
+entries always open them and whose cellar is lit from the start (else its two puzzles stand
+only late in the walkthrough). The headless clock is fixed-step and the random generator
+seeded: the same game draws the same pictures."""
 
 import concurrent.futures
 import json
@@ -70,13 +70,16 @@ def read_house():
 
 def make_stage(house_text, folder):
     """A content folder of links to this one, but with a house whose views stay open once
-    solved and whose entries open them again."""
+    solved, whose entries open them again and whose cellar is lit from the start."""
     os.makedirs(os.path.join(folder, "templates", "gameplay"))
     staged, count = re.subn(r'("isTurnBakPreviousRoomAfterFinish"\s*:\s*)true', r"\1false",
                             house_text)
     staged, entries = re.subn(r'("type"\s*:\s*"ItemToPuzzleUI")',
                               r'\1, "isAlwayGoToPasswordUI": true', staged)
-    if count == 0 or entries == 0:
+    # The fusebox asks for nothing, so the cellar starts lit with its wall and shrine door.
+    staged, lit = re.subn(r'("thisCloset"\s*:\s*"cl_fusebox"\s*,\s*"thisPartOfItemManager"\s*:'
+                          r'\s*\{\s*"ARRAY_COLLECTION_ITEM_DATA"\s*:\s*)\[[^\]]*\]', r"\1[]", staged)
+    if count == 0 or entries == 0 or lit != 1:
         sys.exit("make_puzzle_hint_art: %s no longer has the views or entries this expects"
                  % HOUSE)
     for base, keep in ((CONTENT, "templates"), (os.path.join(CONTENT, "templates"), "gameplay"),
@@ -242,6 +245,18 @@ PREPARE_SOLVES = {"p_cardrack": ["p_piano"], "p_gems": ["p_mosaic", "p_domino"],
 # Taps in the room ahead of the one that enters the view.
 AT_ENTRY = {"p_safe": ["tap /GameplayUI/Bar/Slot0", "tap /Rooms/workshop/safe"]}
 
+def card_lock_taps(cards, faces):
+    """The card lock starts on random faces that the driver cannot read, and a skip leaves
+    them so. Counting through every set of faces, one card a digit, passes the answer; the
+    lock opens there and takes no taps after it."""
+    taps = []
+    for step in range(1, faces ** cards + 1):
+        for card in range(cards):
+            if step % faces ** card == 0:
+                taps.append("tap /Rooms/p_cards/card%d" % (card + 1))
+    return "\n".join(taps) + "\n"
+
+
 # The moves that solve the boards a skip leaves as they were. The first ones are entered
 # through a cabinet or a door, which never opens a solved view again; the later ones are not
 # laid out solved after a restart either.
@@ -363,6 +378,20 @@ drag /Rooms/p_chimes/bar_1 /Rooms/p_chimes/track_1/pos_3
 drag /Rooms/p_chimes/bar_2 /Rooms/p_chimes/track_2/pos_2
 drag /Rooms/p_chimes/bar_3 /Rooms/p_chimes/track_3/pos_4
 """ + SKIP,
+    "p_symbols": """
+tap /Rooms/p_symbols/bird
+tap /Rooms/p_symbols/key
+tap /Rooms/p_symbols/moon
+tap /Rooms/p_symbols/bell
+""",
+    "p_door_shrine": """
+drag /Rooms/p_door_shrine/star4 /Rooms/p_door_shrine/place4
+drag /Rooms/p_door_shrine/star5 /Rooms/p_door_shrine/place5
+drag /Rooms/p_door_shrine/star6 /Rooms/p_door_shrine/place6
+drag /Rooms/p_door_shrine/star7 /Rooms/p_door_shrine/place7
+drag /Rooms/p_door_shrine/star8 /Rooms/p_door_shrine/place8
+""",
+    "p_cards": card_lock_taps(4, 4),
     "p_safe": """
 tap /Rooms/p_safe/card_bell
 tap /Rooms/p_safe/cross/up
@@ -472,10 +501,9 @@ def main():
     game = find_game()
     text, house = read_house()
     only = set(sys.argv[1:])
-    drawn = [p for p in hint_plan.PUZZLE_ROOM if p not in hint_plan.PUZZLE_SHOWN_IN_ROOM]
-    puzzles = [p for p in drawn if not only or p in only]
+    puzzles = [p for p in hint_plan.PUZZLE_ROOM if not only or p in only]
     if only - set(puzzles):
-        sys.exit("make_puzzle_hint_art: not drawn here: %s" % " ".join(sorted(only - set(puzzles))))
+        sys.exit("make_puzzle_hint_art: no such puzzle: %s" % " ".join(sorted(only - set(puzzles))))
     work = tempfile.mkdtemp(prefix="oldhouse-hints-")
     try:
         content = os.path.join(work, "content")
