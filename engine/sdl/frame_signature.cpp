@@ -1,5 +1,7 @@
 #include "engine/sdl/frame_signature.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
@@ -33,11 +35,11 @@ class Summary {
         add(v.x);
         add(v.y);
     }
+    // As the renderer hands it on, eight bits a channel: a fade that moves by less than one
+    // step changes no pixel and must not make a frame look new.
     void add(const Color& c) {
-        add(c.r);
-        add(c.g);
-        add(c.b);
-        add(c.a);
+        for (float v : {c.r, c.g, c.b, c.a})
+            add(static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)));
     }
     std::uint64_t value() const { return hash_; }
 

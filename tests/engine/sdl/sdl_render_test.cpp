@@ -359,6 +359,8 @@ TEST_F(SdlRenderTest, AFrameLikeTheLastIsNotDrawnAgainUntilSomethingChanges) {
         EXPECT_TRUE(drew()) << c.what;
         EXPECT_FALSE(drew()) << c.what << ", then nothing more";
     }
+    box.color = {1.0f, 0.0f, 0.0f, 0.999f};  // less than one step of a channel's eight bits
+    EXPECT_FALSE(drew()) << "a fade too small for any pixel to show";
     int drawn = 0;
     for (int i = 0; i < SdlRenderer::kMaxIdleFrames + 1; ++i) drawn += drew() ? 1 : 0;
     EXPECT_EQ(drawn, 1) << "an idle window is still drawn now and then";
