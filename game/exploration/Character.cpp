@@ -38,6 +38,14 @@ void Character::vPOS(engine::Vec2 _pos) {
     if (engine::Transform* t = thisTran.get()) t->setPosition({_pos.x, _pos.y, 0.0f});
 }
 
+engine::Vec2 Character::WithinLimits(engine::Vec2 _pos) const {
+    if (const engine::Transform* left = thisLimiSpaceLeft.get())
+        _pos.x = std::max(_pos.x, left->position().x);
+    if (const engine::Transform* right = thisLimiSpaceRight.get())
+        _pos.x = std::min(_pos.x, right->position().x);
+    return _pos;
+}
+
 void Character::Awake() {
     thisTran = &transform();
 }

@@ -44,6 +44,9 @@ class Character : public engine::ComponentT<Character> {
     void ACTIVE(bool _active);
     engine::Vec2 vPOS() const;
     void vPOS(engine::Vec2 _pos);
+    // `_pos` with x kept between the walking limits (a save from before a limit moved may
+    // stand past it).
+    engine::Vec2 WithinLimits(engine::Vec2 _pos) const;
     STATUS eSTATUS() const { return _status; }
     void eSTATUS(STATUS _value) { _status = _value; }
 
