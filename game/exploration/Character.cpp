@@ -1,5 +1,7 @@
 #include "game/exploration/Character.hpp"
 
+#include <algorithm>
+
 #include "engine/core/world.hpp"
 #include "engine/scene/reflect.hpp"
 #include "game/core/HouseRule.hpp"
@@ -34,6 +36,14 @@ engine::Vec2 Character::vPOS() const {
 
 void Character::vPOS(engine::Vec2 _pos) {
     if (engine::Transform* t = thisTran.get()) t->setPosition({_pos.x, _pos.y, 0.0f});
+}
+
+engine::Vec2 Character::WithinLimits(engine::Vec2 _pos) const {
+    if (const engine::Transform* left = thisLimiSpaceLeft.get())
+        _pos.x = std::max(_pos.x, left->position().x);
+    if (const engine::Transform* right = thisLimiSpaceRight.get())
+        _pos.x = std::min(_pos.x, right->position().x);
+    return _pos;
 }
 
 void Character::Awake() {
@@ -154,6 +164,7 @@ void ButtonControllerCharacter::Reflect(engine::TypeBuilder<ButtonControllerChar
 
 void MoveCamera::Awake() {
     thisTran = &transform();
+    thisCamera = getComponent<engine::Camera>();
 }
 
 void MoveCamera::Start() {
@@ -164,15 +175,28 @@ void MoveCamera::Update() {
     engine::Transform* t = thisTran.get();
     const Character* character = thisCharacter.get();
     if (t == nullptr || character == nullptr) return;
-    vTarget.x = character->vPOS().x;
+    vTarget.x = FollowX(character->vPOS().x);
     const engine::Vec3 p = t->position();
     // A fixed share per frame: the easing is meant to feel the same at the fixed 60 fps.
     t->setPosition(p + (vTarget - p) * 0.05f);
 }
 
+// Read each frame: the camera's size is fitted to the screen after it starts, and the screen
+// may change.
+float MoveCamera::FollowX(float _x) const {
+    const engine::Camera* camera = thisCamera.get();
+    const engine::SpriteRenderer* background = thisBackground.get();
+    if (camera == nullptr || background == nullptr) return _x;
+    const engine::Rect room = background->bounds();
+    const float half = camera->orthographicSize * camera->aspect();
+    if (2.0f * half >= room.width) return room.center().x;
+    return std::clamp(_x, room.xMin() + half, room.xMax() - half);
+}
+
 void MoveCamera::Reflect(engine::TypeBuilder<MoveCamera>& t) {
     t.field("thisTran", &MoveCamera::thisTran)
         .field("thisCharacter", &MoveCamera::thisCharacter)
+        .field("thisBackground", &MoveCamera::thisBackground)
         .field("vTarget", &MoveCamera::vTarget)
         .note(HouseRule::inert("the camera that follows the character"));
 }

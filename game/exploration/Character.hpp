@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/animator.hpp"
+#include "engine/core/camera.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
@@ -43,6 +44,9 @@ class Character : public engine::ComponentT<Character> {
     void ACTIVE(bool _active);
     engine::Vec2 vPOS() const;
     void vPOS(engine::Vec2 _pos);
+    // `_pos` with x kept between the walking limits (a save from before a limit moved may
+    // stand past it).
+    engine::Vec2 WithinLimits(engine::Vec2 _pos) const;
     STATUS eSTATUS() const { return _status; }
     void eSTATUS(STATUS _value) { _status = _value; }
 
@@ -71,18 +75,28 @@ class ButtonControllerCharacter : public engine::ComponentT<ButtonControllerChar
     static void Reflect(engine::TypeBuilder<ButtonControllerCharacter>& t);
 };
 
-// Eases a room camera toward its character along x, 5 % of the way each frame.
+// Eases a room camera toward its character along x, 5 % of the way each frame, stopping
+// where its view would pass the room's background.
 class MoveCamera : public engine::ComponentT<MoveCamera> {
   public:
     engine::Handle<engine::Transform> thisTran;
     engine::Handle<Character> thisCharacter;
+    // The room's picture; the view stays on it. Without one the camera follows freely.
+    engine::Handle<engine::SpriteRenderer> thisBackground;
     engine::Vec3 vTarget;
+
+    // Where the camera aims for the character at `_x`: as near as the view allows while it
+    // stays on the background, the background's middle when the view is wider than it.
+    float FollowX(float _x) const;
 
     void Awake() override;
     void Start() override;
     void Update() override;
 
     static void Reflect(engine::TypeBuilder<MoveCamera>& t);
+
+  private:
+    engine::Handle<engine::Camera> thisCamera;
 };
 
 }  // namespace game

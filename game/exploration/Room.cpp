@@ -22,7 +22,7 @@ void Room::IS_ACTIVE(bool _active) {
     if (_active) {
         if (character != nullptr && data != nullptr) {
             if (auto stored = data->PLAYER_DATA.thisRoomChacterPos.GetCharacterPos(iIndex))
-                character->vPOS(stored->vCharacterPos);
+                character->vPOS(character->WithinLimits(stored->vCharacterPos));
         }
         if (MainCode_Gameplay* gameplay = MainCode_Gameplay::GetInstance())
             gameplay->CURRENT_CHARACTER(character);

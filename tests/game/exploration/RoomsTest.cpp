@@ -145,6 +145,32 @@ TEST_F(RoomsTest, PuzzleViewsAreNeverTheStoredRoom) {
     EXPECT_EQ(rooms->PREVIOUS_ROOM(), nullptr);
 }
 
+TEST_F(RoomsTest, AStoredPlacePastAWalkingLimitComesBackAtTheLimit) {
+    // The parlor's limits stand at 196 and 204; a save from before a limit moved may hold
+    // a place beyond either.
+    struct Case {
+        float stored, expected;
+    };
+    for (const Case c : {Case{190.0f, 196.0f}, Case{211.0f, 204.0f}, Case{198.5f, 198.5f}}) {
+        SCOPED_TRACE(c.stored);
+        Enter();
+        Go("parlor");
+        CharacterOf("parlor")->vPOS({c.stored, -1.0f});
+        Go("hall");
+        data->Save();
+        Step(3);
+
+        StartManagers();
+        Step(4);
+        Record().iCurrentRoom = 2;
+        LoadGameplay();
+        Step();
+        ASSERT_EQ(CurrentName(), "parlor");
+        EXPECT_FLOAT_EQ(CharacterOf("parlor")->vPOS().x, c.expected);
+        EXPECT_FLOAT_EQ(CharacterOf("parlor")->vPOS().y, -1.0f);
+    }
+}
+
 TEST_F(RoomsTest, ARoomWithoutCharacterLeavesNoneCurrentAndStoresNoPosition) {
     Enter();
     Go("store");

@@ -1,10 +1,11 @@
 // Nothing the player taps in a room hides under the screen's controls. In every room of the
 // house, at each supported screen and at every place the room's camera can come to (it follows
-// Mira between her walking limits), each tappable collider whose middle is in the open view (the
-// safe area left of the inventory bar) must keep a usable part free of the bar, the arrows and
-// the top buttons. What has its middle under the bar's column or in a notch's margin while she
-// walks is only passing into or out of the view: a step on shows it. Where the camera rests, at
-// her two walking limits, everything that shows is judged, half under the bar or not.
+// Mira between her walking limits, as far as its view stays on the room's picture), each
+// tappable collider whose middle is in the open view (the safe area left of the inventory bar)
+// must keep a usable part free of the bar, the arrows and the top buttons. What has its middle
+// under the bar's column or in a notch's margin while she walks is only passing into or out of
+// the view: a step on shows it. Where the camera rests, at the two ends of its way, everything
+// that shows is judged, half under the bar or not.
 
 #include <gtest/gtest.h>
 
@@ -23,16 +24,10 @@
 #include "game/exploration/Character.hpp"
 #include "game/exploration/Item.hpp"
 #include "game/exploration/TheRoomManager.hpp"
-#include "tests/game/GameFlowTest.hpp"
+#include "tests/game/exploration/RoomWalk.hpp"
 
 namespace exploretest {
 namespace {
-
-struct Screen {
-    const char* name;
-    int width, height;
-    engine::PixelRect safeArea;
-};
 
 // A collider is reachable when its centre is free, or at least this share of what of it is on
 // screen is: outside every control (a notch's margin still takes taps).
@@ -41,15 +36,8 @@ constexpr float kFreeShare = 0.4f;
 constexpr float kCameraStep = 0.1f;
 constexpr int kGrid = 24;
 
-class TapReach : public oldhouse_test::GameFlowTest, public ::testing::WithParamInterface<Screen> {
+class TapReach : public RoomWalk {
   protected:
-    TapReach() : GameFlowTest(oldhouse_test::sourcePath("tests/game/exploration/flows"), "debug") {}
-
-    engine::World& World() { return driver->world(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) ASSERT_EQ(driver->step(), "");
-    }
-
     // The screen rectangles of everything that takes a tap while a room is shown.
     std::vector<engine::Rect> Controls(std::initializer_list<const char*> sets = {
                                            "/GameplayUI/NormalSet", "/GameplayUI/Common",
@@ -94,12 +82,7 @@ enum class Seen { Off, Reachable, Covered };
 
 TEST_P(TapReach, EveryTappableInTheOpenViewKeepsAPartFreeOfTheControls) {
     const Screen& screen = GetParam();
-    options.screenW = screen.width;
-    options.screenH = screen.height;
-    options.safeArea = screen.safeArea;
-    options.scene = "Gameplay";
-    Relaunch();
-    Frames(150);
+    LaunchAtScreen();
     const std::vector<engine::Rect> controls = Controls();
     const std::vector<engine::Rect> bars = Controls({"/GameplayUI/Bar"});
     ASSERT_FALSE(bars.empty());
@@ -148,33 +131,27 @@ TEST_P(TapReach, EveryTappableInTheOpenViewKeepsAPartFreeOfTheControls) {
                                                                                   : Seen::Covered;
     };
 
-    game::TheRoomManager* rooms = game::TheRoomManager::GetInstance();
-    ASSERT_NE(rooms, nullptr);
     std::ostringstream report;
-    int checkedRooms = 0;
-    for (const auto& handle : rooms->ListAllRoom) {
-        game::Room* room = handle.get();
-        if (room == nullptr || room->CHARACTER() == nullptr) continue;  // views have no walk
-        rooms->Load(room);
-        for (int i = 0; i < 300 && (rooms->CURRENT_ROOM() != room || rooms->isLoading); ++i)
-            Frames(1);
-        ASSERT_EQ(rooms->CURRENT_ROOM(), room);
-        Frames(3);  // the room's camera fits itself to the screen in its first frame
-        ++checkedRooms;
-        game::Character* mira = room->CHARACTER();
-        engine::Camera* camera = room->thisRoomCamera.get();
+    const int checkedRooms = ForEachWalkableRoom([&](game::Room& room) {
+        game::Character* mira = room.CHARACTER();
+        engine::Camera* camera = room.thisRoomCamera.get();
         ASSERT_NE(camera, nullptr);
         ASSERT_TRUE(mira->thisLimiSpaceLeft && mira->thisLimiSpaceRight);
         // Her last step may pass a limit by one frame's walk.
         const float overshoot = mira->fSpeed * static_cast<float>(options.dt);
         const float left = mira->thisLimiSpaceLeft->position().x - overshoot;
         const float right = mira->thisLimiSpaceRight->position().x + overshoot;
-        const float origin = room->gameObject().transform().position().x;
+        const float origin = room.gameObject().transform().position().x;
         const engine::Vec3 home = camera->transform().position();
 
-        const auto colliders = Tappables(room->gameObject());
-        const int steps = static_cast<int>(std::ceil((right - left) / kCameraStep));
-        auto cameraX = [&](int s) { return std::min(left + s * kCameraStep, right); };
+        const auto colliders = Tappables(room.gameObject());
+        // The camera goes where its own follow sends it for Mira anywhere in her walk.
+        const game::MoveCamera* follow = camera->getComponent<game::MoveCamera>();
+        ASSERT_NE(follow, nullptr);
+        const float from = follow->FollowX(left);
+        const float to = follow->FollowX(right);
+        const int steps = std::max(0, static_cast<int>(std::ceil((to - from) / kCameraStep)));
+        auto cameraX = [&](int s) { return std::min(from + s * kCameraStep, to); };
         // track[i][s]: collider i with the camera at step s.
         std::vector<std::vector<Seen>> track(colliders.size());
         for (int s = 0; s <= steps; ++s) {
@@ -190,29 +167,19 @@ TEST_P(TapReach, EveryTappableInTheOpenViewKeepsAPartFreeOfTheControls) {
                 if (t[static_cast<std::size_t>(s)] != Seen::Covered) continue;
                 int e = s;
                 while (e < steps && t[static_cast<std::size_t>(e + 1)] == Seen::Covered) ++e;
-                report << "\n  " << room->gameObject().name() << "/"
-                       << PathOf(colliders[i]->gameObject(), room->gameObject()) << " at "
+                report << "\n  " << room.gameObject().name() << "/"
+                       << PathOf(colliders[i]->gameObject(), room.gameObject()) << " at "
                        << screen.name << ", camera x " << cameraX(s) - origin << " .. "
                        << cameraX(e) - origin;
                 s = e;
             }
         }
-    }
+    });
     EXPECT_GE(checkedRooms, 13);
     EXPECT_EQ(report.str(), "") << "covered by the controls:";
 }
 
-INSTANTIATE_TEST_SUITE_P(Supported, TapReach,
-                         ::testing::Values(Screen{"1280x720", 1280, 720, {0, 0, 1280, 720}},
-                                           Screen{
-                                               "2340x1080_notch", 2340, 1080, {132, 0, 2076, 1080}},
-                                           Screen{"1024x768", 1024, 768, {0, 0, 1024, 768}},
-                                           Screen{"2048x1536", 2048, 1536, {0, 0, 2048, 1536}}),
-                         [](const ::testing::TestParamInfo<Screen>& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), 'x', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Supported, TapReach, kSupportedScreens, ScreenName);
 
 }  // namespace
 }  // namespace exploretest

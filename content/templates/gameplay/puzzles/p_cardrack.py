@@ -17,7 +17,7 @@ def entry():
         [picture("look", ART + "rack_full.png", -19),
          loose("cake_knife", "cake_knife", 0, -0.75, 3)],
         holder="cl_rack_drawer_tracker")
-    return [board_entry.tap_entry("cardrack", "p_cardrack", 1.4, 0.5, (2.4, 1.9),
+    return [board_entry.tap_entry("cardrack", "p_cardrack", 0.8, 0.5, (2.4, 1.9),
                                   ART + "rack_wall.png", -20, (1.05, 0.75),
                                   holds=[drawer], glint_last=True)]
 

@@ -13,7 +13,7 @@ PAIRS = [(5, (2, 3)), (3, (1, 6)), (1, (4, 5))]  # (difference wanted, starting 
 
 
 def entry():
-    box = cabinet("games_box", "CabinetWithPassword", 1.4, -1.9, (2.2, 1.3), "games_box",
+    box = cabinet("games_box", "CabinetWithPassword", 0.8, -1.9, (2.2, 1.3), "games_box",
                   [loose("music_cylinder", "music_cylinder", 0, 0.1, 4)],
                   extra={"thisRoomPuzzle": "/Rooms/" + PID, "thisPassword": "/Rooms/" + PID})
     looks = box["children"][1]["children"]
