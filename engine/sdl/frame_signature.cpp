@@ -110,19 +110,40 @@ void AddItem(Summary& s, const DrawItem& item, const Camera* camera) {
 
 }  // namespace
 
-std::uint64_t FrameSignature(const RenderFrame& frame, int screenW, int screenH) {
-    Summary s;
-    s.add(screenW);
-    s.add(screenH);
+FrameSummary SummarizeFrame(const RenderFrame& frame, int screenW, int screenH) {
+    FrameSummary out;
+    Summary layout;
+    layout.add(screenW);
+    layout.add(screenH);
+    const auto addItem = [&](const DrawItem& item, const Camera* camera) {
+        Summary s;
+        AddItem(s, item, camera);
+        layout.add(static_cast<int>(item.kind));
+        out.items.push_back({item.kind, s.value()});
+    };
     for (const CameraPass& pass : frame.passes) {
-        s.add(pass.camera->clearsBackground);
-        s.add(pass.camera->backgroundColor);
-        s.add(pass.items.size());
-        for (const DrawItem& item : pass.items) AddItem(s, item, pass.camera);
+        const Camera& camera = *pass.camera;
+        layout.add(static_cast<const void*>(&camera));
+        layout.add(camera.clearsBackground);
+        layout.add(camera.backgroundColor);
+        // Where the camera looks: a move shifts all it shows, a partial redraw would not pay.
+        layout.add(camera.worldToScreen({0, 0, 0}));
+        layout.add(camera.worldToScreen({1, 1, 0}));
+        layout.add(pass.items.size());
+        for (const DrawItem& item : pass.items) addItem(item, &camera);
     }
-    s.add(frame.overlay.size());
-    for (const DrawItem& item : frame.overlay) AddItem(s, item, nullptr);
-    return s.value();
+    layout.add(frame.overlay.size());
+    for (const DrawItem& item : frame.overlay) addItem(item, nullptr);
+    out.layout = layout.value();
+    Summary whole;
+    whole.add(out.layout);
+    for (const ItemSummary& item : out.items) whole.add(item.signature);
+    out.signature = whole.value();
+    return out;
+}
+
+std::uint64_t FrameSignature(const RenderFrame& frame, int screenW, int screenH) {
+    return SummarizeFrame(frame, screenW, screenH).signature;
 }
 
 }  // namespace engine

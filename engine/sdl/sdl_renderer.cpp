@@ -43,7 +43,10 @@ constexpr int kMaxFontPixels = 512;
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     // The software renderer blends ARGB fastest, which is worth a conversion once per picture.
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+    const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+    // Its surface keeps the last frame's pixels, so a frame may redraw only what changed.
+    keepsPixels_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (known && (info.flags & SDL_RENDERER_SOFTWARE) == 0)
         for (Uint32 i = 0; i < info.num_texture_formats; ++i)
             uploadsRgba_ = uploadsRgba_ || info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32;
     if (TTF_Init() == 0) {
@@ -76,27 +79,74 @@ void SdlRenderer::clearCaches() {
 
 void SdlRenderer::draw(World& world) {
     RenderFrame frame = BuildRenderFrame(world);
-    const std::uint64_t signature =
-        FrameSignature(frame, world.screen().width(), world.screen().height());
-    if (!forceRedraw_ && signature == lastSignature_ && idleFrames_ < kMaxIdleFrames) {
+    const int screenW = world.screen().width(), screenH = world.screen().height();
+    const FrameSummary summary = SummarizeFrame(frame, screenW, screenH);
+    if (!forceRedraw_ && summary.signature == lastSignature_ && idleFrames_ < kMaxIdleFrames) {
         ++idleFrames_;
         drewLastFrame_ = false;
         return;
     }
+    // Only a target that keeps its pixels between frames (the software renderer's surface)
+    // can redraw part of a frame; a swapped back buffer holds nothing to build on.
+    bool partial = keepsPixels_ && !forceRedraw_ && summary.signature != lastSignature_ &&
+                   summary.layout == lastLayout_ && summary.items.size() == lastItems_.size();
     forceRedraw_ = false;
-    lastSignature_ = signature;
+    lastSignature_ = summary.signature;
+    lastLayout_ = summary.layout;
     idleFrames_ = 0;
     drewLastFrame_ = true;
     ++frame_;
     stats_ = {};
-    screenH_ = world.screen().height();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    // What no camera covers is black, the bars beside the game's area too.
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderSetViewport(renderer_, area_.w > 0 && area_.h > 0 ? &area_ : nullptr);
+    screenW_ = screenW;
+    screenH_ = screenH;
 
+    std::vector<std::pair<const DrawItem*, const Camera*>> items;
+    items.reserve(summary.items.size());
+    for (const CameraPass& pass : frame.passes)
+        for (const DrawItem& item : pass.items) items.emplace_back(&item, pass.camera);
+    for (const DrawItem& item : frame.overlay) items.emplace_back(&item, nullptr);
+
+    // An item that looks the same covers the same pixels as last time; what changed is
+    // redrawn where it was and where it is now.
+    SDL_Rect dirty{0, 0, 0, 0};
+    if (partial) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (summary.items[i].signature == lastItems_[i]) continue;
+            const SDL_Rect now = itemBounds(*items[i].first, items[i].second);
+            SDL_UnionRect(&dirty, &lastRects_[i], &dirty);
+            SDL_UnionRect(&dirty, &now, &dirty);
+            lastRects_[i] = now;
+        }
+        // Past about half the screen, clipping saves little.
+        partial = 2LL * dirty.w * dirty.h <= static_cast<long long>(screenW) * screenH;
+    }
+    if (!partial) {
+        lastRects_.resize(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            lastRects_[i] = itemBounds(*items[i].first, items[i].second);
+        dirty = {0, 0, screenW, screenH};
+    }
+    lastItems_.clear();
+    for (const ItemSummary& item : summary.items) lastItems_.push_back(item.signature);
+    redrawArea_ = dirty;
+
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!partial) {
+        // What no camera covers is black, the bars beside the game's area too.
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetViewport(renderer_, area_.w > 0 && area_.h > 0 ? &area_ : nullptr);
+    if (partial) {
+        // The clip is in game-area pixels; inside it the frame starts as a whole one would.
+        SDL_RenderSetClipRect(renderer_, &dirty);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+    }
+
+    std::size_t next = 0;
     for (const CameraPass& pass : frame.passes) {
         ++stats_.cameras;
         if (pass.camera->clearsBackground) {
@@ -105,28 +155,80 @@ void SdlRenderer::draw(World& world) {
             // A clear would ignore the game's area; a fill keeps inside it.
             SDL_RenderFillRect(renderer_, nullptr);
         }
-        for (const DrawItem& item : pass.items) {
-            switch (item.kind) {
-                case DrawKind::Sprite:
-                    drawSprite(*item.sprite, *pass.camera);
-                    break;
-                case DrawKind::Line:
-                    drawLine(*item.line, *pass.camera);
-                    break;
-                case DrawKind::Image:
-                    drawImage(*item.image);
-                    break;
-                case DrawKind::Text:
-                    drawText(*item.text);
-                    break;
-            }
+        for (std::size_t n = 0; n < pass.items.size(); ++n, ++next)
+            drawItem(*items[next].first, items[next].second);
+    }
+    for (; next < items.size(); ++next) drawItem(*items[next].first, items[next].second);
+    if (partial) SDL_RenderSetClipRect(renderer_, nullptr);
+    sweepCaches();
+}
+
+void SdlRenderer::drawItem(const DrawItem& item, const Camera* camera) {
+    switch (item.kind) {
+        case DrawKind::Sprite:
+            if (camera != nullptr) drawSprite(*item.sprite, *camera);
+            break;
+        case DrawKind::Line:
+            if (camera != nullptr) drawLine(*item.line, *camera);
+            break;
+        case DrawKind::Image:
+            drawImage(*item.image);
+            break;
+        case DrawKind::Text:
+            drawText(*item.text);
+            break;
+    }
+}
+
+SDL_Rect SdlRenderer::itemBounds(const DrawItem& item, const Camera* camera) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    const auto add = [&](SDL_FPoint p, float pad = 0.0f) {
+        x0 = std::min(x0, p.x - pad);
+        y0 = std::min(y0, p.y - pad);
+        x1 = std::max(x1, p.x + pad);
+        y1 = std::max(y1, p.y + pad);
+    };
+    switch (item.kind) {
+        case DrawKind::Sprite:
+            // What is not drawn covers nothing (so fading in redraws only where it lands).
+            if (camera == nullptr || sdlColor(item.sprite->color).a == 0) break;
+            for (const QuadCorner& c : item.sprite->worldQuad())
+                add(toSdl(camera->worldToScreen(c.position)));
+            break;
+        case DrawKind::Line: {
+            if (camera == nullptr) break;
+            const LineRenderer& r = *item.line;
+            const float pixelsPerUnit =
+                static_cast<float>(screenH_) / std::max(1e-6f, 2.0f * camera->orthographicSize);
+            const float pad =
+                std::max(std::fabs(r.startWidth), std::fabs(r.endWidth)) * pixelsPerUnit * 0.5f;
+            for (const Vec3& p : r.worldPositions()) add(toSdl(camera->worldToScreen(p)), pad);
+            break;
+        }
+        case DrawKind::Image:
+            if (sdlColor(item.image->drawColor()).a == 0) break;
+            for (const FillVertex& v : item.image->screenPolygon()) add(toSdl(v.position));
+            break;
+        case DrawKind::Text: {
+            if (sdlColor(item.text->drawColor()).a == 0) break;
+            SDL_Texture* texture = nullptr;
+            SDL_FPoint quad[4];
+            if (!textQuad(*item.text, texture, quad)) break;
+            for (const SDL_FPoint& p : quad) add(p);
+            break;
         }
     }
-    for (const DrawItem& item : frame.overlay) {
-        if (item.kind == DrawKind::Image) drawImage(*item.image);
-        if (item.kind == DrawKind::Text) drawText(*item.text);
-    }
-    sweepCaches();
+    if (x0 > x1 || y0 > y1) return {0, 0, 0, 0};
+    // Linear filtering and blended edges reach a pixel or so past the exact outline.
+    constexpr float kPad = 2.0f;
+    const int l = std::max(0, static_cast<int>(std::floor(std::max(x0 - kPad, -1.0f))));
+    const int t = std::max(0, static_cast<int>(std::floor(std::max(y0 - kPad, -1.0f))));
+    const int r = std::min(
+        screenW_, static_cast<int>(std::ceil(std::min(x1 + kPad, static_cast<float>(screenW_)))));
+    const int b = std::min(
+        screenH_, static_cast<int>(std::ceil(std::min(y1 + kPad, static_cast<float>(screenH_)))));
+    if (r <= l || b <= t) return {0, 0, 0, 0};
+    return {l, t, r - l, b - t};
 }
 
 SDL_Texture* SdlRenderer::spriteTexture(const Handle<Sprite>& sprite) {
@@ -329,9 +431,19 @@ TTF_Font* SdlRenderer::font(const std::string& file, int pixelSize) {
 }
 
 void SdlRenderer::drawText(Text& text) {
-    if (!ttf_ || text.text.empty() || sdlColor(text.drawColor()).a == 0) return;
+    if (sdlColor(text.drawColor()).a == 0) return;
+    SDL_Texture* texture = nullptr;
+    SDL_FPoint screen[4];
+    if (!textQuad(text, texture, screen)) return;
+    static const SDL_FPoint kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    drawQuad(texture, screen, kUv, sdlColor(text.drawColor()));
+    ++stats_.texts;
+}
+
+bool SdlRenderer::textQuad(Text& text, SDL_Texture*& texture, SDL_FPoint (&screen)[4]) {
+    if (!ttf_ || text.text.empty()) return false;
     const UiPlacement place = text.placement();
-    if (place.canvas == nullptr) return;
+    if (place.canvas == nullptr) return false;
     const float scale = place.canvas->effectiveScale();
     const int pixelSize =
         std::clamp(static_cast<int>(std::lround(text.pixelFontSize())), 1, kMaxFontPixels);
@@ -359,7 +471,7 @@ void SdlRenderer::drawText(Text& text) {
                           frame_,
                           true};
         TTF_Font* f = font(file, pixelSize);
-        if (f == nullptr) return;
+        if (f == nullptr) return false;
         TTF_SetFontWrappedAlign(f, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                    : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                                  : TTF_WRAPPED_ALIGN_RIGHT);
@@ -368,18 +480,19 @@ void SdlRenderer::drawText(Text& text) {
                                                         static_cast<Uint32>(wrap));
         if (s == nullptr) {
             spdlog::error("text '{}' cannot be drawn: {}", text.text, TTF_GetError());
-            return;
+            return false;
         }
         entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
         entry.w = s->w;
         entry.h = s->h;
         SDL_FreeSurface(s);
-        if (entry.texture == nullptr) return;
+        if (entry.texture == nullptr) return false;
         entry.failed = false;
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     }
-    if (entry.texture == nullptr) return;
+    if (entry.texture == nullptr) return false;
+    texture = entry.texture;
 
     // Lay the block out in the element's own frame (canvas units), then map it to the screen,
     // so that the element's rotation and scale apply to the text too.
@@ -390,11 +503,8 @@ void SdlRenderer::drawText(Text& text) {
     const float x0 = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.xMax() - w;
     const float y0 = row == 0 ? r.yMax() - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
     const Vec3 corners[4] = {{x0, y0, 0}, {x0 + w, y0, 0}, {x0 + w, y0 + h, 0}, {x0, y0 + h, 0}};
-    const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    SDL_FPoint screen[4];
     for (int i = 0; i < 4; ++i) screen[i] = toSdl(place.toScreen.apply(corners[i]).xy());
-    drawQuad(entry.texture, screen, uv, sdlColor(text.drawColor()));
-    ++stats_.texts;
+    return true;
 }
 
 void SdlRenderer::sweepCaches() {

@@ -25,6 +25,7 @@ class LineRenderer;
 class Image;
 class Text;
 struct Sprite;
+struct DrawItem;
 
 // Draws a world through an SDL_Renderer: every camera from the back, each clearing first if
 // it clears and drawing its render list (sprites, lines, the canvases drawn with it), then the
@@ -70,6 +71,9 @@ class SdlRenderer {
         int texts = 0;
     };
     const Stats& stats() const { return stats_; }
+    // What the last drawn frame redrew, in game-area pixels: the whole screen, or on a
+    // target that keeps its pixels, just the part around what changed.
+    SDL_Rect lastRedrawArea() const { return redrawArea_; }
 
     // The font texts without one of their own use.
     static std::filesystem::path defaultFontFile();
@@ -81,6 +85,14 @@ class SdlRenderer {
     int idleFrames_ = 0;
 
     SDL_Rect area_{0, 0, 0, 0};
+
+    // The last drawn frame, for redrawing only what changed: its layout, and per item (in
+    // drawing order) its signature and the screen pixels it covers.
+    bool keepsPixels_ = false;
+    std::uint64_t lastLayout_ = 0;
+    std::vector<std::uint64_t> lastItems_;
+    std::vector<SDL_Rect> lastRects_;
+    SDL_Rect redrawArea_{0, 0, 0, 0};
 
     struct TextEntry {
         Handle<Text> text;
@@ -100,6 +112,11 @@ class SdlRenderer {
     void drawLine(const LineRenderer& r, const Camera& camera);
     void drawImage(const Image& image);
     void drawText(Text& text);
+    // Where a text's block lands, with its texture made if need be; false: nothing to draw.
+    bool textQuad(Text& text, SDL_Texture*& texture, SDL_FPoint (&screen)[4]);
+    // The pixels an item may touch, padded for filtering and clipped to the screen.
+    SDL_Rect itemBounds(const DrawItem& item, const Camera* camera);
+    void drawItem(const DrawItem& item, const Camera* camera);
 
     // A textured quad: corners lower-left, lower-right, upper-right, upper-left in renderer
     // coordinates, with their texture coordinates.
@@ -116,6 +133,7 @@ class SdlRenderer {
     // Pictures go up as they are decoded, with no conversion (a GPU renderer takes RGBA).
     bool uploadsRgba_ = false;
     bool ttf_ = false;
+    int screenW_ = 0;
     int screenH_ = 0;
     int frame_ = 0;
     Stats stats_;

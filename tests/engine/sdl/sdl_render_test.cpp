@@ -366,6 +366,135 @@ TEST_F(SdlRenderTest, AFrameLikeTheLastIsNotDrawnAgainUntilSomethingChanges) {
     EXPECT_EQ(drawn, 1) << "an idle window is still drawn now and then";
 }
 
+// On the software renderer's surface a frame where only small things changed redraws just
+// around them, old place and new, and comes out exactly as a whole redraw would.
+TEST_F(SdlRenderTest, SmallChangesRedrawOnlyTheirPartAndMatchAWholeRedraw) {
+    world.screen().setSize(160, 120);  // 20 pixels to the unit
+    camera->backgroundColor = Color(0.2f, 0.3f, 0.4f, 1);
+    SpriteRenderer& backdrop = place("Backdrop", sprite(4, 4, Color(0.8f, 0.6f, 0.2f, 1)), {});
+    backdrop.transform().setLocalEulerZ(30);
+    SpriteRenderer& glint = place("Glint", sprite(1, 1, Color::white()), {1.5f, 1, 0}, 5);
+    glint.color = {1, 1, 1, 0.5f};
+    GameObject& lineObject = world.createObject("Line");
+    auto& line = lineObject.addComponent<LineRenderer>();
+    line.positions = {{-3, -2, 0}, {3, -2.5f, 0}};
+    line.setWidth(0.2f);
+    Canvas& c = canvas();
+    auto& panel = element(c, "Panel", 30, 90, 20, 16).addComponent<Image>();
+    panel.sprite =
+        sprite(2, 2, {}, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 128});
+    auto& label = element(c, "Label", 120, 20, 60, 20).addComponent<Text>();
+    label.text = "Hi";
+    label.fontSize = 14;
+    label.color = Color(1, 1, 0, 1);
+
+    const auto copy = [](SDL_Surface* s) {
+        return std::vector<std::uint8_t>(static_cast<const std::uint8_t*>(s->pixels),
+                                         static_cast<const std::uint8_t*>(s->pixels) +
+                                             static_cast<std::size_t>(s->pitch) * s->h);
+    };
+    // How many bytes of two frames differ (a count reads better than a dump of pixels).
+    const auto differing = [](const std::vector<std::uint8_t>& a,
+                              const std::vector<std::uint8_t>& b) {
+        if (a.size() != b.size()) return -1;
+        int n = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+        return n;
+    };
+    ASSERT_NE(draw(), nullptr);
+    SdlRenderer& drawer = *offscreen.renderer();
+    const auto area = [&] {
+        const SDL_Rect r = drawer.lastRedrawArea();
+        return r.w * r.h;
+    };
+    const int whole = 160 * 120;
+    EXPECT_EQ(area(), whole) << "the first frame";
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } small[] = {
+        {"a sprite's colour",
+         [&] {
+             glint.color = {1, 0.5f, 0, 0.8f};
+         }},
+        {"a sprite moves",
+         [&] {
+             glint.transform().setPosition({1.2f, 1.3f, 0});
+         }},
+        {"a sprite fades out",
+         [&] {
+             glint.color = {1, 1, 1, 0};
+         }},
+        {"and back in",
+         [&] {
+             glint.color = {1, 1, 1, 0.6f};
+         }},
+        {"an image's tint",
+         [&] {
+             panel.color = {0.5f, 1, 1, 0.7f};
+         }},
+        {"an image moves",
+         [&] {
+             panel.gameObject().getComponent<RectTransform>()->anchoredPosition = {33, 88};
+         }},
+        {"a text's colour", [&] { label.color = Color(0, 1, 1, 1); }},
+        {"a text's words", [&] { label.text = "Hey"; }},
+        {"a line's colour", [&] { line.setColor(Color::red()); }},
+    };
+    for (const auto& change : small) {
+        change.change();
+        const std::vector<std::uint8_t> partial = copy(draw());
+        EXPECT_TRUE(drawer.drewLastFrame()) << change.what;
+        EXPECT_GT(area(), 0) << change.what;
+        EXPECT_LT(area(), whole / 4) << change.what << ": only around what changed";
+        drawer.forceRedraw();
+        EXPECT_EQ(differing(copy(draw()), partial), 0)
+            << change.what << ": the same pixels as a whole redraw";
+        EXPECT_EQ(area(), whole);
+    }
+    // Partial frames drawn on partial frames.
+    glint.color = {0.3f, 1, 0.3f, 1};
+    draw();
+    glint.transform().setPosition({-1, -1, 0});
+    draw();
+    label.text = "Hello";
+    const std::vector<std::uint8_t> chained = copy(draw());
+    EXPECT_LT(area(), whole / 4);
+    OffscreenRenderer fresh;
+    SDL_Surface* s = fresh.render(world);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(differing(copy(s), chained), 0)
+        << "partial frames on partial frames, against a fresh renderer";
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } big[] = {
+        {"most of the screen changes",
+         [&] {
+             backdrop.color = {0.5f, 0.5f, 1, 1};
+         }},
+        {"the camera moves",
+         [&] {
+             camera->transform().setPosition({0.1f, 0, -10});
+         }},
+        {"the background", [&] { camera->backgroundColor = Color::black(); }},
+        {"an item is added",
+         [&] {
+             place("New", sprite(1, 1, Color::red()), {2, 2, 0});
+         }},
+        {"an item is removed", [&] { glint.setEnabled(false); }},
+        {"a forced redraw", [&] { drawer.forceRedraw(); }},
+    };
+    for (const auto& change : big) {
+        change.change();
+        draw();
+        EXPECT_TRUE(drawer.drewLastFrame()) << change.what;
+        EXPECT_EQ(area(), whole) << change.what;
+    }
+}
+
 TEST_F(SdlRenderTest, PressedButtonsShowTheirPressedTint) {
     camera->backgroundColor = Color::black();
     world.createObject("EventSystem").addComponent<EventSystem>();
