@@ -96,7 +96,6 @@ void SdlRenderer::draw(World& world) {
     idleFrames_ = 0;
     drewLastFrame_ = true;
     ++frame_;
-    stats_ = {};
     screenW_ = screenW;
     screenH_ = screenH;
 
@@ -117,7 +116,8 @@ void SdlRenderer::draw(World& world) {
             SDL_UnionRect(&dirty, &now, &dirty);
             lastRects_[i] = now;
         }
-        // Past about half the screen, clipping saves little.
+        // Past about half the screen, clipping saves little. (One rectangle: two far apart
+        // cost more, as a picture reaching past the screen's edge is scaled whole per pass.)
         partial = 2LL * dirty.w * dirty.h <= static_cast<long long>(screenW) * screenH;
     }
     if (!partial) {
@@ -139,13 +139,18 @@ void SdlRenderer::draw(World& world) {
         SDL_RenderClear(renderer_);
     }
     SDL_RenderSetViewport(renderer_, area_.w > 0 && area_.h > 0 ? &area_ : nullptr);
+    stats_ = {};
     if (partial) {
         // The clip is in game-area pixels; inside it the frame starts as a whole one would.
         SDL_RenderSetClipRect(renderer_, &dirty);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderFillRect(renderer_, nullptr);
     }
-
+    // An item wholly outside the clip would change no pixel, but SDL may still work through
+    // all of it (a picture past the screen's edge is scaled whole first): it is left out.
+    const auto shown = [&](std::size_t i) {
+        return !partial || SDL_HasIntersection(&lastRects_[i], &dirty);
+    };
     std::size_t next = 0;
     for (const CameraPass& pass : frame.passes) {
         ++stats_.cameras;
@@ -156,9 +161,10 @@ void SdlRenderer::draw(World& world) {
             SDL_RenderFillRect(renderer_, nullptr);
         }
         for (std::size_t n = 0; n < pass.items.size(); ++n, ++next)
-            drawItem(*items[next].first, items[next].second);
+            if (shown(next)) drawItem(*items[next].first, items[next].second);
     }
-    for (; next < items.size(); ++next) drawItem(*items[next].first, items[next].second);
+    for (; next < items.size(); ++next)
+        if (shown(next)) drawItem(*items[next].first, items[next].second);
     if (partial) SDL_RenderSetClipRect(renderer_, nullptr);
     sweepCaches();
 }

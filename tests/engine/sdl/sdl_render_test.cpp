@@ -458,9 +458,11 @@ TEST_F(SdlRenderTest, SmallChangesRedrawOnlyTheirPartAndMatchAWholeRedraw) {
     draw();
     glint.transform().setPosition({-1, -1, 0});
     draw();
+    // Two changes at once, apart.
     label.text = "Hello";
+    glint.color = {0.3f, 0.3f, 1, 1};
     const std::vector<std::uint8_t> chained = copy(draw());
-    EXPECT_LT(area(), whole / 4);
+    EXPECT_LT(area(), whole / 2);
     OffscreenRenderer fresh;
     SDL_Surface* s = fresh.render(world);
     ASSERT_NE(s, nullptr);
