@@ -122,8 +122,12 @@ BENCHMARK(BM_FrameOffscreenSoftware)->Unit(benchmark::kMillisecond)->UseRealTime
 // The same frame in a window with SDL's software renderer (no pacing). Busy: every frame is
 // drawn whole and presented, as if everything moved. Idle: nothing moves, so a frame that
 // would look like the last is neither drawn nor presented (one in
-// SdlRenderer::kMaxIdleFrames still is); "drawn" is the share of frames that were.
-void FrameWindowSoftware(benchmark::State& state, bool idle) {
+// SdlRenderer::kMaxIdleFrames still is); "drawn" is the share of frames that were. Glint:
+// one small sprite changes its colour every frame, as a room's glints do, so each frame
+// redraws only around it; "area" is the share of the screen redrawn.
+enum class Motion { Busy, Idle, Glint };
+
+void FrameWindowSoftware(benchmark::State& state, Motion motion) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
         state.SkipWithError("no DISPLAY: run under scripts/xvfb-run-tests for the window figures");
@@ -140,21 +144,40 @@ void FrameWindowSoftware(benchmark::State& state, bool idle) {
     }
     BusyScene scene(frontend->makeClock());
     frontend->attach(*scene.world);
+    SpriteRenderer* glint = nullptr;
+    scene.world->visitObjects(false, [&](GameObject& o) {
+        if (o.name() == "Sprite1") glint = o.getComponent<SpriteRenderer>();
+        return glint == nullptr;
+    });
     int drawn = 0;
+    double area = 0;
+    const double screen = 1280.0 * 720.0;
     for (auto _ : state) {
         frontend->beforeFrame(*scene.world);
-        if (!idle) frontend->renderer().forceRedraw();
+        if (motion == Motion::Busy) frontend->renderer().forceRedraw();
+        if (motion == Motion::Glint && glint != nullptr)
+            glint->color.a = glint->color.a > 0.7f ? 0.5f : 0.9f;
         scene.world->step();  // draws through the frontend's renderer
         if (frontend->renderer().drewLastFrame()) {
             SDL_RenderPresent(frontend->renderer().sdl());
             ++drawn;
+            const SDL_Rect r = frontend->renderer().lastRedrawArea();
+            area += r.w * r.h / screen;
         }
     }
     ReportFrames(state, &frontend->renderer());
     state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
+    state.counters["area"] = benchmark::Counter(area, benchmark::Counter::kAvgIterations);
     frontend->detach(*scene.world);
 }
-BENCHMARK_CAPTURE(FrameWindowSoftware, busy, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(FrameWindowSoftware, idle, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FrameWindowSoftware, busy, Motion::Busy)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FrameWindowSoftware, idle, Motion::Idle)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FrameWindowSoftware, glint, Motion::Glint)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
