@@ -13,6 +13,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from mediafile import write_png  # noqa: E402
 
 OUTLINE = (34, 24, 30, 255)
+# Any byte that is not zero: where two rows of pixels differ.
+_INK = re.compile(rb"[^\x00]")
 
 
 def hexc(text, alpha=255):
@@ -43,9 +45,10 @@ class Canvas:
         if x1 <= x0:
             return
         start = (y * self.w + x0) * 4
-        # Opaque paints over; fully transparent cuts a hole.
+        # Opaque paints over; fully transparent cuts a hole, which has no colour.
         if color[3] >= 255 or color[3] <= 0:
-            self.px[start:start + (x1 - x0) * 4] = bytes(color) * (x1 - x0)
+            paint = bytes(color) if color[3] > 0 else bytes(4)
+            self.px[start:start + (x1 - x0) * 4] = paint * (x1 - x0)
             return
         a = color[3] / 255.0
         px = self.px
@@ -120,24 +123,42 @@ class Canvas:
     # --- output ---
 
     def half(self):
-        """Downsampled by two (2x2 averages): smooth edges for art drawn at double size."""
+        """Downsampled by two, each pixel the alpha-weighted average of the 2x2 under it: smooth
+        edges for art drawn at double size. Blocks of one colour, most of a flat picture, are
+        copied whole; only the blocks on edges are averaged one by one."""
         out = Canvas(self.w // 2, self.h // 2)
-        src, dst, w = self.px, out.px, self.w
+        rows = memoryview(self.px)
+        stride = self.w * 4
+        dst = bytearray()
         for y in range(out.h):
-            for x in range(out.w):
-                total = [0, 0, 0, 0]
-                for oy in (0, 1):
-                    base = ((2 * y + oy) * w + 2 * x) * 4
-                    for ox in (0, 4):
-                        a = src[base + ox + 3]
-                        total[3] += a
-                        for c in range(3):
-                            total[c] += src[base + ox + c] * a
-                i = (y * out.w + x) * 4
-                if total[3]:
-                    for c in range(3):
-                        dst[i + c] = total[c] // total[3]
-                dst[i + 3] = total[3] // 4
+            top = rows[2 * y * stride:(2 * y + 1) * stride].cast("I")
+            bottom = rows[(2 * y + 1) * stride:(2 * y + 2) * stride].cast("I")
+            a, b = top[0:out.w * 2:2].tobytes(), top[1:out.w * 2:2].tobytes()
+            c, d = bottom[0:out.w * 2:2].tobytes(), bottom[1:out.w * 2:2].tobytes()
+            first = int.from_bytes(a, "little")
+            differs = ((first ^ int.from_bytes(b, "little")) |
+                       (first ^ int.from_bytes(c, "little")) |
+                       (first ^ int.from_bytes(d, "little")))
+            row = bytearray(a)
+            if differs:
+                done = -1
+                for m in _INK.finditer(differs.to_bytes(len(a), "little")):
+                    x = m.start() // 4
+                    if x == done:
+                        continue
+                    done = x
+                    i = x * 4
+                    total = [0, 0, 0, 0]
+                    for block in (a, b, c, d):
+                        alpha = block[i + 3]
+                        total[3] += alpha
+                        for k in range(3):
+                            total[k] += block[i + k] * alpha
+                    for k in range(3):
+                        row[i + k] = total[k] // total[3] if total[3] else 0
+                    row[i + 3] = total[3] // 4
+            dst += row
+        out.px = dst
         return out
 
     def save(self, path):
@@ -147,7 +168,7 @@ class Canvas:
 class FineCanvas(Canvas):
     """A canvas drawn `factor` times finer (a power of two) in the same coordinates, saved at
     its own size with every pixel the average of the samples under it: smooth edges on large
-    opaque art, where halving pixel by pixel would take too long."""
+    art such as the rooms' backgrounds."""
 
     def __init__(self, width, height, factor=4, background=(0, 0, 0, 0)):
         super().__init__(width * factor, height * factor, background)
@@ -169,52 +190,11 @@ class FineCanvas(Canvas):
         """The picture at its own size."""
         c = self
         for _ in range(int(math.log2(self.factor))):
-            c = _halved(c)
+            c = c.half()
         return c
 
     def save(self, path):
         self.coarse().save(path)
-
-
-_INK = re.compile(rb"[^\x00]")
-
-
-def _halved(src):
-    """`src` at half size, averaged as Canvas.half does; 2x2 blocks of one colour, most of a
-    flat picture, are copied whole, and only the blocks on edges are averaged one by one."""
-    out = Canvas(src.w // 2, src.h // 2)
-    rows = memoryview(src.px)
-    stride = src.w * 4
-    dst = bytearray()
-    for y in range(out.h):
-        top = rows[2 * y * stride:(2 * y + 1) * stride].cast("I")
-        bottom = rows[(2 * y + 1) * stride:(2 * y + 2) * stride].cast("I")
-        a, b = top[0:out.w * 2:2].tobytes(), top[1:out.w * 2:2].tobytes()
-        c, d = bottom[0:out.w * 2:2].tobytes(), bottom[1:out.w * 2:2].tobytes()
-        first = int.from_bytes(a, "little")
-        differs = ((first ^ int.from_bytes(b, "little")) | (first ^ int.from_bytes(c, "little")) |
-                   (first ^ int.from_bytes(d, "little")))
-        row = bytearray(a)
-        if differs:
-            done = -1
-            for m in _INK.finditer(differs.to_bytes(len(a), "little")):
-                x = m.start() // 4
-                if x == done:
-                    continue
-                done = x
-                i = x * 4
-                total = [0, 0, 0, 0]
-                for block in (a, b, c, d):
-                    alpha = block[i + 3]
-                    total[3] += alpha
-                    for k in range(3):
-                        total[k] += block[i + k] * alpha
-                for k in range(3):
-                    row[i + k] = total[k] // total[3] if total[3] else 0
-                row[i + 3] = total[3] // 4
-        dst += row
-    out.px = dst
-    return out
 
 
 def rounded(x0, y0, x1, y1, r, steps=6):

@@ -33,9 +33,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, CONTENT)
 sys.path.insert(0, os.path.join(CONTENT, "hints"))
+sys.path.insert(0, os.path.join(CONTENT, "art", "gameplay"))
 sys.dont_write_bytecode = True  # no caches left in the content folder
 import hint_plan  # noqa: E402
-from mediafile import read_png, write_png  # noqa: E402
+from mediafile import read_png  # noqa: E402
+from pngdraw import Canvas  # noqa: E402
 
 SCREEN = (1280, 720)
 W, H = SCREEN[0] // 2, SCREEN[1] // 2
@@ -446,22 +448,6 @@ def script(puzzle, x, shot, reopen):
     return "\n".join(line for line in lines if line) + "\n"
 
 
-def halve(width, height, px):
-    """2x2 averages of an opaque picture."""
-    out = bytearray(width // 2 * (height // 2) * 4)
-    stride = width * 4
-    half = width // 2 * 4
-    for y in range(height // 2):
-        a = px[2 * y * stride:(2 * y + 1) * stride]
-        b = px[(2 * y + 1) * stride:(2 * y + 2) * stride]
-        row = bytearray(half)
-        for c in range(4):
-            row[c::4] = bytes((p + q + r + s + 2) >> 2 for p, q, r, s in
-                              zip(a[c::8], a[c + 4::8], b[c::8], b[c + 4::8]))
-        out[y * half:(y + 1) * half] = row
-    return out
-
-
 def frame(px, width, height, thick=4):
     """A thin gold frame with dark edges round the picture."""
     def fill(x0, y0, x1, y1, color):
@@ -491,9 +477,11 @@ def draw(game, content, puzzle, x, reopen, work):
     width, height, px = read_png(shot)
     if (width, height) != SCREEN:
         return "%s: the screenshot is %dx%d" % (puzzle, width, height)
-    small = halve(width, height, px)
-    frame(small, W, H)
-    write_png(os.path.join(work, "hp_%s.png" % puzzle), W, H, small)
+    shown = Canvas(width, height)
+    shown.px = bytearray(px)
+    small = shown.half()
+    frame(small.px, W, H)
+    small.save(os.path.join(work, "hp_%s.png" % puzzle))
     return None
 
 
