@@ -20,10 +20,21 @@ if(OLDHOUSE_SANITIZE_THREAD)
   target_link_options(oldhouse_options INTERFACE -fsanitize=thread)
 endif()
 
+# Three checks of the undefined-behaviour sanitizer are left out: for every inline function of the
+# library headers they leave a record in each object that no link removes, which made each test
+# program 600 MB and the sanitizer build 9 GB. AddressSanitizer still stops a null dereference.
 if(OLDHOUSE_SANITIZE)
   target_compile_options(oldhouse_options INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+    -fno-sanitize=alignment,null,pointer-overflow)
   target_link_options(oldhouse_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Debug information is written compressed: the debug, sanitizer and optimised builds side by
+# side must fit on a small disk.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  target_compile_options(oldhouse_options INTERFACE -gz)
+  target_link_options(oldhouse_options INTERFACE -gz)
 endif()
 
 find_package(PkgConfig REQUIRED)
