@@ -1,7 +1,9 @@
 // A save, from the request to the file on disk, against a plain atomic write of the same
 // number of bytes (temporary file, write, flush, rename), alternating in one loop so that both
-// see the same disk: the "ratio" counter is what the serialising, encryption and the last good
-// copy cost on top of the bytes. Records of about 8 KB, 70 KB and 1 MB.
+// see the same disk: the "ratio" counter is what the serialising, encryption, the last good
+// copy and the folder flush cost on top of the bytes; "durable_ratio" compares with the plain
+// write plus the folder flush, which a save needs to survive a power cut. Records of about 8 KB,
+// 70 KB and 1 MB.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spdlog/spdlog.h>
@@ -84,6 +86,17 @@ bool PlainAtomicWrite(const std::filesystem::path& target, const std::string& by
     return written && flushed && std::rename(temp.c_str(), target.c_str()) == 0;
 }
 
+// The plain write made durable as a save is: its folder flushed too, so that the rename itself
+// survives a power cut.
+bool PlainDurableWrite(const std::filesystem::path& target, const std::string& bytes) {
+    if (!PlainAtomicWrite(target, bytes)) return false;
+    const int fd = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool flushed = ::fsync(fd) == 0;
+    ::close(fd);
+    return flushed;
+}
+
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
@@ -101,7 +114,7 @@ void BM_SaveAgainstPlainAtomicWrite(benchmark::State& state) {
     const auto bytes = std::filesystem::file_size(dir.path() / "playerdata1");
     const std::string plain(bytes, 'x');
 
-    double save_total = 0, plain_total = 0;
+    double save_total = 0, plain_total = 0, durable_total = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         if (!PlainAtomicWrite(dir.path() / "plain", plain)) {
@@ -112,8 +125,14 @@ void BM_SaveAgainstPlainAtomicWrite(benchmark::State& state) {
         manager.Save();
         world.step();  // the write happens in the frame after the request
         const auto t2 = Clock::now();
+        if (!PlainDurableWrite(dir.path() / "durable", plain)) {
+            state.SkipWithError("the durable plain write failed");
+            break;
+        }
+        const auto t3 = Clock::now();
         plain_total += Seconds(t1 - t0);
         save_total += Seconds(t2 - t1);
+        durable_total += Seconds(t3 - t2);
         state.SetIterationTime(Seconds(t2 - t1));
     }
     const double n = static_cast<double>(state.iterations());
@@ -121,6 +140,7 @@ void BM_SaveAgainstPlainAtomicWrite(benchmark::State& state) {
     state.counters["save_us"] = save_total / n * 1e6;
     state.counters["plain_us"] = plain_total / n * 1e6;
     state.counters["ratio"] = plain_total > 0 ? save_total / plain_total : 0;
+    state.counters["durable_ratio"] = durable_total > 0 ? save_total / durable_total : 0;
 }
 BENCHMARK(BM_SaveAgainstPlainAtomicWrite)
     ->ArgName("bytes")
