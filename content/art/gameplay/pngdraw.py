@@ -136,40 +136,44 @@ class Canvas:
     # --- output ---
 
     def half(self):
-        """Downsampled by two, each pixel the alpha-weighted average of the 2x2 under it: smooth
-        edges for art drawn at double size. Blocks of one colour, most of a flat picture, are
-        copied whole; only the blocks on edges are averaged one by one."""
-        out = Canvas(self.w // 2, self.h // 2)
+        """Downsampled by two: smooth edges for art drawn at double size."""
+        return self.shrunk(2)
+
+    def shrunk(self, n):
+        """Downsampled by `n`, each pixel the alpha-weighted average of the n x n under it.
+        Blocks of one colour, most of a flat picture, are copied whole; only the blocks on
+        edges are averaged one by one."""
+        out = Canvas(self.w // n, self.h // n)
         rows = memoryview(self.px)
         stride = self.w * 4
         dst = bytearray()
         for y in range(out.h):
-            top = rows[2 * y * stride:(2 * y + 1) * stride].cast("I")
-            bottom = rows[(2 * y + 1) * stride:(2 * y + 2) * stride].cast("I")
-            a, b = top[0:out.w * 2:2].tobytes(), top[1:out.w * 2:2].tobytes()
-            c, d = bottom[0:out.w * 2:2].tobytes(), bottom[1:out.w * 2:2].tobytes()
-            first = int.from_bytes(a, "little")
-            differs = ((first ^ int.from_bytes(b, "little")) |
-                       (first ^ int.from_bytes(c, "little")) |
-                       (first ^ int.from_bytes(d, "little")))
-            row = bytearray(a)
+            blocks = []
+            for r in range(n):
+                row = rows[(n * y + r) * stride:(n * y + r + 1) * stride].cast("I")
+                blocks += [row[i:out.w * n:n].tobytes() for i in range(n)]
+            first = int.from_bytes(blocks[0], "little")
+            differs = 0
+            for block in blocks[1:]:
+                differs |= first ^ int.from_bytes(block, "little")
+            row = bytearray(blocks[0])
             if differs:
                 done = -1
-                for m in _INK.finditer(differs.to_bytes(len(a), "little")):
+                for m in _INK.finditer(differs.to_bytes(len(row), "little")):
                     x = m.start() // 4
                     if x == done:
                         continue
                     done = x
                     i = x * 4
                     total = [0, 0, 0, 0]
-                    for block in (a, b, c, d):
+                    for block in blocks:
                         alpha = block[i + 3]
                         total[3] += alpha
                         for k in range(3):
                             total[k] += block[i + k] * alpha
                     for k in range(3):
                         row[i + k] = total[k] // total[3] if total[3] else 0
-                    row[i + 3] = total[3] // 4
+                    row[i + 3] = total[3] // (n * n)
             dst += row
         out.px = dst
         return out
