@@ -240,19 +240,22 @@ std::span<const std::uint8_t> Sprite::pixels() const {
 bool Sprite::decode(std::string* why) const {
     if (!decoded()) {
         int w = 0, h = 0;
-        // The bytes go either way: a picture that does not decode is not tried again.
-        const std::vector<std::uint8_t> bytes = std::move(encoded_);
-        encoded_.clear();
-        if (!decodeImage(bytes, w, h, pixels_, error_)) {
+        if (!decodeImage(encoded_, w, h, pixels_, error_)) {
             pixels_ = PixelBuffer();
         } else if (w != width || h != height) {
             error_ = "the picture is " + std::to_string(w) + "x" + std::to_string(h) +
                      ", its header said " + std::to_string(width) + "x" + std::to_string(height);
             pixels_ = PixelBuffer();
         }
+        // A picture that does not decode is not tried again.
+        if (!error_.empty()) encoded_ = std::vector<std::uint8_t>();
     }
     if (why != nullptr) *why = error_;
     return error_.empty();
+}
+
+void Sprite::releasePixels() const {
+    if (!encoded_.empty()) pixels_ = PixelBuffer();
 }
 
 void Sprite::setPixels(int w, int h, PixelBuffer rgba) {

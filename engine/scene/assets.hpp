@@ -22,7 +22,8 @@ namespace engine {
 // (0..1 from the lower left) that sits on the object's position. One read from a file knows
 // its size from the file's header and is decoded when its pixels are first asked for: most
 // pictures of the house are never drawn in a run, and a run without a window draws none.
-// Main thread only.
+// It keeps the file's bytes, so its decoded pixels can go once a texture holds them (a room's
+// background is 16 MB decoded) and come back if asked for again. Main thread only.
 struct Sprite final : Trackable {
     std::string path;
     int width = 0;
@@ -35,18 +36,21 @@ struct Sprite final : Trackable {
                 static_cast<float>(height) / pixelsPerUnit};
     }
 
-    // 8-bit RGBA, rows from the top of the picture down. Empty if the picture does not
-    // decode; that is logged once, and the sprite draws as nothing.
+    // 8-bit RGBA, rows from the top of the picture down, valid until releasePixels(). Empty
+    // if the picture does not decode; that is logged once, and the sprite draws as nothing.
     std::span<const std::uint8_t> pixels() const;
     // Decodes now if not yet done (the validator does, to find a picture that does not):
     // false and the reason if it does not decode.
     bool decode(std::string* why = nullptr) const;
-    // Whether decoding is done (or was tried and failed): nothing is left to decode.
-    bool decoded() const { return encoded_.empty(); }
+    // Whether the pixels are at hand (or decoding failed): nothing is left to decode.
+    bool decoded() const { return !pixels_.empty() || !error_.empty() || encoded_.empty(); }
+    // Drops the decoded pixels of a picture read from a file; pixels() decodes the kept bytes
+    // again. A picture made in code has nothing to decode from and keeps its pixels.
+    void releasePixels() const;
 
     // A picture made in code: `width` × `height` RGBA pixels.
     void setPixels(int width, int height, PixelBuffer rgba);
-    // A picture file's bytes, kept until first drawn; false (and why) if its header is not
+    // A picture file's bytes, decoded when first drawn; false (and why) if its header is not
     // that of a PNG or JPEG picture.
     bool setEncoded(std::vector<std::uint8_t> bytes, std::string& why);
 

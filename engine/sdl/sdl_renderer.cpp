@@ -260,6 +260,8 @@ SDL_Texture* SdlRenderer::spriteTexture(const Handle<Sprite>& sprite) {
         if (texture != nullptr) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            // The texture holds them now; a visited room costs its texture, not a copy too.
+            s->releasePixels();
         } else {
             spdlog::error("sprite {} cannot be drawn: {}", s->path, SDL_GetError());
         }

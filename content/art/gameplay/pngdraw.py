@@ -50,14 +50,27 @@ class Canvas:
             paint = bytes(color) if color[3] > 0 else bytes(4)
             self.px[start:start + (x1 - x0) * 4] = paint * (x1 - x0)
             return
+        # Translucent: blended run by run, each run of one colour underneath at once (the
+        # glows of lamps lie over large flat walls).
+        end = start + (x1 - x0) * 4
+        under = bytes(self.px[start:end])
+        differs = int.from_bytes(under[:-4], "little") ^ int.from_bytes(under[4:], "little")
+        cuts = sorted({m.start() // 4 + 1 for m in
+                       _INK.finditer(differs.to_bytes(len(under) - 4, "little"))})
         a = color[3] / 255.0
-        px = self.px
-        for i in range(start, start + (x1 - x0) * 4, 4):
-            da = px[i + 3] / 255.0
-            oa = a + da * (1 - a)
-            for c in range(3):
-                px[i + c] = int((color[c] * a + px[i + c] * da * (1 - a)) / oa) if oa > 0 else 0
-            px[i + 3] = int(oa * 255)
+        blended = {}
+        run = 0
+        for cut in cuts + [x1 - x0]:
+            below = under[run * 4:run * 4 + 4]
+            paint = blended.get(below)
+            if paint is None:
+                da = below[3] / 255.0
+                oa = a + da * (1 - a)
+                paint = bytes([int((color[c] * a + below[c] * da * (1 - a)) / oa) if oa > 0
+                               else 0 for c in range(3)] + [int(oa * 255)])
+                blended[below] = paint
+            self.px[start + run * 4:start + cut * 4] = paint * (cut - run)
+            run = cut
 
     def rect(self, x0, y0, x1, y1, color):
         for y in range(max(0, int(y0)), min(self.h, int(math.ceil(y1)))):
@@ -123,40 +136,44 @@ class Canvas:
     # --- output ---
 
     def half(self):
-        """Downsampled by two, each pixel the alpha-weighted average of the 2x2 under it: smooth
-        edges for art drawn at double size. Blocks of one colour, most of a flat picture, are
-        copied whole; only the blocks on edges are averaged one by one."""
-        out = Canvas(self.w // 2, self.h // 2)
+        """Downsampled by two: smooth edges for art drawn at double size."""
+        return self.shrunk(2)
+
+    def shrunk(self, n):
+        """Downsampled by `n`, each pixel the alpha-weighted average of the n x n under it.
+        Blocks of one colour, most of a flat picture, are copied whole; only the blocks on
+        edges are averaged one by one."""
+        out = Canvas(self.w // n, self.h // n)
         rows = memoryview(self.px)
         stride = self.w * 4
         dst = bytearray()
         for y in range(out.h):
-            top = rows[2 * y * stride:(2 * y + 1) * stride].cast("I")
-            bottom = rows[(2 * y + 1) * stride:(2 * y + 2) * stride].cast("I")
-            a, b = top[0:out.w * 2:2].tobytes(), top[1:out.w * 2:2].tobytes()
-            c, d = bottom[0:out.w * 2:2].tobytes(), bottom[1:out.w * 2:2].tobytes()
-            first = int.from_bytes(a, "little")
-            differs = ((first ^ int.from_bytes(b, "little")) |
-                       (first ^ int.from_bytes(c, "little")) |
-                       (first ^ int.from_bytes(d, "little")))
-            row = bytearray(a)
+            blocks = []
+            for r in range(n):
+                row = rows[(n * y + r) * stride:(n * y + r + 1) * stride].cast("I")
+                blocks += [row[i:out.w * n:n].tobytes() for i in range(n)]
+            first = int.from_bytes(blocks[0], "little")
+            differs = 0
+            for block in blocks[1:]:
+                differs |= first ^ int.from_bytes(block, "little")
+            row = bytearray(blocks[0])
             if differs:
                 done = -1
-                for m in _INK.finditer(differs.to_bytes(len(a), "little")):
+                for m in _INK.finditer(differs.to_bytes(len(row), "little")):
                     x = m.start() // 4
                     if x == done:
                         continue
                     done = x
                     i = x * 4
                     total = [0, 0, 0, 0]
-                    for block in (a, b, c, d):
+                    for block in blocks:
                         alpha = block[i + 3]
                         total[3] += alpha
                         for k in range(3):
                             total[k] += block[i + k] * alpha
                     for k in range(3):
                         row[i + k] = total[k] // total[3] if total[3] else 0
-                    row[i + 3] = total[3] // 4
+                    row[i + 3] = total[3] // (n * n)
             dst += row
         out.px = dst
         return out
@@ -166,25 +183,29 @@ class Canvas:
 
 
 class FineCanvas(Canvas):
-    """A canvas drawn `factor` times finer (a power of two) in the same coordinates, saved at
-    its own size with every pixel the average of the samples under it: smooth edges on large
-    art such as the rooms' backgrounds."""
+    """A canvas drawn `factor` times finer (a power of two) than it is saved, with every saved
+    pixel the average of the samples under it: smooth edges on large art such as the rooms'
+    backgrounds. It is drawn in `width` x `height` coordinates and saved `scale` times that
+    size, so one painter serves any output size; line widths and radii scale with it. Only the
+    shapes (rect, poly, ellipse and what is built on them) take these coordinates: `span`, `w`
+    and `h` are the fine samples'."""
 
-    def __init__(self, width, height, factor=4, background=(0, 0, 0, 0)):
-        super().__init__(width * factor, height * factor, background)
+    def __init__(self, width, height, factor=4, scale=1, background=(0, 0, 0, 0)):
+        super().__init__(width * scale * factor, height * scale * factor, background)
         self.factor = factor
+        self.k = scale * factor  # fine samples per drawing unit
 
     def rect(self, x0, y0, x1, y1, color):
-        f = self.factor
-        super().rect(x0 * f, y0 * f, x1 * f, y1 * f, color)
+        k = self.k
+        super().rect(x0 * k, y0 * k, x1 * k, y1 * k, color)
 
     def poly(self, points, color):
-        f = self.factor
-        super().poly([(x * f, y * f) for x, y in points], color)
+        k = self.k
+        super().poly([(x * k, y * k) for x, y in points], color)
 
     def ellipse(self, cx, cy, rx, ry, color):
-        f = self.factor
-        super().ellipse(cx * f, cy * f, rx * f, ry * f, color)
+        k = self.k
+        super().ellipse(cx * k, cy * k, rx * k, ry * k, color)
 
     def coarse(self):
         """The picture at its own size."""

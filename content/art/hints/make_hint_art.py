@@ -28,7 +28,8 @@ from mediafile import read_png  # noqa: E402
 from pngdraw import Canvas, hexc  # noqa: E402
 
 W, H = 640, 360          # the picture: the room camera's view, half size
-UNIT = 50                # background pixels per world unit (1280 px art at scale 2)
+UNIT = 50                # picture pixels per world unit
+ROOM_W = 1280            # a room's 25.6 units at UNIT
 GOLD = hexc("#ffd23f")
 DARK = hexc("#22181e")
 CARD = hexc("#f3e6c8")
@@ -72,12 +73,26 @@ USING = {
 
 
 _cache = {}
+_rooms = {}
 
 
 def picture(rel):
     if rel not in _cache:
         _cache[rel] = read_png(os.path.join(CONTENT, rel))
     return _cache[rel]
+
+
+def background(room):
+    """The room's picture at UNIT pixels a unit, averaged down from its own size."""
+    rel = "art/rooms/%s.png" % room
+    if rel not in _rooms:
+        w, h, px = picture(rel)
+        c = Canvas(w, h)
+        c.px = px
+        if w > ROOM_W:
+            c = c.shrunk(w // ROOM_W)
+        _rooms[rel] = (c.w, c.h, c.px)
+    return _rooms[rel]
 
 
 def blit(canvas, rel, cx, cy, scale):
@@ -149,8 +164,8 @@ def draw(hint_id, rooms, missing):
     else:
         place = [0, -1.0]
         missing.append("%s: %s not in %s yet" % (hint_id, target, room))
-    left = int(min(max(640 + place[0] * UNIT - W / 2, 0), 1280 - W))
-    bw, bh, bpx = picture("art/rooms/%s.png" % room)
+    left = int(min(max(640 + place[0] * UNIT - W / 2, 0), ROOM_W - W))
+    bw, bh, bpx = background(room)
     canvas = Canvas(W, H)
     for y in range(H):
         sy = min(bh - 1, y)

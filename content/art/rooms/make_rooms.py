@@ -1,7 +1,9 @@
 """Draws the thirteen rooms of the house and the pieces that join them: one background per
-room (art/rooms/<room>.png, 1280x360, shown at twice its size: 25.6 x 7.2 units with the
-floor at y = -2.4; drawn four times finer and averaged down, for smooth edges) and the
-passage sprites (doors, arch, stairs, hatch, ladder, steps).
+room (art/rooms/<room>.png) and the passage sprites (doors, arch, stairs, hatch, ladder,
+steps). A background is painted in 1280 x 360 coordinates and saved three times that size,
+3840 x 1080, so that a screen 1080 pixels tall shows it pixel for pixel; it spans 25.6 x 7.2
+units with the floor at y = -2.4, and is drawn twice finer again and averaged down, for
+smooth edges.
 Blue dusk outside, warm lamps upstairs, green gloom below; at most five colours a room.
 
 Furniture that opens, moves or is used lives in its own sprites, not here.
@@ -19,8 +21,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
 
 from pngdraw import Canvas, FineCanvas, OUTLINE, hexc, shade, rounded, arc, regular, star  # noqa: E402
 
-W, H = 1280, 360
-FLOOR = 300  # the floor line, in pixels from the top
+W, H = 1280, 360  # the painters' coordinates
+SCALE = 3  # saved at 3840 x 1080
+FLOOR = 300  # the floor line, from the top
 random.seed(7)
 
 
@@ -382,7 +385,7 @@ def dust_sheet():
 
 def main():
     for name, paint in ROOMS.items():
-        c = FineCanvas(W, H)
+        c = FineCanvas(W, H, factor=2, scale=SCALE)
         paint(c)
         c.save(os.path.join(HERE, name + ".png"))
     pieces = {"door_wood": door(hexc("#8a5a34")), "door_green": door(hexc("#4a6a4a")),

@@ -187,7 +187,8 @@ def room_template():
         "components": [{"type": "Room", "thisObj": ".", "thisCharacter": "mira",
                         "thisRoomCamera": "cam"}],
         "children": [
-            {"name": "background", "scale": 2,
+            # 3840 x 1080 pictures over 25.6 x 7.2 units: a 1080-pixel screen shows them 1:1.
+            {"name": "background", "scale": round(2 / 3, 7),
              "components": [sprite(None, -100)]},
             {"name": "cam", "position": [0, 0, -10],
              "components": [{"type": "Camera", "orthographicSize": 3.6, "depth": 1,

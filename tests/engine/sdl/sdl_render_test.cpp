@@ -1,5 +1,6 @@
 // Draws small worlds with the software renderer onto a surface and reads the pixels back.
 #include <SDL_image.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +20,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "tests/support/Media.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace engine {
@@ -283,6 +285,37 @@ TEST_F(SdlRenderTest, ImagesShowTheirSprite) {
     SDL_Surface* s = draw();
     ExpectColor(screenUp(s, 40, 38), {255, 255, 255}, "top of the image");
     ExpectColor(screenUp(s, 40, 22), {0, 255, 0}, "bottom of the image");
+}
+
+// A picture read from a file lets its decoded pixels go once its texture is made (a room's
+// background is 16 MB decoded) and decodes its kept bytes again when they are asked for, by a
+// screenshot or a renderer that lost its textures. One made in code has nothing to decode
+// from and keeps them.
+TEST_F(SdlRenderTest, PicturesFromFilesLetTheirPixelsGoOnceTheirTextureIsMade) {
+    std::vector<std::uint8_t> red;
+    for (int i = 0; i < 4; ++i) red.insert(red.end(), {255, 0, 0, 255});
+    auto file = std::make_shared<Sprite>();
+    file->pixelsPerUnit = 1.0f;
+    std::string why;
+    ASSERT_TRUE(file->setEncoded(oldhouse_test::pngOf(2, 2, red), why)) << why;
+    sprites.push_back(file);
+    place("File", Handle<Sprite>(file.get()), {-1.5f, 0, 0});
+    const Handle<Sprite> made = sprite(2, 2, Color::green());
+    place("Made", made, {1.5f, 0, 0});
+
+    SDL_Surface* s = draw();
+    ExpectColor(at(s, -1.5f, 0), {255, 0, 0}, "the file's picture");
+    ExpectColor(at(s, 1.5f, 0), {0, 255, 0}, "the picture made in code");
+    EXPECT_FALSE(file->decoded()) << "the file's pixels stay beside its texture";
+    EXPECT_TRUE(made->decoded());
+    EXPECT_EQ(made->pixels().size(), 2u * 2u * 4u);
+
+    EXPECT_THAT(file->pixels(), ::testing::ElementsAreArray(red));
+    offscreen.clearCaches();
+    file->releasePixels();
+    s = draw();
+    ExpectColor(at(s, -1.5f, 0), {255, 0, 0}, "the file's picture, its texture made again");
+    EXPECT_FALSE(file->decoded());
 }
 
 TEST_F(SdlRenderTest, TextIsDrawnInsideItsRectInItsColour) {
