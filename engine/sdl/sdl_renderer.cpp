@@ -67,11 +67,13 @@ std::filesystem::path SdlRenderer::defaultFontFile() {
 
 void SdlRenderer::clearCaches() {
     forceRedraw_ = true;
-    for (auto& [sprite, texture] : sprites_) SDL_DestroyTexture(texture);
+    for (auto& [sprite, texture] : sprites_) destroyTexture(texture);
     sprites_.clear();
-    for (auto& [text, entry] : texts_)
-        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    for (auto& [text, entry] : texts_) destroyTexture(entry.texture);
     texts_.clear();
+    for (const ScaledCopy& c : scaled_)
+        if (c.scaled != nullptr) SDL_DestroyTexture(c.scaled);
+    scaled_.clear();
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
     fonts_.clear();
     badFonts_.clear();
@@ -325,6 +327,18 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_FPoint (&c)[4],
         if (cross(e1, e2) > 0) flip ^= SDL_FLIP_VERTICAL;
         const Vec2 centre = (ll + ur) * 0.5f;
         const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        SDL_Texture* copy =
+            flip == SDL_FLIP_NONE && snapped == 0.0 ? scaledCopy(texture, src, dst) : nullptr;
+        if (copy != nullptr) {
+            SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(copy, color.a);
+            int cw = 0, ch = 0;
+            SDL_QueryTexture(copy, nullptr, nullptr, &cw, &ch);
+            const SDL_FRect at{dst.x, dst.y, static_cast<float>(cw), static_cast<float>(ch)};
+            SDL_RenderCopyF(renderer_, copy, nullptr, &at);
+            ++stats_.prescaled;
+            return;
+        }
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, snapped, nullptr,
@@ -466,7 +480,7 @@ bool SdlRenderer::textQuad(Text& text, SDL_Texture*& texture, SDL_FPoint (&scree
                          entry.alignment != column;
     // A text that could not be drawn is tried again only once it changes.
     if (changed || (entry.texture == nullptr && !entry.failed)) {
-        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+        destroyTexture(entry.texture);
         entry = TextEntry{text.handleOf<Text>(),
                           text.text,
                           file,
@@ -520,7 +534,7 @@ void SdlRenderer::sweepCaches() {
     if (frame_ % 60 != 0) return;
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         if (!it->first) {
-            if (it->second != nullptr) SDL_DestroyTexture(it->second);
+            destroyTexture(it->second);
             it = sprites_.erase(it);
         } else {
             ++it;
@@ -528,12 +542,84 @@ void SdlRenderer::sweepCaches() {
     }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (!it->first || it->second.lastFrame < frame_ - 60) {
-            if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+            destroyTexture(it->second.texture);
             it = texts_.erase(it);
         } else {
             ++it;
         }
     }
+    // Copies at a size no longer drawn (the window was resized, a close-up closed).
+    std::erase_if(scaled_, [&](const ScaledCopy& c) {
+        if (c.lastFrame >= frame_ - 60) return false;
+        if (c.scaled != nullptr) SDL_DestroyTexture(c.scaled);
+        return true;
+    });
+}
+
+void SdlRenderer::destroyTexture(SDL_Texture* texture) {
+    if (texture == nullptr) return;
+    // A later texture may get the same address: no copy of this one may outlive it.
+    std::erase_if(scaled_, [&](const ScaledCopy& c) {
+        if (c.source != texture) return false;
+        if (c.scaled != nullptr) SDL_DestroyTexture(c.scaled);
+        return true;
+    });
+    SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, const SDL_Rect& src,
+                                     const SDL_FRect& dst) {
+    if (!keepsPixels_) return nullptr;
+    // Where SDL's software renderer puts the copy: truncated, then moved by the viewport.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (w <= 0 || h <= 0 || (w == src.w && h == src.h)) return nullptr;
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return nullptr;
+    const bool viewport = area_.w > 0 && area_.h > 0;
+    const int x = static_cast<int>(dst.x) + (viewport ? area_.x : 0);
+    const int y = static_cast<int>(dst.y) + (viewport ? area_.y : 0);
+    // Inside the target SDL scales only what it shows; a copy far larger than the target
+    // (a close zoom) would cost more memory than it saves time.
+    if (x >= 0 && y >= 0 && x + w <= outW && y + h <= outH) return nullptr;
+    if (static_cast<long long>(w) * h > 4LL * outW * outH) return nullptr;
+
+    auto it = std::find_if(scaled_.begin(), scaled_.end(), [&](const ScaledCopy& c) {
+        return c.source == texture && c.w == w && c.h == h && c.src.x == src.x &&
+               c.src.y == src.y && c.src.w == src.w && c.src.h == src.h;
+    });
+    if (it == scaled_.end()) {
+        // The first frame at this size is drawn as usual: a size seen once (a zoom on its
+        // way) is not worth a copy.
+        scaled_.push_back({texture, src, w, h, nullptr, frame_});
+        return nullptr;
+    }
+    if (it->scaled == nullptr && it->lastFrame < frame_) {
+        SDL_Texture* copy =
+            SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        if (copy != nullptr && SDL_SetRenderTarget(renderer_, copy) == 0) {
+            // As SDL scales for itself: the picture's own pixels, alpha and all, unblended.
+            SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+            SDL_GetTextureBlendMode(texture, &mode);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+            const SDL_Rect whole{0, 0, w, h};
+            SDL_RenderCopy(renderer_, texture, &src, &whole);
+            SDL_SetTextureBlendMode(texture, mode);
+            SDL_SetRenderTarget(renderer_, target);
+            SDL_SetTextureBlendMode(copy, mode);
+            it->scaled = copy;
+        } else {
+            // Drawn as usual; the entry stays without a copy, so this is not tried again.
+            if (copy != nullptr) SDL_DestroyTexture(copy);
+            spdlog::warn("no scaled copy of a {}x{} picture: {}", w, h, SDL_GetError());
+            it->lastFrame = frame_;
+            return nullptr;
+        }
+    }
+    it->lastFrame = frame_;
+    return it->scaled;
 }
 
 SDL_Surface* SdlRenderer::readPixels() const {

@@ -69,6 +69,8 @@ class SdlRenderer {
         int lines = 0;
         int images = 0;
         int texts = 0;
+        // Pictures drawn from a copy scaled in an earlier frame.
+        int prescaled = 0;
     };
     const Stats& stats() const { return stats_; }
     // What the last drawn frame redrew, in game-area pixels: the whole screen, or on a
@@ -123,6 +125,14 @@ class SdlRenderer {
     void drawQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
                   SDL_Color color);
     SDL_Texture* spriteTexture(const Handle<Sprite>& sprite);
+    // A picture the software renderer draws scaled and reaching past the edge of its target
+    // is scaled whole into a new surface by SDL each time it is drawn (a room's backdrop, on
+    // every redraw however small). Such a picture is scaled once, the second frame it is
+    // drawn at one size, into a copy with the very pixels SDL's would have, and blitted from
+    // there. Null: draw it as usual.
+    SDL_Texture* scaledCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
+    // Destroys a texture and the scaled copies made of it.
+    void destroyTexture(SDL_Texture* texture);
     TTF_Font* font(const std::string& file, int pixelSize);
     SDL_FPoint toSdl(Vec2 screen) const {
         return {screen.x, static_cast<float>(screenH_) - screen.y};
@@ -138,6 +148,15 @@ class SdlRenderer {
     int frame_ = 0;
     Stats stats_;
     std::unordered_map<Handle<Sprite>, SDL_Texture*> sprites_;
+    struct ScaledCopy {
+        SDL_Texture* source = nullptr;
+        SDL_Rect src{};
+        int w = 0;
+        int h = 0;
+        SDL_Texture* scaled = nullptr;
+        int lastFrame = 0;
+    };
+    std::vector<ScaledCopy> scaled_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::unordered_map<Handle<Text>, TextEntry> texts_;
     std::vector<std::string> badFonts_;

@@ -530,6 +530,52 @@ TEST_F(SdlRenderTest, SmallChangesRedrawOnlyTheirPartAndMatchAWholeRedraw) {
     }
 }
 
+// A room's backdrop is larger than the screen and scaled: it is drawn from a copy scaled once,
+// with the pixels SDL's own scaling gives, in whole and in partial redraws.
+TEST_F(SdlRenderTest, APictureScaledPastTheScreenIsScaledOnceWithTheSamePixels) {
+    world.screen().setSize(160, 120);  // 20 pixels to the unit
+    std::vector<std::uint8_t> stripes;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 37; ++x)
+            for (int ch : {(x * 40) % 256, (y * 60) % 256, ((x + y) * 25) % 256, 255})
+                stripes.push_back(static_cast<std::uint8_t>(ch));
+    // 37 × 9 pixels over 11.1 × 2.7 units: 222 × 54 screen pixels, reaching past both sides.
+    SpriteRenderer& backdrop = place("Backdrop", sprite(37, 9, {}, stripes), {0.35f, 0.2f, 0});
+    backdrop.transform().setLocalScale({0.3f, 0.3f, 1});
+    backdrop.color = {1, 0.9f, 0.8f, 0.9f};
+    SpriteRenderer& glint = place("Glint", sprite(1, 1, Color::white()), {1.5f, 0.5f, 0}, 5);
+    glint.color = {1, 1, 1, 0.5f};
+
+    const auto copy = [](SDL_Surface* s) {
+        return std::vector<std::uint8_t>(static_cast<const std::uint8_t*>(s->pixels),
+                                         static_cast<const std::uint8_t*>(s->pixels) +
+                                             static_cast<std::size_t>(s->pitch) * s->h);
+    };
+    const std::vector<std::uint8_t> scaledBySdl = copy(draw());
+    SdlRenderer& drawer = *offscreen.renderer();
+    EXPECT_EQ(drawer.stats().prescaled, 0) << "a size seen once is drawn as usual";
+    drawer.forceRedraw();
+    EXPECT_EQ(copy(draw()), scaledBySdl) << "the copy has SDL's pixels";
+    EXPECT_EQ(drawer.stats().prescaled, 1);
+
+    glint.color = {1, 0.5f, 0, 0.8f};
+    const std::vector<std::uint8_t> partial = copy(draw());
+    EXPECT_LT(drawer.lastRedrawArea().w, 160) << "only around the glint";
+    EXPECT_EQ(drawer.stats().prescaled, 1);
+    OffscreenRenderer fresh;
+    SDL_Surface* s = fresh.render(world);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(fresh.renderer()->stats().prescaled, 0);
+    EXPECT_EQ(copy(s), partial) << "a partial redraw over the copy, against SDL's scaling";
+
+    // A picture inside the screen is scaled by SDL only where it shows: no copy.
+    backdrop.transform().setLocalScale({0.1f, 0.1f, 1});
+    draw();
+    drawer.forceRedraw();
+    draw();
+    EXPECT_EQ(drawer.stats().prescaled, 0);
+}
+
 TEST_F(SdlRenderTest, PressedButtonsShowTheirPressedTint) {
     camera->backgroundColor = Color::black();
     world.createObject("EventSystem").addComponent<EventSystem>();
