@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <system_error>
 
 #include <spdlog/spdlog.h>
 
@@ -238,41 +240,69 @@ std::span<const std::uint8_t> Sprite::pixels() const {
 }
 
 bool Sprite::decode(std::string* why) const {
-    if (!decoded()) {
-        int w = 0, h = 0;
-        if (!decodeImage(encoded_, w, h, pixels_, error_)) {
-            pixels_ = PixelBuffer();
-        } else if (w != width || h != height) {
-            error_ = "the picture is " + std::to_string(w) + "x" + std::to_string(h) +
-                     ", its header said " + std::to_string(width) + "x" + std::to_string(height);
-            pixels_ = PixelBuffer();
-        }
-        // A picture that does not decode is not tried again.
-        if (!error_.empty()) encoded_ = std::vector<std::uint8_t>();
-    }
+    finishPrefetch();
+    if (!decoded()) take(decodeBytes(*encoded_));
     if (why != nullptr) *why = error_;
     return error_.empty();
 }
 
+Sprite::Decoded Sprite::decodeBytes(std::span<const std::uint8_t> bytes) {
+    Decoded d;
+    if (!decodeImage(bytes, d.width, d.height, d.pixels, d.error)) d.pixels = PixelBuffer();
+    return d;
+}
+
+void Sprite::take(Decoded d) const {
+    error_ = std::move(d.error);
+    pixels_ = std::move(d.pixels);
+    if (error_.empty() && (d.width != width || d.height != height)) {
+        error_ = "the picture is " + std::to_string(d.width) + "x" + std::to_string(d.height) +
+                 ", its header said " + std::to_string(width) + "x" + std::to_string(height);
+        pixels_ = PixelBuffer();
+    }
+    // A picture that does not decode is not tried again.
+    if (!error_.empty()) encoded_.reset();
+}
+
+void Sprite::finishPrefetch() const {
+    if (prefetching_.valid()) take(prefetching_.get());
+}
+
+void Sprite::prefetch() const {
+    if (decoded() || prefetching_.valid()) return;
+    try {
+        prefetching_ =
+            std::async(std::launch::async, [bytes = encoded_] { return decodeBytes(*bytes); });
+    } catch (const std::system_error& e) {
+        // No thread to be had: the picture is decoded when first drawn, as without this.
+        spdlog::warn("{}: cannot decode ahead: {}", path, e.what());
+    }
+}
+
 void Sprite::releasePixels() const {
-    if (!encoded_.empty()) pixels_ = PixelBuffer();
+    finishPrefetch();
+    if (encoded_ != nullptr && !encoded_->empty()) pixels_ = PixelBuffer();
 }
 
 void Sprite::setPixels(int w, int h, PixelBuffer rgba) {
+    if (prefetching_.valid()) prefetching_.wait();
+    prefetching_ = {};
     width = w;
     height = h;
     pixels_ = std::move(rgba);
-    encoded_.clear();
+    encoded_.reset();
     error_.clear();
 }
 
 bool Sprite::setEncoded(std::vector<std::uint8_t> bytes, std::string& why) {
     int w = 0, h = 0;
     if (!readImageSize(bytes, w, h, why)) return false;
+    if (prefetching_.valid()) prefetching_.wait();
+    prefetching_ = {};
     width = w;
     height = h;
     pixels_ = PixelBuffer();
-    encoded_ = std::move(bytes);
+    encoded_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
     error_.clear();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -43,10 +44,17 @@ struct Sprite final : Trackable {
     // false and the reason if it does not decode.
     bool decode(std::string* why = nullptr) const;
     // Whether the pixels are at hand (or decoding failed): nothing is left to decode.
-    bool decoded() const { return !pixels_.empty() || !error_.empty() || encoded_.empty(); }
+    bool decoded() const {
+        return !prefetching_.valid() &&
+               (!pixels_.empty() || !error_.empty() || encoded_ == nullptr || encoded_->empty());
+    }
     // Drops the decoded pixels of a picture read from a file; pixels() decodes the kept bytes
     // again. A picture made in code has nothing to decode from and keeps its pixels.
     void releasePixels() const;
+    // Starts decoding on another thread unless the pixels are at hand or on their way, so
+    // that a picture about to be shown (a room behind the fade) does not stop the frame that
+    // first draws it; pixels() and decode() wait for it.
+    void prefetch() const;
 
     // A picture made in code: `width` × `height` RGBA pixels.
     void setPixels(int width, int height, PixelBuffer rgba);
@@ -55,8 +63,21 @@ struct Sprite final : Trackable {
     bool setEncoded(std::vector<std::uint8_t> bytes, std::string& why);
 
   private:
+    struct Decoded {
+        PixelBuffer pixels;
+        int width = 0;
+        int height = 0;
+        std::string error;
+    };
+    static Decoded decodeBytes(std::span<const std::uint8_t> bytes);
+    // Takes what decodeBytes gave (here or on the prefetching thread).
+    void take(Decoded decoded) const;
+    void finishPrefetch() const;
+
     mutable PixelBuffer pixels_;
-    mutable std::vector<std::uint8_t> encoded_;
+    // Shared with a prefetching thread, which only reads it.
+    mutable std::shared_ptr<const std::vector<std::uint8_t>> encoded_;
+    mutable std::future<Decoded> prefetching_;
     mutable std::string error_;  // why the picture did not decode
 };
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/world.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/assets.hpp"
 #include "engine/scene/reflect.hpp"
 #include "game/core/HouseRule.hpp"
 #include "game/data/TheDataManager.hpp"
@@ -50,6 +52,17 @@ engine::Routine TheRoomManager::IeLoad(engine::Handle<Room> _room) {
     if (isLoading || !_room) co_return;
     _previousRoom = _currentRoom;
     isLoading = true;
+
+    // The room's large pictures decode while the screen fades: a backdrop takes about a frame
+    // to decode, a small picture far less, not worth a thread.
+    constexpr long kLargePicture = 512L * 512L;
+    for (const engine::SpriteRenderer* r :
+         _room->gameObject().getComponentsInChildren<engine::SpriteRenderer>(true)) {
+        const engine::Sprite* picture = r->sprite.get();
+        if (picture != nullptr &&
+            static_cast<long>(picture->width) * picture->height >= kLargePicture)
+            picture->prefetch();
+    }
 
     const Room* previous = _previousRoom.get();
     if (_room->isRequireFaceEff && previous != nullptr && previous->isRequireFaceEff) {

@@ -76,6 +76,39 @@ TEST_F(AssetsTest, SpritesAreDecodedOnceAndShared) {
     EXPECT_NE(a, c);
 }
 
+// A picture decoded ahead on another thread gives what decoding when drawn gives, and one that
+// does not decode fails as it would there.
+TEST_F(AssetsTest, PicturesDecodedAheadAreTheSameWhenDrawn) {
+    std::vector<std::uint8_t> px(64 * 48 * 4);
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i * 7);
+    content.writeBytes("art/room.png", pngOf(64, 48, px));
+    const auto png = pngOf(3, 2, std::vector<std::uint8_t>(3 * 2 * 4, 200));
+    content.writeBytes("art/cut.png", {png.begin(), png.end() - 20});
+    auto room = assets.load<engine::Sprite>("art/room.png", problems);
+    auto cut = assets.load<engine::Sprite>("art/cut.png", problems);
+    ASSERT_TRUE(room && cut) << problems.format();
+
+    room->prefetch();
+    room->prefetch();  // once is enough
+    cut->prefetch();
+    EXPECT_THAT(room->pixels(), ElementsAreArray(px));
+    EXPECT_TRUE(room->decoded());
+    std::string why;
+    EXPECT_FALSE(cut->decode(&why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_TRUE(cut->pixels().empty());
+
+    // Let go and fetched again; and a picture going away while it is being decoded.
+    room->releasePixels();
+    EXPECT_FALSE(room->decoded());
+    room->prefetch();
+    EXPECT_THAT(room->pixels(), ElementsAreArray(px));
+    room->releasePixels();
+    room->prefetch();
+    assets.unload("art/room.png");
+    EXPECT_FALSE(room);
+}
+
 TEST_F(AssetsTest, AudioClipsKnowTheirLength) {
     content.writeBytes("sounds/click.wav", wavOf(2, 8000, 4000));
     auto wav = assets.load<engine::AudioClip>("sounds/click.wav", problems);
