@@ -67,7 +67,7 @@ std::filesystem::path SdlRenderer::defaultFontFile() {
 
 void SdlRenderer::clearCaches() {
     forceRedraw_ = true;
-    for (auto& [sprite, texture] : sprites_) destroyTexture(texture);
+    for (auto& [sprite, entry] : sprites_) destroyTexture(entry.texture);
     sprites_.clear();
     for (auto& [text, entry] : texts_) destroyTexture(entry.texture);
     texts_.clear();
@@ -80,6 +80,7 @@ void SdlRenderer::clearCaches() {
 }
 
 void SdlRenderer::draw(World& world) {
+    if (++calls_ % 60 == 0) evictUnused();
     RenderFrame frame = BuildRenderFrame(world);
     const int screenW = world.screen().width(), screenH = world.screen().height();
     const FrameSummary summary = SummarizeFrame(frame, screenW, screenH);
@@ -151,7 +152,12 @@ void SdlRenderer::draw(World& world) {
     // An item wholly outside the clip would change no pixel, but SDL may still work through
     // all of it (a picture past the screen's edge is scaled whole first): it is left out.
     const auto shown = [&](std::size_t i) {
-        return !partial || SDL_HasIntersection(&lastRects_[i], &dirty);
+        if (!partial || SDL_HasIntersection(&lastRects_[i], &dirty)) return true;
+        // Still on screen: its texture is in use.
+        if (items[i].first->kind == DrawKind::Sprite)
+            if (auto it = sprites_.find(items[i].first->sprite->sprite); it != sprites_.end())
+                it->second.lastUsed = calls_;
+        return false;
     };
     std::size_t next = 0;
     for (const CameraPass& pass : frame.passes) {
@@ -240,7 +246,10 @@ SDL_Rect SdlRenderer::itemBounds(const DrawItem& item, const Camera* camera) {
 }
 
 SDL_Texture* SdlRenderer::spriteTexture(const Handle<Sprite>& sprite) {
-    if (auto it = sprites_.find(sprite); it != sprites_.end()) return it->second;
+    if (auto it = sprites_.find(sprite); it != sprites_.end()) {
+        it->second.lastUsed = calls_;
+        return it->second.texture;
+    }
     const Sprite* s = sprite.get();
     SDL_Texture* texture = nullptr;
     const std::span<const std::uint8_t> pixels =
@@ -269,7 +278,7 @@ SDL_Texture* SdlRenderer::spriteTexture(const Handle<Sprite>& sprite) {
         }
     }
     // A sprite that failed is remembered as null so it is not retried every frame.
-    sprites_[sprite] = texture;
+    sprites_[sprite] = {texture, calls_};
     return texture;
 }
 
@@ -534,7 +543,7 @@ void SdlRenderer::sweepCaches() {
     if (frame_ % 60 != 0) return;
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         if (!it->first) {
-            destroyTexture(it->second);
+            destroyTexture(it->second.texture);
             it = sprites_.erase(it);
         } else {
             ++it;
@@ -552,6 +561,20 @@ void SdlRenderer::sweepCaches() {
     std::erase_if(scaled_, [&](const ScaledCopy& c) {
         if (c.lastFrame >= frame_ - 60) return false;
         if (c.scaled != nullptr) SDL_DestroyTexture(c.scaled);
+        return true;
+    });
+}
+
+void SdlRenderer::evictUnused() {
+    // Whatever is on screen is drawn at least every kMaxIdleFrames calls, idle or not.
+    static_assert(kEvictAfterCalls > 4 * kMaxIdleFrames);
+    std::erase_if(sprites_, [&](const auto& entry) {
+        const SpriteTexture& t = entry.second;
+        if (t.texture == nullptr || calls_ - t.lastUsed <= kEvictAfterCalls) return false;
+        int w = 0, h = 0;
+        SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
+        if (static_cast<long>(w) * h < kEvictPixels) return false;
+        destroyTexture(t.texture);
         return true;
     });
 }

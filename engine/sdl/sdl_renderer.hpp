@@ -77,6 +77,9 @@ class SdlRenderer {
     // target that keeps its pixels, just the part around what changed.
     SDL_Rect lastRedrawArea() const { return redrawArea_; }
 
+    // How many pictures have a texture (or are known not to draw).
+    std::size_t pictureTextures() const { return sprites_.size(); }
+
     // The font texts without one of their own use.
     static std::filesystem::path defaultFontFile();
 
@@ -147,7 +150,17 @@ class SdlRenderer {
     int screenH_ = 0;
     int frame_ = 0;
     Stats stats_;
-    std::unordered_map<Handle<Sprite>, SDL_Texture*> sprites_;
+    struct SpriteTexture {
+        SDL_Texture* texture = nullptr;  // null: the sprite could not be drawn
+        int lastUsed = 0;                // in calls of draw()
+    };
+    std::unordered_map<Handle<Sprite>, SpriteTexture> sprites_;
+    // A large picture not drawn for half a minute gives its texture back (a room left behind
+    // holds 16 MB); the sprite keeps its file's bytes, so coming back decodes it again.
+    static constexpr long kEvictPixels = 1L << 20;
+    static constexpr int kEvictAfterCalls = 1800;
+    int calls_ = 0;
+    void evictUnused();
     struct ScaledCopy {
         SDL_Texture* source = nullptr;
         SDL_Rect src{};

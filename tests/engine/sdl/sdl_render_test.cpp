@@ -576,6 +576,31 @@ TEST_F(SdlRenderTest, APictureScaledPastTheScreenIsScaledOnceWithTheSamePixels) 
     EXPECT_EQ(drawer.stats().prescaled, 0);
 }
 
+// A large picture left behind gives its texture back after a while; on screen it keeps it,
+// idle or redrawn in part, and coming back draws it again.
+TEST_F(SdlRenderTest, LargePicturesNotDrawnForAWhileGiveTheirTextureBack) {
+    SpriteRenderer& shown = place("Shown", sprite(1024, 1024, Color::red()), {-2, 0, 0});
+    shown.transform().setLocalScale({0.004f, 0.004f, 1});
+    SpriteRenderer& left = place("Left", sprite(1024, 1024, Color::green()), {2, 0, 0});
+    left.transform().setLocalScale({0.004f, 0.004f, 1});
+    SpriteRenderer& glint = place("Glint", sprite(1, 1, Color::white()), {2.5f, 2.5f, 0}, 5);
+    ASSERT_NE(draw(), nullptr);
+    SdlRenderer& drawer = *offscreen.renderer();
+    EXPECT_EQ(drawer.pictureTextures(), 3u);
+
+    left.setEnabled(false);
+    for (int i = 0; i < 2000; ++i) {
+        // Now and then a small change elsewhere: partial redraws that skip the large picture.
+        if (i % 50 == 0) glint.color = {1, 1, 1, i % 100 == 0 ? 0.5f : 1.0f};
+        draw();
+    }
+    EXPECT_EQ(drawer.pictureTextures(), 2u) << "only the picture left behind gives it back";
+    left.setEnabled(true);
+    SDL_Surface* s = draw();
+    ExpectColor(at(s, 2, 0), {0, 255, 0}, "drawn again after coming back");
+    ExpectColor(at(s, -2, 0), {255, 0, 0}, "the one that stayed");
+}
+
 TEST_F(SdlRenderTest, PressedButtonsShowTheirPressedTint) {
     camera->backgroundColor = Color::black();
     world.createObject("EventSystem").addComponent<EventSystem>();
