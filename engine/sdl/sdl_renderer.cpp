@@ -35,6 +35,17 @@ SDL_Color sdlColor(Color c) {
 
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
+// RGBA bytes to ARGB8888 words (in memory B, G, R, A on every machine SDL runs on here).
+void rgbaToArgb(const std::uint8_t* from, std::uint8_t* to, int count) {
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    for (int i = 0; i < count; ++i, from += 4, to += 4) {
+        to[0] = from[2];
+        to[1] = from[1];
+        to[2] = from[0];
+        to[3] = from[3];
+    }
+}
+
 // Big enough for any title on a 4K screen, small enough that a typo cannot eat the memory.
 constexpr int kMaxFontPixels = 512;
 
@@ -258,14 +269,26 @@ SDL_Texture* SdlRenderer::spriteTexture(const Handle<Sprite>& sprite) {
         pixels.size() >= static_cast<std::size_t>(s->width) * s->height * 4) {
         const Uint32 format =
             uploadsRgba_ ? static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32) : kTextureFormat;
-        texture =
-            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, s->width, s->height);
+        // The software renderer's texture is a surface it lends for writing: the pixels are
+        // turned into its order straight into it (SDL's own conversion took 14 ms and more
+        // for a room's backdrop, with a copy between).
+        const int access =
+            keepsPixels_ && !uploadsRgba_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+        texture = SDL_CreateTexture(renderer_, format, access, s->width, s->height);
+        void* lent = nullptr;
+        int pitch = 0;
         if (texture != nullptr && uploadsRgba_) {
             SDL_UpdateTexture(texture, nullptr, pixels.data(), s->width * 4);
+        } else if (texture != nullptr && access == SDL_TEXTUREACCESS_STREAMING &&
+                   SDL_LockTexture(texture, nullptr, &lent, &pitch) == 0) {
+            for (int y = 0; y < s->height; ++y)
+                rgbaToArgb(pixels.data() + static_cast<std::size_t>(y) * s->width * 4,
+                           static_cast<std::uint8_t*>(lent) + static_cast<std::size_t>(y) * pitch,
+                           s->width);
+            SDL_UnlockTexture(texture);
         } else if (texture != nullptr) {
             std::vector<std::uint8_t> native(pixels.size());
-            SDL_ConvertPixels(s->width, s->height, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                              s->width * 4, kTextureFormat, native.data(), s->width * 4);
+            rgbaToArgb(pixels.data(), native.data(), s->width * s->height);
             SDL_UpdateTexture(texture, nullptr, native.data(), s->width * 4);
         }
         if (texture != nullptr) {
@@ -567,16 +590,32 @@ void SdlRenderer::sweepCaches() {
 
 void SdlRenderer::evictUnused() {
     // Whatever is on screen is drawn at least every kMaxIdleFrames calls, idle or not.
-    static_assert(kEvictAfterCalls > 4 * kMaxIdleFrames);
-    std::erase_if(sprites_, [&](const auto& entry) {
-        const SpriteTexture& t = entry.second;
-        if (t.texture == nullptr || calls_ - t.lastUsed <= kEvictAfterCalls) return false;
+    static_assert(kOffScreenCalls > 2 * kMaxIdleFrames);
+    struct OffScreen {
+        Handle<Sprite> sprite;
+        SDL_Texture* texture;
+        long long bytes;
+        int lastUsed;
+    };
+    std::vector<OffScreen> off;
+    long long held = 0;
+    for (const auto& [sprite, t] : sprites_) {
+        if (t.texture == nullptr || calls_ - t.lastUsed <= kOffScreenCalls) continue;
         int w = 0, h = 0;
         SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
-        if (static_cast<long>(w) * h < kEvictPixels) return false;
-        destroyTexture(t.texture);
-        return true;
-    });
+        if (static_cast<long long>(w) * h < kLargePixels) continue;
+        off.push_back({sprite, t.texture, 4LL * w * h, t.lastUsed});
+        held += off.back().bytes;
+    }
+    // The longest unseen go first.
+    std::sort(off.begin(), off.end(),
+              [](const OffScreen& a, const OffScreen& b) { return a.lastUsed < b.lastUsed; });
+    for (const OffScreen& o : off) {
+        if (held <= largeTextureBudget_) break;
+        destroyTexture(o.texture);
+        sprites_.erase(o.sprite);
+        held -= o.bytes;
+    }
 }
 
 void SdlRenderer::destroyTexture(SDL_Texture* texture) {

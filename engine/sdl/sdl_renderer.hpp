@@ -77,8 +77,13 @@ class SdlRenderer {
     // target that keeps its pixels, just the part around what changed.
     SDL_Rect lastRedrawArea() const { return redrawArea_; }
 
-    // How many pictures have a texture (or are known not to draw).
-    std::size_t pictureTextures() const { return sprites_.size(); }
+    // Whether a picture has its texture now.
+    bool holdsTexture(const Handle<Sprite>& sprite) const {
+        const auto it = sprites_.find(sprite);
+        return it != sprites_.end() && it->second.texture != nullptr;
+    }
+    // The bytes that large pictures off screen may keep in textures (128 MB: seven rooms).
+    void setLargeTextureBudget(long long bytes) { largeTextureBudget_ = bytes; }
 
     // The font texts without one of their own use.
     static std::filesystem::path defaultFontFile();
@@ -155,10 +160,12 @@ class SdlRenderer {
         int lastUsed = 0;                // in calls of draw()
     };
     std::unordered_map<Handle<Sprite>, SpriteTexture> sprites_;
-    // A large picture not drawn for half a minute gives its texture back (a room left behind
-    // holds 16 MB); the sprite keeps its file's bytes, so coming back decodes it again.
-    static constexpr long kEvictPixels = 1L << 20;
-    static constexpr int kEvictAfterCalls = 1800;
+    // Large pictures off screen (a room left behind holds 16 MB) keep their textures up to a
+    // budget, the longest unseen given back first; the sprite keeps its file's bytes, so
+    // coming back decodes it again.
+    static constexpr long long kLargePixels = 1LL << 20;
+    static constexpr int kOffScreenCalls = 300;
+    long long largeTextureBudget_ = 128LL << 20;
     int calls_ = 0;
     void evictUnused();
     struct ScaledCopy {

@@ -576,29 +576,44 @@ TEST_F(SdlRenderTest, APictureScaledPastTheScreenIsScaledOnceWithTheSamePixels) 
     EXPECT_EQ(drawer.stats().prescaled, 0);
 }
 
-// A large picture left behind gives its texture back after a while; on screen it keeps it,
-// idle or redrawn in part, and coming back draws it again.
-TEST_F(SdlRenderTest, LargePicturesNotDrawnForAWhileGiveTheirTextureBack) {
+// Large pictures left behind keep their textures up to a budget, the longest unseen given back
+// first; on screen a picture keeps its texture, idle or redrawn in part, and coming back draws
+// it again.
+TEST_F(SdlRenderTest, LargePicturesOffScreenKeepTheirTexturesUpToABudget) {
     SpriteRenderer& shown = place("Shown", sprite(1024, 1024, Color::red()), {-2, 0, 0});
-    shown.transform().setLocalScale({0.004f, 0.004f, 1});
-    SpriteRenderer& left = place("Left", sprite(1024, 1024, Color::green()), {2, 0, 0});
-    left.transform().setLocalScale({0.004f, 0.004f, 1});
+    shown.transform().setLocalScale({0.002f, 0.002f, 1});
+    SpriteRenderer& first = place("First", sprite(1024, 1024, Color::green()), {2, 0, 0});
+    first.transform().setLocalScale({0.002f, 0.002f, 1});
+    SpriteRenderer& second = place("Second", sprite(1024, 1024, Color::blue()), {0, -2, 0});
+    second.transform().setLocalScale({0.002f, 0.002f, 1});
     SpriteRenderer& glint = place("Glint", sprite(1, 1, Color::white()), {2.5f, 2.5f, 0}, 5);
     ASSERT_NE(draw(), nullptr);
     SdlRenderer& drawer = *offscreen.renderer();
-    EXPECT_EQ(drawer.pictureTextures(), 3u);
+    drawer.setLargeTextureBudget(5LL << 20);  // one of them off screen
+    for (const SpriteRenderer* r : {&shown, &first, &second})
+        EXPECT_TRUE(drawer.holdsTexture(r->sprite));
 
-    left.setEnabled(false);
-    for (int i = 0; i < 2000; ++i) {
-        // Now and then a small change elsewhere: partial redraws that skip the large picture.
-        if (i % 50 == 0) glint.color = {1, 1, 1, i % 100 == 0 ? 0.5f : 1.0f};
-        draw();
-    }
-    EXPECT_EQ(drawer.pictureTextures(), 2u) << "only the picture left behind gives it back";
-    left.setEnabled(true);
+    const auto run = [&](int calls) {
+        for (int i = 0; i < calls; ++i) {
+            // Now and then a small change elsewhere: partial redraws that skip the large ones.
+            if (i % 50 == 0) glint.color = {1, 1, 1, i % 100 == 0 ? 0.5f : 1.0f};
+            draw();
+        }
+    };
+    first.setEnabled(false);
+    run(100);
+    second.setEnabled(false);
+    run(1000);
+    EXPECT_FALSE(drawer.holdsTexture(first.sprite)) << "the longest unseen gave it back";
+    EXPECT_TRUE(drawer.holdsTexture(second.sprite)) << "within the budget";
+    EXPECT_TRUE(drawer.holdsTexture(shown.sprite)) << "on screen";
+    first.setEnabled(true);
+    second.setEnabled(true);
     SDL_Surface* s = draw();
     ExpectColor(at(s, 2, 0), {0, 255, 0}, "drawn again after coming back");
-    ExpectColor(at(s, -2, 0), {255, 0, 0}, "the one that stayed");
+    ExpectColor(at(s, 0, -2), {0, 0, 255}, "kept");
+    ExpectColor(at(s, -2, 0), {255, 0, 0}, "on screen throughout");
+    EXPECT_TRUE(drawer.holdsTexture(first.sprite));
 }
 
 TEST_F(SdlRenderTest, PressedButtonsShowTheirPressedTint) {
