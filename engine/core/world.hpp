@@ -173,6 +173,8 @@ class World {
     bool paused() const { return paused_; }
     // Called once per frame between the late steps and destruction.
     void setRenderer(std::function<void(World&)> render) { renderer_ = std::move(render); }
+    // Whether frames are drawn (a window): without, pictures are never decoded ahead.
+    bool drawsFrames() const { return static_cast<bool>(renderer_); }
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }

@@ -269,7 +269,7 @@ void Sprite::finishPrefetch() const {
 }
 
 void Sprite::prefetch() const {
-    if (decoded() || prefetching_.valid()) return;
+    if (inTexture_ || decoded() || prefetching_.valid()) return;
     try {
         prefetching_ =
             std::async(std::launch::async, [bytes = encoded_] { return decodeBytes(*bytes); });
@@ -277,6 +277,11 @@ void Sprite::prefetch() const {
         // No thread to be had: the picture is decoded when first drawn, as without this.
         spdlog::warn("{}: cannot decode ahead: {}", path, e.what());
     }
+}
+
+void Sprite::movedToTexture() const {
+    releasePixels();
+    inTexture_ = true;
 }
 
 void Sprite::releasePixels() const {

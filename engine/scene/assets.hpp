@@ -51,10 +51,16 @@ struct Sprite final : Trackable {
     // Drops the decoded pixels of a picture read from a file; pixels() decodes the kept bytes
     // again. A picture made in code has nothing to decode from and keeps its pixels.
     void releasePixels() const;
-    // Starts decoding on another thread unless the pixels are at hand or on their way, so
-    // that a picture about to be shown (a room behind the fade) does not stop the frame that
-    // first draws it; pixels() and decode() wait for it.
+    // Starts decoding on another thread unless the pixels are at hand or on their way or in
+    // a texture, so that a picture about to be shown (the room behind a door) does not stop
+    // the frame that first draws it; pixels() and decode() wait for it.
     void prefetch() const;
+    // A renderer keeps the picture in a texture now: its decoded pixels go as with
+    // releasePixels(), and prefetch() leaves it alone until the texture is gone.
+    void movedToTexture() const;
+    void textureGone() const { inTexture_ = false; }
+    // Whether decoding ahead was started and its pixels are not yet taken.
+    bool prefetching() const { return prefetching_.valid(); }
 
     // A picture made in code: `width` × `height` RGBA pixels.
     void setPixels(int width, int height, PixelBuffer rgba);
@@ -78,6 +84,7 @@ struct Sprite final : Trackable {
     // Shared with a prefetching thread, which only reads it.
     mutable std::shared_ptr<const std::vector<std::uint8_t>> encoded_;
     mutable std::future<Decoded> prefetching_;
+    mutable bool inTexture_ = false;
     mutable std::string error_;  // why the picture did not decode
 };
 

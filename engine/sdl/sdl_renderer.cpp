@@ -78,7 +78,10 @@ std::filesystem::path SdlRenderer::defaultFontFile() {
 
 void SdlRenderer::clearCaches() {
     forceRedraw_ = true;
-    for (auto& [sprite, entry] : sprites_) destroyTexture(entry.texture);
+    for (auto& [sprite, entry] : sprites_) {
+        destroyTexture(entry.texture);
+        if (const Sprite* picture = sprite.get()) picture->textureGone();
+    }
     sprites_.clear();
     for (auto& [text, entry] : texts_) destroyTexture(entry.texture);
     texts_.clear();
@@ -295,7 +298,7 @@ SDL_Texture* SdlRenderer::spriteTexture(const Handle<Sprite>& sprite) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
             // The texture holds them now; a visited room costs its texture, not a copy too.
-            s->releasePixels();
+            s->movedToTexture();
         } else {
             spdlog::error("sprite {} cannot be drawn: {}", s->path, SDL_GetError());
         }
@@ -613,6 +616,7 @@ void SdlRenderer::evictUnused() {
     for (const OffScreen& o : off) {
         if (held <= largeTextureBudget_) break;
         destroyTexture(o.texture);
+        if (const Sprite* picture = o.sprite.get()) picture->textureGone();
         sprites_.erase(o.sprite);
         held -= o.bytes;
     }

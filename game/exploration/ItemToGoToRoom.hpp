@@ -3,6 +3,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "game/core/Tappable.hpp"
+#include "game/exploration/Passage.hpp"
 
 namespace engine {
 template <class T>
@@ -14,9 +15,11 @@ namespace game {
 class Room;
 
 // Takes the player to another room when tapped.
-class ItemToGoToRoom : public engine::ComponentT<ItemToGoToRoom, Tappable> {
+class ItemToGoToRoom : public engine::ComponentT<ItemToGoToRoom, Tappable>, public Passage {
   public:
     engine::Handle<Room> thisTargetRoom;
+
+    Room* NextRoom() const override { return thisTargetRoom.get(); }
 
     void HandleTap() override;
 

@@ -6,12 +6,11 @@
 #include <string>
 
 #include "engine/core/world.hpp"
-#include "engine/render/sprite_renderer.hpp"
-#include "engine/scene/assets.hpp"
 #include "engine/scene/reflect.hpp"
 #include "game/core/HouseRule.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/exploration/Mainbook.hpp"
+#include "game/exploration/RoomPictures.hpp"
 #include "game/shell/BlackFadeIn.hpp"
 
 namespace game {
@@ -53,16 +52,7 @@ engine::Routine TheRoomManager::IeLoad(engine::Handle<Room> _room) {
     _previousRoom = _currentRoom;
     isLoading = true;
 
-    // The room's large pictures decode while the screen fades: a backdrop takes about a frame
-    // to decode, a small picture far less, not worth a thread.
-    constexpr long kLargePicture = 512L * 512L;
-    for (const engine::SpriteRenderer* r :
-         _room->gameObject().getComponentsInChildren<engine::SpriteRenderer>(true)) {
-        const engine::Sprite* picture = r->sprite.get();
-        if (picture != nullptr &&
-            static_cast<long>(picture->width) * picture->height >= kLargePicture)
-            picture->prefetch();
-    }
+    if (world().drawsFrames()) RoomPictures::Prefetch(*_room);
 
     const Room* previous = _previousRoom.get();
     if (_room->isRequireFaceEff && previous != nullptr && previous->isRequireFaceEff) {
@@ -85,6 +75,7 @@ engine::Routine TheRoomManager::IeLoad(engine::Handle<Room> _room) {
     _currentRoom = room;
     room->IS_ACTIVE(true);
     UpdateRoomStatus(room);
+    if (world().drawsFrames()) listPictures.Neighbours(*room);
 
     if (TheDataManager* data = TheDataManager::GetInstance()) {
         data->PLAYER_DATA.thisUnlockedRoomManager.Add(room->gameObject().name());

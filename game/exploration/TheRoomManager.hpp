@@ -6,6 +6,7 @@
 #include "engine/core/routine.hpp"
 #include "game/core/MySingleton.hpp"
 #include "game/exploration/Room.hpp"
+#include "game/exploration/RoomPictures.hpp"
 
 namespace engine {
 template <class T>
@@ -24,6 +25,7 @@ class TheRoomManager : public MySingleton<TheRoomManager> {
     engine::Handle<Room> thisStartingRoom;
     engine::Handle<Room> _previousRoom;
     engine::Handle<Room> _currentRoom;
+    RoomPictures listPictures;
     // A load waits for its fade; other loads are dropped meanwhile.
     bool isLoading = false;
 

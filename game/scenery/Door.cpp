@@ -7,6 +7,10 @@
 
 namespace game {
 
+Room* Door::NextRoom() const {
+    return goToRoom.get();
+}
+
 void Door::Start() {
     thisKeyManager.UpdateState();
     if (Closet* leaf = thisCloset.get()) leaf->Open(thisKeyManager.isComplete());

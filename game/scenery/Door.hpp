@@ -3,6 +3,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/scene/assets.hpp"
 #include "game/exploration/Item.hpp"
+#include "game/exploration/Passage.hpp"
 #include "game/items/ThePartOfItemManager.hpp"
 #include "game/scenery/Closet.hpp"
 
@@ -18,10 +19,12 @@ class Room;
 // A way into another room. With keys, the touch that uses the last key only shows it in the
 // lock; then a touch opens the leaf and the next walks through. Its state comes from the used
 // keys at start, so a door never locks again.
-class Door : public engine::ComponentT<Door, Item> {
+class Door : public engine::ComponentT<Door, Item>, public Passage {
   public:
     engine::Handle<Closet> thisCloset;
     engine::Handle<Room> goToRoom;
+
+    Room* NextRoom() const override;
     ThePartOfItemManager thisKeyManager;
     // No keys and no leaf: every touch walks through.
     bool isAllwayUnlock = false;
