@@ -29,8 +29,9 @@ struct DrawItem;
 
 // Draws a world through an SDL_Renderer: every camera from the back, each clearing first if
 // it clears and drawing its render list (sprites, lines, the canvases drawn with it), then the
-// overlay canvases. Textures of sprites and of texts are made once and kept while their
-// sprite or text lives.
+// overlay canvases. Textures of sprites are made as they are first drawn and kept while on
+// screen, large ones off screen up to a budget (sdl_textures.cpp); those of texts while they
+// are drawn and unchanged.
 class SdlRenderer {
   public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -187,8 +188,9 @@ class SdlRenderer {
 // Writes a surface as a PNG file; an empty string on success.
 std::string savePng(SDL_Surface* surface, const std::filesystem::path& file);
 
-// Draws without a window or display: SDL's software renderer onto a surface the size of the
-// world's screen. The headless driver's screenshots, the pixel tests and the benchmark use it.
+// Draws without a window or display (offscreen_renderer.cpp): SDL's software renderer onto a
+// surface the size of the world's screen. The headless driver's screenshots, the pixel tests and
+// the benchmark use it.
 class OffscreenRenderer {
   public:
     OffscreenRenderer() = default;
