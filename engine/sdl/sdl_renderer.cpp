@@ -130,6 +130,14 @@ void SdlRenderer::draw(World& world) {
     redrawArea_ = dirty;
 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // An opaque fill is a copy: SDL's software renderer blends a fill pixel by pixel even at
+    // full alpha, which was half the cost of a redrawn frame.
+    const auto fill = [&](SDL_Color c) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    };
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (!partial) {
         // What no camera covers is black, the bars beside the game's area too.
@@ -142,8 +150,7 @@ void SdlRenderer::draw(World& world) {
     if (partial) {
         // The clip is in game-area pixels; inside it the frame starts as a whole one would.
         SDL_RenderSetClipRect(renderer_, &dirty);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer_, nullptr);
+        fill({0, 0, 0, 255});
     }
     // An item wholly outside the clip would change no pixel, but SDL may still work through
     // all of it (a picture past the screen's edge is scaled whole first): it is left out.
@@ -159,10 +166,8 @@ void SdlRenderer::draw(World& world) {
     for (const CameraPass& pass : frame.passes) {
         ++stats_.cameras;
         if (pass.camera->clearsBackground) {
-            SDL_Color bg = sdlColor(pass.camera->backgroundColor);
-            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
             // A clear would ignore the game's area; a fill keeps inside it.
-            SDL_RenderFillRect(renderer_, nullptr);
+            fill(sdlColor(pass.camera->backgroundColor));
         }
         for (std::size_t n = 0; n < pass.items.size(); ++n, ++next)
             if (shown(next)) drawItem(*items[next].first, items[next].second);
@@ -297,7 +302,12 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_FPoint (&c)[4],
         const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
         SDL_Texture* copy =
             flip == SDL_FLIP_NONE && snapped == 0.0 ? scaledCopy(texture, src, dst) : nullptr;
+        // An opaque picture drawn untinted at its own size is copied rather than blended.
+        const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255 &&
+                           flip == SDL_FLIP_NONE && snapped == 0.0 &&
+                           std::find(opaque_.begin(), opaque_.end(), texture) != opaque_.end();
         if (copy != nullptr) {
+            SDL_SetTextureBlendMode(copy, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(copy, color.a);
             int cw = 0, ch = 0;
@@ -305,14 +315,20 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_FPoint (&c)[4],
             const SDL_FRect at{dst.x, dst.y, static_cast<float>(cw), static_cast<float>(ch)};
             SDL_RenderCopyF(renderer_, copy, nullptr, &at);
             ++stats_.prescaled;
+            if (plain) ++stats_.copied;
             return;
         }
+        const bool ownSize = static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h;
+        SDL_SetTextureBlendMode(texture,
+                                plain && ownSize ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (plain && ownSize) ++stats_.copied;
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, snapped, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
         return;
     }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_Vertex v[4];
@@ -401,6 +417,7 @@ void SdlRenderer::drawImage(const Image& image) {
         vertices_.push_back({toSdl(fv.position), color, {fv.uv.x, 1.0f - fv.uv.y}});
     for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i)
         indices_.insert(indices_.end(), {0, i, i + 1});
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     ++stats_.images;

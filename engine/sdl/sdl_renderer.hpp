@@ -72,6 +72,8 @@ class SdlRenderer {
         int texts = 0;
         // Pictures drawn from a copy scaled in an earlier frame.
         int prescaled = 0;
+        // Opaque pictures copied rather than blended.
+        int copied = 0;
     };
     const Stats& stats() const { return stats_; }
     // What the last drawn frame redrew, in game-area pixels: the whole screen, or on a
@@ -178,6 +180,8 @@ class SdlRenderer {
         int lastFrame = 0;
     };
     std::vector<ScaledCopy> scaled_;
+    // Textures of pictures without a transparent pixel (software renderer only).
+    std::vector<SDL_Texture*> opaque_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::unordered_map<Handle<Text>, TextEntry> texts_;
     std::vector<std::string> badFonts_;

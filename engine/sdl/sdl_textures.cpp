@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/scene/assets.hpp"
-#include "engine/ui/graphic.hpp"
 #include "engine/sdl/pixel_format.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
+#include "engine/ui/graphic.hpp"
 
 namespace engine {
 
@@ -65,6 +65,14 @@ SDL_Texture* SdlRenderer::spriteTexture(const Handle<Sprite>& sprite) {
         if (texture != nullptr) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            // An opaque picture drawn untinted at its size can be copied rather than blended
+            // (a room's backdrop: a third of a frame in software).
+            if (keepsPixels_) {
+                bool opaque = true;
+                for (std::size_t i = 3; opaque && i < pixels.size(); i += 4)
+                    opaque = pixels[i] == 255;
+                if (opaque) opaque_.push_back(texture);
+            }
             // The texture holds them now; a visited room costs its texture, not a copy too.
             s->movedToTexture();
         } else {
@@ -136,7 +144,8 @@ void SdlRenderer::evictUnused() {
 
 void SdlRenderer::destroyTexture(SDL_Texture* texture) {
     if (texture == nullptr) return;
-    // A later texture may get the same address: no copy of this one may outlive it.
+    // A later texture may get the same address: nothing known of this one may outlive it.
+    std::erase(opaque_, texture);
     std::erase_if(scaled_, [&](const ScaledCopy& c) {
         if (c.source != texture) return false;
         if (c.scaled != nullptr) SDL_DestroyTexture(c.scaled);

@@ -616,6 +616,44 @@ TEST_F(SdlRenderTest, LargePicturesOffScreenKeepTheirTexturesUpToABudget) {
     EXPECT_TRUE(drawer.holdsTexture(first.sprite));
 }
 
+// An opaque picture at its own size is copied, not blended: the same pixels, exactly; tinted,
+// faded or with a transparent pixel it is blended as before.
+TEST_F(SdlRenderTest, OpaquePicturesAtTheirSizeAreCopiedWithTheirExactPixels) {
+    std::vector<std::uint8_t> stripes;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            for (int ch : {x * 12, y * 25, 200 - x * 5, 255})
+                stripes.push_back(static_cast<std::uint8_t>(ch));
+    // 10 pixels to the unit: 2 × 1 units is 20 × 10 screen pixels.
+    SpriteRenderer& backdrop = place("Backdrop", sprite(20, 10, {}, stripes), {0, 0, 0});
+    backdrop.transform().setLocalScale({0.1f, 0.1f, 1});
+    SDL_Surface* s = draw();
+    SdlRenderer& drawer = *offscreen.renderer();
+    EXPECT_EQ(drawer.stats().copied, 1);
+    int wrong = 0;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const SDL_Color c = pixelAt(s, 30 + x, 25 + y);
+            const std::uint8_t* want = &stripes[(y * 20 + x) * 4];
+            wrong += c.r != want[0] || c.g != want[1] || c.b != want[2] || c.a != 255 ? 1 : 0;
+        }
+    EXPECT_EQ(wrong, 0) << "pixels unlike the picture's";
+
+    backdrop.color = {1, 1, 1, 0.5f};
+    draw();
+    EXPECT_EQ(drawer.stats().copied, 0) << "faded";
+    backdrop.color = {1, 0.5f, 1, 1};
+    draw();
+    EXPECT_EQ(drawer.stats().copied, 0) << "tinted";
+    stripes[3] = 254;
+    place("Holed", sprite(20, 10, {}, stripes), {0, 2, 0})
+        .transform()
+        .setLocalScale({0.1f, 0.1f, 1});
+    backdrop.color = {0, 0, 0, 0};
+    draw();
+    EXPECT_EQ(drawer.stats().copied, 0) << "a picture with a pixel not quite opaque";
+}
+
 TEST_F(SdlRenderTest, PressedButtonsShowTheirPressedTint) {
     camera->backgroundColor = Color::black();
     world.createObject("EventSystem").addComponent<EventSystem>();
