@@ -304,8 +304,7 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_FPoint (&c)[4],
             flip == SDL_FLIP_NONE && snapped == 0.0 ? scaledCopy(texture, src, dst) : nullptr;
         // An opaque picture drawn untinted at its own size is copied rather than blended.
         const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255 &&
-                           flip == SDL_FLIP_NONE && snapped == 0.0 &&
-                           std::find(opaque_.begin(), opaque_.end(), texture) != opaque_.end();
+                           flip == SDL_FLIP_NONE && snapped == 0.0 && opaque_.contains(texture);
         if (copy != nullptr) {
             SDL_SetTextureBlendMode(copy, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(copy, color.r, color.g, color.b);

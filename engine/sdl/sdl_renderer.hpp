@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -181,7 +182,7 @@ class SdlRenderer {
     };
     std::vector<ScaledCopy> scaled_;
     // Textures of pictures without a transparent pixel (software renderer only).
-    std::vector<SDL_Texture*> opaque_;
+    std::unordered_set<SDL_Texture*> opaque_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::unordered_map<Handle<Text>, TextEntry> texts_;
     std::vector<std::string> badFonts_;

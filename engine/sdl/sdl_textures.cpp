@@ -71,7 +71,7 @@ SDL_Texture* SdlRenderer::spriteTexture(const Handle<Sprite>& sprite) {
                 bool opaque = true;
                 for (std::size_t i = 3; opaque && i < pixels.size(); i += 4)
                     opaque = pixels[i] == 255;
-                if (opaque) opaque_.push_back(texture);
+                if (opaque) opaque_.insert(texture);
             }
             // The texture holds them now; a visited room costs its texture, not a copy too.
             s->movedToTexture();
@@ -145,7 +145,7 @@ void SdlRenderer::evictUnused() {
 void SdlRenderer::destroyTexture(SDL_Texture* texture) {
     if (texture == nullptr) return;
     // A later texture may get the same address: nothing known of this one may outlive it.
-    std::erase(opaque_, texture);
+    opaque_.erase(texture);
     std::erase_if(scaled_, [&](const ScaledCopy& c) {
         if (c.source != texture) return false;
         if (c.scaled != nullptr) SDL_DestroyTexture(c.scaled);
