@@ -186,16 +186,13 @@ SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, const SDL_Rect& src,
         SDL_Texture* target = SDL_GetRenderTarget(renderer_);
         if (copy != nullptr && SDL_SetRenderTarget(renderer_, copy) == 0) {
             // As SDL scales for itself: the picture's own pixels, alpha and all, unblended.
-            SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-            SDL_GetTextureBlendMode(texture, &mode);
+            // (Every draw sets the blend mode it needs, so none is put back here.)
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
             const SDL_Rect whole{0, 0, w, h};
             SDL_RenderCopy(renderer_, texture, &src, &whole);
-            SDL_SetTextureBlendMode(texture, mode);
             SDL_SetRenderTarget(renderer_, target);
-            SDL_SetTextureBlendMode(copy, mode);
             it->scaled = copy;
         } else {
             // Drawn as usual; the entry stays without a copy, so this is not tried again.

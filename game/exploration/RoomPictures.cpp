@@ -29,12 +29,6 @@ void AddLargePictures(const Room& _room, std::vector<engine::Handle<engine::Spri
 
 }  // namespace
 
-void RoomPictures::Prefetch(const Room& _room) {
-    std::vector<engine::Handle<engine::Sprite>> pictures;
-    AddLargePictures(_room, pictures);
-    for (const auto& picture : pictures) picture->prefetch();
-}
-
 void RoomPictures::Neighbours(const Room& _room) {
     std::vector<engine::Handle<engine::Sprite>> wanted;
     AddLargePictures(_room, wanted);

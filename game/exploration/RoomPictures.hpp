@@ -16,10 +16,8 @@ class Room;
 // a frame to decode), decoded ahead on other threads. Only worth it where frames are drawn.
 class RoomPictures {
   public:
-    // The room is being entered: its pictures, while the screen fades.
-    static void Prefetch(const Room& _room);
-    // The room is entered: the rooms its passages lead to, ahead; what was decoded ahead for
-    // rooms no longer next door is let go.
+    // The room is being entered: its pictures and those of the rooms its passages lead to,
+    // ahead; what was decoded ahead for rooms no longer next door is let go.
     void Neighbours(const Room& _room);
 
   private:

@@ -52,7 +52,8 @@ engine::Routine TheRoomManager::IeLoad(engine::Handle<Room> _room) {
     _previousRoom = _currentRoom;
     isLoading = true;
 
-    if (world().drawsFrames()) RoomPictures::Prefetch(*_room);
+    // Its pictures and those of the rooms behind its doors decode while the screen fades.
+    if (world().drawsFrames()) listPictures.Neighbours(*_room);
 
     const Room* previous = _previousRoom.get();
     if (_room->isRequireFaceEff && previous != nullptr && previous->isRequireFaceEff) {
@@ -75,7 +76,6 @@ engine::Routine TheRoomManager::IeLoad(engine::Handle<Room> _room) {
     _currentRoom = room;
     room->IS_ACTIVE(true);
     UpdateRoomStatus(room);
-    if (world().drawsFrames()) listPictures.Neighbours(*room);
 
     if (TheDataManager* data = TheDataManager::GetInstance()) {
         data->PLAYER_DATA.thisUnlockedRoomManager.Add(room->gameObject().name());

@@ -148,6 +148,25 @@ wait 1
 tap @SkipPuzzle.buSkip
 """
 
+# A puzzle on the way skipped, and its view left.
+SKIP_AND_LEAVE = SKIP + """
+wait 2
+tap /GameplayUI/PuzzleSet/Back
+wait 1.5
+"""
+
+PIANO = """
+drag /Rooms/p_piano/arrow_circle /Rooms/p_piano/mark_circle
+drag /Rooms/p_piano/arrow_triangle /Rooms/p_piano/mark_triangle
+drag /Rooms/p_piano/arrow_square /Rooms/p_piano/mark_square
+"""
+
+
+def tap_pairs(view, pairs, pause=0.5):
+    """Two taps a move (pick up, put down), with a pause between moves."""
+    moves = ["tap /Rooms/%s/%s\ntap /Rooms/%s/%s\n" % (view, a, view, b) for a, b in pairs]
+    return "\n" + ("wait %s\n" % pause).join(moves)
+
 # What a puzzle needs first: the card rack its four cards, the music box is mended with the
 # winding key and the cylinder, the safe takes its dial. The puzzles that give them are
 # solved or skipped on the way.
@@ -169,9 +188,7 @@ tap /GameplayUI/Map/Panel/parlor
 wait 2
 tap /Rooms/parlor/piano_bench
 wait 1.5
-drag /Rooms/p_piano/arrow_circle /Rooms/p_piano/mark_circle
-drag /Rooms/p_piano/arrow_triangle /Rooms/p_piano/mark_triangle
-drag /Rooms/p_piano/arrow_square /Rooms/p_piano/mark_square
+""" + PIANO + """
 wait 2
 tap /GameplayUI/PuzzleSet/Back
 wait 1.5
@@ -184,20 +201,14 @@ tap /GameplayUI/Map/Panel/hall
 wait 2
 tap /Rooms/hall/mosaic
 wait 1.5
-""" + SKIP + """
-wait 2
-tap /GameplayUI/PuzzleSet/Back
-wait 1.5
+""" + SKIP_AND_LEAVE + """
 tap /Rooms/hall/cl_tile_watch/cl_tile/open/key_winding
 tap /GameplayUI/NormalSet/Map
 tap /GameplayUI/Map/Panel/dining
 wait 2
 tap /Rooms/dining/games_box
 wait 1.5
-""" + SKIP + """
-wait 2
-tap /GameplayUI/PuzzleSet/Back
-wait 1.5
+""" + SKIP_AND_LEAVE + """
 tap /Rooms/dining/games_box/cl_games_box/open/music_cylinder
 expect inventory ["key_winding", "music_cylinder"]
 tap /GameplayUI/NormalSet/Map
@@ -219,10 +230,7 @@ key up A
 wait 2
 tap /Rooms/library/desk
 wait 1.5
-""" + SKIP + """
-wait 2
-tap /GameplayUI/PuzzleSet/Back
-wait 1.5
+""" + SKIP_AND_LEAVE + """
 tap /Rooms/library/desk/cl_desk/open/scissors
 key down D
 wait 2
@@ -263,21 +271,9 @@ def card_lock_taps(cards, faces):
 # through a cabinet or a door, which never opens a solved view again; the later ones are not
 # laid out solved after a restart either.
 MOVES = {
-    "p_piano": """
-drag /Rooms/p_piano/arrow_circle /Rooms/p_piano/mark_circle
-drag /Rooms/p_piano/arrow_triangle /Rooms/p_piano/mark_triangle
-drag /Rooms/p_piano/arrow_square /Rooms/p_piano/mark_square
-""",
-    "p_domino": """
-tap /Rooms/p_domino/half1a
-tap /Rooms/p_domino/half2a
-wait 0.5
-tap /Rooms/p_domino/half1b
-tap /Rooms/p_domino/half2b
-wait 0.5
-tap /Rooms/p_domino/half2b
-tap /Rooms/p_domino/half3b
-""",
+    "p_piano": PIANO,
+    "p_domino": tap_pairs("p_domino", [("half1a", "half2a"), ("half1b", "half2b"),
+                                        ("half2b", "half3b")]),
     "p_bells": """
 tap /Rooms/p_bells/pull_high
 tap /Rooms/p_bells/pull_high
@@ -318,16 +314,7 @@ tap /Rooms/p_chess/pawn
 tap /Rooms/p_chess/knight
 wait 3
 """,
-    "p_pots": """
-tap /Rooms/p_pots/pot1
-tap /Rooms/p_pots/pot3
-wait 0.5
-tap /Rooms/p_pots/pot2
-tap /Rooms/p_pots/pot3
-wait 0.5
-tap /Rooms/p_pots/pot3
-tap /Rooms/p_pots/pot4
-""",
+    "p_pots": tap_pairs("p_pots", [("pot1", "pot3"), ("pot2", "pot3"), ("pot3", "pot4")]),
     "p_drawing": """
 drag /Rooms/p_drawing/piece1 /Rooms/p_drawing/place1
 drag /Rooms/p_drawing/piece2 /Rooms/p_drawing/place2
@@ -394,31 +381,10 @@ drag /Rooms/p_door_shrine/star7 /Rooms/p_door_shrine/place7
 drag /Rooms/p_door_shrine/star8 /Rooms/p_door_shrine/place8
 """,
     "p_cards": card_lock_taps(4, 4),
-    "p_safe": """
-tap /Rooms/p_safe/card_bell
-tap /Rooms/p_safe/cross/up
-wait 0.5
-tap /Rooms/p_safe/card_star
-tap /Rooms/p_safe/cross/left
-wait 0.5
-tap /Rooms/p_safe/card_bell
-tap /Rooms/p_safe/cross/right
-wait 0.5
-tap /Rooms/p_safe/card_sun
-tap /Rooms/p_safe/cross/right
-wait 0.5
-tap /Rooms/p_safe/card_moon
-tap /Rooms/p_safe/cross/up
-wait 0.5
-tap /Rooms/p_safe/card_star
-tap /Rooms/p_safe/cross/left
-wait 0.5
-tap /Rooms/p_safe/card_bell
-tap /Rooms/p_safe/cross/down
-wait 0.5
-tap /Rooms/p_safe/card_bell
-tap /Rooms/p_safe/cross/left
-""",
+    # A card, then the way it slides.
+    "p_safe": tap_pairs("p_safe", [("card_" + card, "cross/" + way) for card, way in (
+        ("bell", "up"), ("star", "left"), ("bell", "right"), ("sun", "right"), ("moon", "up"),
+        ("star", "left"), ("bell", "down"), ("bell", "left"))]),
 }
 
 

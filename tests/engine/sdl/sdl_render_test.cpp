@@ -92,6 +92,12 @@ class SdlRenderTest : public ::testing::Test {
         return s;
     }
 
+    // Every byte of a frame, to compare two frames whole.
+    static std::vector<std::uint8_t> bytesOf(SDL_Surface* s) {
+        const auto* p = static_cast<const std::uint8_t*>(s->pixels);
+        return {p, p + static_cast<std::size_t>(s->pitch) * s->h};
+    }
+
     // The pixel under a world point.
     Rgb at(SDL_Surface* s, float wx, float wy) {
         const int px = static_cast<int>(40 + wx * 10);
@@ -244,12 +250,7 @@ TEST_F(SdlRenderTest, FullyTransparentThingsAreSkippedAndChangeNoPixel) {
     label.text = "HH";
     label.fontSize = 20;
     label.color = Color::green();
-    const auto copy = [](SDL_Surface* s) {
-        return std::vector<std::uint8_t>(static_cast<const std::uint8_t*>(s->pixels),
-                                         static_cast<const std::uint8_t*>(s->pixels) +
-                                             static_cast<std::size_t>(s->pitch) * s->h);
-    };
-    const std::vector<std::uint8_t> before = copy(draw());
+    const std::vector<std::uint8_t> before = bytesOf(draw());
     const SdlRenderer::Stats drawn = offscreen.renderer()->stats();
 
     // A fade over everything, with and without a picture, a hidden sprite and a hidden text.
@@ -264,7 +265,7 @@ TEST_F(SdlRenderTest, FullyTransparentThingsAreSkippedAndChangeNoPixel) {
     ghostText.fontSize = 20;
     ghostText.color = Color(1, 1, 1, 0);
 
-    EXPECT_EQ(copy(draw()), before);
+    EXPECT_EQ(bytesOf(draw()), before);
     const SdlRenderer::Stats now = offscreen.renderer()->stats();
     EXPECT_EQ(now.images, drawn.images);
     EXPECT_EQ(now.sprites, drawn.sprites);
@@ -421,11 +422,6 @@ TEST_F(SdlRenderTest, SmallChangesRedrawOnlyTheirPartAndMatchAWholeRedraw) {
     label.fontSize = 14;
     label.color = Color(1, 1, 0, 1);
 
-    const auto copy = [](SDL_Surface* s) {
-        return std::vector<std::uint8_t>(static_cast<const std::uint8_t*>(s->pixels),
-                                         static_cast<const std::uint8_t*>(s->pixels) +
-                                             static_cast<std::size_t>(s->pitch) * s->h);
-    };
     // How many bytes of two frames differ (a count reads better than a dump of pixels).
     const auto differing = [](const std::vector<std::uint8_t>& a,
                               const std::vector<std::uint8_t>& b) {
@@ -477,12 +473,12 @@ TEST_F(SdlRenderTest, SmallChangesRedrawOnlyTheirPartAndMatchAWholeRedraw) {
     };
     for (const auto& change : small) {
         change.change();
-        const std::vector<std::uint8_t> partial = copy(draw());
+        const std::vector<std::uint8_t> partial = bytesOf(draw());
         EXPECT_TRUE(drawer.drewLastFrame()) << change.what;
         EXPECT_GT(area(), 0) << change.what;
         EXPECT_LT(area(), whole / 4) << change.what << ": only around what changed";
         drawer.forceRedraw();
-        EXPECT_EQ(differing(copy(draw()), partial), 0)
+        EXPECT_EQ(differing(bytesOf(draw()), partial), 0)
             << change.what << ": the same pixels as a whole redraw";
         EXPECT_EQ(area(), whole);
     }
@@ -494,12 +490,12 @@ TEST_F(SdlRenderTest, SmallChangesRedrawOnlyTheirPartAndMatchAWholeRedraw) {
     // Two changes at once, apart.
     label.text = "Hello";
     glint.color = {0.3f, 0.3f, 1, 1};
-    const std::vector<std::uint8_t> chained = copy(draw());
+    const std::vector<std::uint8_t> chained = bytesOf(draw());
     EXPECT_LT(area(), whole / 2);
     OffscreenRenderer fresh;
     SDL_Surface* s = fresh.render(world);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(differing(copy(s), chained), 0)
+    EXPECT_EQ(differing(bytesOf(s), chained), 0)
         << "partial frames on partial frames, against a fresh renderer";
 
     const struct {
@@ -546,27 +542,22 @@ TEST_F(SdlRenderTest, APictureScaledPastTheScreenIsScaledOnceWithTheSamePixels) 
     SpriteRenderer& glint = place("Glint", sprite(1, 1, Color::white()), {1.5f, 0.5f, 0}, 5);
     glint.color = {1, 1, 1, 0.5f};
 
-    const auto copy = [](SDL_Surface* s) {
-        return std::vector<std::uint8_t>(static_cast<const std::uint8_t*>(s->pixels),
-                                         static_cast<const std::uint8_t*>(s->pixels) +
-                                             static_cast<std::size_t>(s->pitch) * s->h);
-    };
-    const std::vector<std::uint8_t> scaledBySdl = copy(draw());
+    const std::vector<std::uint8_t> scaledBySdl = bytesOf(draw());
     SdlRenderer& drawer = *offscreen.renderer();
     EXPECT_EQ(drawer.stats().prescaled, 0) << "a size seen once is drawn as usual";
     drawer.forceRedraw();
-    EXPECT_EQ(copy(draw()), scaledBySdl) << "the copy has SDL's pixels";
+    EXPECT_EQ(bytesOf(draw()), scaledBySdl) << "the copy has SDL's pixels";
     EXPECT_EQ(drawer.stats().prescaled, 1);
 
     glint.color = {1, 0.5f, 0, 0.8f};
-    const std::vector<std::uint8_t> partial = copy(draw());
+    const std::vector<std::uint8_t> partial = bytesOf(draw());
     EXPECT_LT(drawer.lastRedrawArea().w, 160) << "only around the glint";
     EXPECT_EQ(drawer.stats().prescaled, 1);
     OffscreenRenderer fresh;
     SDL_Surface* s = fresh.render(world);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(fresh.renderer()->stats().prescaled, 0);
-    EXPECT_EQ(copy(s), partial) << "a partial redraw over the copy, against SDL's scaling";
+    EXPECT_EQ(bytesOf(s), partial) << "a partial redraw over the copy, against SDL's scaling";
 
     // A picture inside the screen is scaled by SDL only where it shows: no copy.
     backdrop.transform().setLocalScale({0.1f, 0.1f, 1});

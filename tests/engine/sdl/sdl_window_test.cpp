@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -61,6 +62,25 @@ class SdlWindow : public ::testing::Test {
         }
     }
 
+    // A camera showing 100 pixels to the unit over a blue background.
+    void blueCamera() {
+        GameObject& cam = world->createObject("Camera");
+        cam.transform().setPosition({0, 0, -10});
+        auto& camera = cam.addComponent<Camera>();
+        camera.orthographicSize = 0.9f;
+        camera.backgroundColor = Color::blue();
+    }
+    // A square of one colour, a unit wide (100 pixels on screen), at the middle.
+    void square(const char* name, std::array<std::uint8_t, 4> rgba) {
+        auto pic = std::make_shared<Sprite>();
+        pic->pixelsPerUnit = 4;
+        std::vector<std::uint8_t> pixels;
+        for (int i = 0; i < 16; ++i) pixels.insert(pixels.end(), rgba.begin(), rgba.end());
+        pic->setPixels(4, 4, PixelBuffer(std::move(pixels)));
+        sprites.push_back(pic);
+        world->createObject(name).addComponent<SpriteRenderer>().sprite = Handle<Sprite>(pic.get());
+    }
+
     std::unique_ptr<SdlFrontend> frontend;
     std::unique_ptr<World> world;
     std::vector<std::shared_ptr<Sprite>> sprites;
@@ -70,19 +90,9 @@ TEST_F(SdlWindow, DrawsTheSceneAndTheInterfaceIntoTheWindow) {
     EXPECT_EQ(world->screen().width(), 320);
     EXPECT_EQ(world->screen().height(), 180);
 
-    GameObject& cam = world->createObject("Camera");
-    cam.transform().setPosition({0, 0, -10});
-    auto& camera = cam.addComponent<Camera>();
-    camera.orthographicSize = 0.9f;  // 100 pixels to the unit
-    camera.backgroundColor = Color::blue();
+    blueCamera();
 
-    auto pic = std::make_shared<Sprite>();
-    pic->pixelsPerUnit = 4;  // one unit: 100 pixels on screen
-    std::vector<std::uint8_t> red(4 * 4 * 4, 0);
-    for (std::size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
-    pic->setPixels(4, 4, PixelBuffer(std::move(red)));
-    sprites.push_back(pic);
-    world->createObject("Red").addComponent<SpriteRenderer>().sprite = Handle<Sprite>(pic.get());
+    square("Red", {255, 0, 0, 255});
 
     GameObject& canvasObject = world->createObject("Canvas");
     auto& canvas = canvasObject.addComponent<Canvas>();
@@ -151,18 +161,8 @@ TEST_F(SdlWindow, PicturesKeepTheirColoursOverOpenGl) {
         EXPECT_STREQ(info.name, "opengl");
     }
 
-    GameObject& cam = world->createObject("Camera");
-    cam.transform().setPosition({0, 0, -10});
-    auto& camera = cam.addComponent<Camera>();
-    camera.orthographicSize = 0.9f;  // 100 pixels to the unit
-    camera.backgroundColor = Color::blue();
-    auto pic = std::make_shared<Sprite>();
-    pic->pixelsPerUnit = 4;
-    std::vector<std::uint8_t> orange;
-    for (int i = 0; i < 16; ++i) orange.insert(orange.end(), {240, 120, 0, 255});
-    pic->setPixels(4, 4, PixelBuffer(std::move(orange)));
-    sprites.push_back(pic);
-    world->createObject("Orange").addComponent<SpriteRenderer>().sprite = Handle<Sprite>(pic.get());
+    blueCamera();
+    square("Orange", {240, 120, 0, 255});
 
     frames(3);
     const oldhouse_test::TempDir temp("window");
