@@ -34,18 +34,139 @@ std::vector<std::string_view> split(std::string_view text, char sep) {
     return parts;
 }
 
+// One option of the command line: how it is written, what it takes and what it does. Its
+// handler gets the value (empty for a flag) and returns an error, or nothing when it took it.
+struct Option {
+    std::string_view name;
+    std::string_view alias;  // a short spelling, or empty
+    std::string_view value;  // what it takes, shown in the usage; empty for a flag
+    std::string_view help;
+    std::string (*apply)(AppOptions&, std::string_view);
+};
+
+bool plain_name(std::string_view v) {
+    return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
+}
+
+const Option kOptions[] = {
+    {"--headless", "", "", "no window and no audio; the clock advances --dt per frame",
+     [](AppOptions& o, std::string_view) {
+         o.headless = true;
+         return std::string();
+     }},
+    {"--data-dir", "", "DIR", "the folder that keeps the player's files",
+     [](AppOptions& o, std::string_view v) {
+         if (v.empty()) return std::string("--data-dir needs a folder");
+         o.dataDir = std::filesystem::path(v);
+         return std::string();
+     }},
+    {"--mode", "", "MODE", "release (default) or debug",
+     [](AppOptions& o, std::string_view v) {
+         if (v != "release" && v != "debug") return std::string("--mode must be release or debug");
+         o.mode = v;
+         return std::string();
+     }},
+    {"--scene", "", "NAME", "start in this scene instead of the first",
+     [](AppOptions& o, std::string_view v) {
+         // A scene name becomes part of a file path: plain names only.
+         if (!plain_name(v))
+             return std::string("--scene needs a scene name (letters, digits, _ and -)");
+         o.scene = v;
+         return std::string();
+     }},
+    {"--screen", "", "WxH", "the screen size in pixels (default 1280x720)",
+     [](AppOptions& o, std::string_view v) {
+         auto parts = split(v, 'x');
+         int w = 0, h = 0;
+         if (parts.size() != 2 || !parse_number(parts[0], w) || !parse_number(parts[1], h) ||
+             w <= 0 || h <= 0 || w > kMaxScreenSide || h > kMaxScreenSide)
+             return std::string("--screen needs WxH, two positive whole numbers, e.g. 1280x720");
+         o.screenW = w;
+         o.screenH = h;
+         return std::string();
+     }},
+    {"--safe-area", "", "X,Y,W,H", "the screen's safe area in pixels, origin bottom-left",
+     [](AppOptions& o, std::string_view v) {
+         auto parts = split(v, ',');
+         PixelRect r;
+         // Each within a screen side, so that sums of them cannot overflow.
+         const auto side = [](int n, int least) { return n >= least && n <= kMaxScreenSide; };
+         if (parts.size() != 4 || !parse_number(parts[0], r.x) || !parse_number(parts[1], r.y) ||
+             !parse_number(parts[2], r.w) || !parse_number(parts[3], r.h) || !side(r.x, 0) ||
+             !side(r.y, 0) || !side(r.w, 1) || !side(r.h, 1))
+             return std::string("--safe-area needs X,Y,W,H in pixels, e.g. 88,0,1104,720");
+         o.safeArea = r;
+         return std::string();
+     }},
+    {"--offline", "", "", "the device reports no network",
+     [](AppOptions& o, std::string_view) {
+         o.offline = true;
+         return std::string();
+     }},
+    {"--seed", "", "N", "seeds the random numbers",
+     [](AppOptions& o, std::string_view v) {
+         std::uint64_t seed = 0;
+         if (!parse_number(v, seed))
+             return std::string("--seed needs a whole number of zero or more");
+         o.seed = seed;
+         return std::string();
+     }},
+    {"--dt", "", "S", "seconds per frame when headless (default 1/60)",
+     [](AppOptions& o, std::string_view v) {
+         double dt = 0;
+         if (!parse_number(v, dt) || !std::isfinite(dt) || dt <= 0 || dt > 10)
+             return std::string("--dt needs seconds per frame, more than 0 and at most 10");
+         o.dt = dt;
+         return std::string();
+     }},
+    {"--script", "", "FILE|-", "runs the commands of FILE, or of standard input with -",
+     [](AppOptions& o, std::string_view v) {
+         if (v.empty()) return std::string("--script needs a file or -");
+         o.script = v;
+         return std::string();
+     }},
+    {"--frames", "", "N", "runs N frames and exits",
+     [](AppOptions& o, std::string_view v) {
+         long frames = 0;
+         if (!parse_number(v, frames) || frames < 0 || frames > kMaxFrames)
+             return "--frames needs a whole number from 0 to " + std::to_string(kMaxFrames);
+         o.frames = frames;
+         return std::string();
+     }},
+    {"--screenshot", "", "FILE", "with --frames, saves the last frame as a PNG first",
+     [](AppOptions& o, std::string_view v) {
+         if (v.empty()) return std::string("--screenshot needs a file");
+         o.screenshot = std::filesystem::path(v);
+         return std::string();
+     }},
+    {"--version", "", "", "prints the game's version",
+     [](AppOptions& o, std::string_view) {
+         o.showVersion = true;
+         return std::string();
+     }},
+    {"--help", "-h", "", "prints this text",
+     [](AppOptions& o, std::string_view) {
+         o.showHelp = true;
+         return std::string();
+     }},
+};
+
+const Option* find_option(std::string_view name) {
+    for (const Option& option : kOptions)
+        if (option.name == name || (!option.alias.empty() && option.alias == name)) return &option;
+    return nullptr;
+}
+
 }  // namespace
 
 OptionsResult parseOptions(std::span<const std::string_view> args) {
     OptionsResult result;
     AppOptions& o = result.options;
-    auto fail = [&](std::string message) {
-        result.error = std::move(message);
-        return result;
-    };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view arg = args[i];
+        const std::string_view arg = args[i];
         std::string_view name = arg;
         std::optional<std::string_view> inlineValue;
         if (arg.starts_with("--")) {
@@ -54,92 +175,30 @@ OptionsResult parseOptions(std::span<const std::string_view> args) {
                 inlineValue = arg.substr(eq + 1);
             }
         }
-        // Fetches the option's value, from "--name=value" or the next argument.
-        auto value = [&](std::string_view& out) {
+        const Option* option = find_option(name);
+        // A flag written with a value is not that flag.
+        if (option == nullptr || (option->value.empty() && inlineValue)) {
+            result.error = std::string("unknown option ").append(arg);
+            return result;
+        }
+        std::string_view value;
+        if (!option->value.empty()) {
             if (inlineValue) {
-                out = *inlineValue;
-                return true;
-            }
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
-        auto flag = [&]() { return !inlineValue; };
-
-        std::string_view v;
-        if (name == "--headless" && flag()) {
-            o.headless = true;
-        } else if (name == "--offline" && flag()) {
-            o.offline = true;
-        } else if ((name == "--help" || name == "-h") && flag()) {
-            o.showHelp = true;
-        } else if (name == "--version" && flag()) {
-            o.showVersion = true;
-        } else if (name == "--data-dir") {
-            if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
-            o.dataDir = std::filesystem::path(v);
-        } else if (name == "--mode") {
-            if (!value(v) || (v != "release" && v != "debug"))
-                return fail("--mode must be release or debug");
-            o.mode = v;
-        } else if (name == "--scene") {
-            // A scene name becomes part of a file path: plain names only.
-            if (!value(v) || v.empty() || !std::all_of(v.begin(), v.end(), [](char c) {
-                    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
-                }))
-                return fail("--scene needs a scene name (letters, digits, _ and -)");
-            o.scene = v;
-        } else if (name == "--screen") {
-            if (!value(v)) return fail("--screen needs WxH");
-            auto parts = split(v, 'x');
-            int w = 0, h = 0;
-            if (parts.size() != 2 || !parse_number(parts[0], w) || !parse_number(parts[1], h) ||
-                w <= 0 || h <= 0 || w > kMaxScreenSide || h > kMaxScreenSide)
-                return fail("--screen needs WxH, two positive whole numbers, e.g. 1280x720");
-            o.screenW = w;
-            o.screenH = h;
-        } else if (name == "--safe-area") {
-            if (!value(v)) return fail("--safe-area needs X,Y,W,H");
-            auto parts = split(v, ',');
-            PixelRect r;
-            // Each within a screen side, so that sums of them cannot overflow.
-            const auto side = [](int v, int least) { return v >= least && v <= kMaxScreenSide; };
-            if (parts.size() != 4 || !parse_number(parts[0], r.x) || !parse_number(parts[1], r.y) ||
-                !parse_number(parts[2], r.w) || !parse_number(parts[3], r.h) || !side(r.x, 0) ||
-                !side(r.y, 0) || !side(r.w, 1) || !side(r.h, 1))
-                return fail("--safe-area needs X,Y,W,H in pixels, e.g. 88,0,1104,720");
-            o.safeArea = r;
-        } else if (name == "--seed") {
-            std::uint64_t seed = 0;
-            if (!value(v) || !parse_number(v, seed))
-                return fail("--seed needs a whole number of zero or more");
-            o.seed = seed;
-        } else if (name == "--dt") {
-            double dt = 0;
-            if (!value(v) || !parse_number(v, dt) || !std::isfinite(dt) || dt <= 0 || dt > 10)
-                return fail("--dt needs seconds per frame, more than 0 and at most 10");
-            o.dt = dt;
-        } else if (name == "--script") {
-            if (!value(v) || v.empty()) return fail("--script needs a file or -");
-            o.script = v;
-        } else if (name == "--frames") {
-            long frames = 0;
-            if (!value(v) || !parse_number(v, frames) || frames < 0 || frames > kMaxFrames)
-                return fail("--frames needs a whole number from 0 to " +
-                            std::to_string(kMaxFrames));
-            o.frames = frames;
-        } else if (name == "--screenshot") {
-            if (!value(v) || v.empty()) return fail("--screenshot needs a file");
-            o.screenshot = std::filesystem::path(v);
-        } else {
-            return fail(std::string("unknown option ").append(arg));
+                value = *inlineValue;
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            }  // else empty: every option that takes a value refuses an empty one
+        }
+        if (std::string error = option->apply(o, value); !error.empty()) {
+            result.error = std::move(error);
+            return result;
         }
     }
 
     if (o.safeArea) {
         const PixelRect& r = *o.safeArea;
         if (r.x + r.w > o.screenW || r.y + r.h > o.screenH)
-            return fail("--safe-area must lie inside the screen");
+            result.error = "--safe-area must lie inside the screen";
     }
     return result;
 }
@@ -151,25 +210,46 @@ OptionsResult parseOptions(int argc, const char* const* argv) {
 }
 
 std::string usageText(std::string_view program) {
+    // The synopsis and the table below are both made from kOptions.
     std::string text = "usage: ";
     text += program;
+    std::string line;
+    const std::string indent(text.size(), ' ');
+    for (const Option& option : kOptions) {
+        std::string word = "[" + std::string(option.name);
+        if (!option.value.empty()) word += " " + std::string(option.value);
+        word += "]";
+        if (text.size() - text.rfind('\n', text.size() - 1) + word.size() > 90 && !line.empty()) {
+            text += "\n" + indent;
+            line.clear();
+        }
+        text += " " + word;
+        line += word;
+    }
+    text += "\n\n";
+    for (const Option& option : kOptions) {
+        std::string left = "  " + std::string(option.name);
+        if (!option.alias.empty()) left += ", " + std::string(option.alias);
+        if (!option.value.empty()) left += " " + std::string(option.value);
+        left.resize(std::max<std::size_t>(left.size() + 1, 22), ' ');
+        text += left + std::string(option.help) + "\n";
+    }
     text +=
-        " [--headless] [--data-dir DIR] [--mode release|debug] [--scene NAME]\n"
-        "       [--screen WxH] [--safe-area X,Y,W,H] [--offline] [--seed N] [--dt S]\n"
-        "       [--script FILE|-] [--frames N] [--screenshot FILE]\n"
-        "\n"
-        "  --headless         no window and no audio; the clock advances --dt per frame\n"
-        "  --data-dir DIR     the folder that keeps the player's files\n"
-        "  --mode MODE        release (default) or debug\n"
-        "  --scene NAME       start in this scene instead of the first\n"
-        "  --screen WxH       the screen size in pixels (default 1280x720)\n"
-        "  --safe-area X,Y,W,H  the screen's safe area in pixels, origin bottom-left\n"
-        "  --offline          the device reports no network\n"
-        "  --seed N           seeds the random numbers\n"
-        "  --dt S             seconds per frame when headless (default 1/60)\n"
-        "  --script FILE|-    runs the commands of FILE, or of standard input with -\n"
-        "  --frames N         runs N frames and exits\n"
-        "  --screenshot FILE  with --frames, saves the last frame as a PNG first\n";
+        "\nkeys:\n"
+        "  A, D  walk; Escape  back; F11  full screen\n"
+        "\nenvironment:\n"
+        "  OLDHOUSE_DATA_DIR       the data folder (else $XDG_DATA_HOME/oldhouse, else\n"
+        "                          ~/.local/share/oldhouse)\n"
+        "  OLDHOUSE_CONTENT_DIR    the game's content folder\n"
+        "  OLDHOUSE_SAVE_KEY       the key that seals the save\n"
+        "  OLDHOUSE_RENDERER       auto, opengl or software\n"
+        "  OLDHOUSE_TIME_URL, OLDHOUSE_PROMOTION_URL, OLDHOUSE_ANALYTICS_URL\n"
+        "                          the online services' addresses\n"
+        "  OLDHOUSE_ADS            the rewarded videos: primary=on|off|fail_load|fail_show,\n"
+        "                          fallback=..., seconds=N\n"
+        "\nfiles, in the data folder:\n"
+        "  playerdata1             the player's progress, sealed, with its last good copy\n"
+        "  preferences.json        open closets and the gold kept across a reset\n";
     return text;
 }
 
