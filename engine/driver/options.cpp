@@ -212,27 +212,29 @@ OptionsResult parseOptions(int argc, const char* const* argv) {
 std::string usageText(std::string_view program) {
     // The synopsis and the table below are both made from kOptions.
     std::string text = "usage: ";
-    text += program;
-    std::string line;
-    const std::string indent(text.size(), ' ');
+    text.append(program);
+    const std::size_t indent = text.size();
+    std::size_t column = indent;
     for (const Option& option : kOptions) {
-        std::string word = "[" + std::string(option.name);
-        if (!option.value.empty()) word += " " + std::string(option.value);
-        word += "]";
-        if (text.size() - text.rfind('\n', text.size() - 1) + word.size() > 90 && !line.empty()) {
-            text += "\n" + indent;
-            line.clear();
+        std::string word;
+        word.append(" [").append(option.name);
+        if (!option.value.empty()) word.append(" ").append(option.value);
+        word.append("]");
+        if (column + word.size() > 90 && column > indent) {
+            text.append("\n").append(indent, ' ');
+            column = indent;
         }
-        text += " " + word;
-        line += word;
+        text.append(word);
+        column += word.size();
     }
-    text += "\n\n";
+    text.append("\n\n");
     for (const Option& option : kOptions) {
-        std::string left = "  " + std::string(option.name);
-        if (!option.alias.empty()) left += ", " + std::string(option.alias);
-        if (!option.value.empty()) left += " " + std::string(option.value);
+        std::string left;
+        left.append("  ").append(option.name);
+        if (!option.alias.empty()) left.append(", ").append(option.alias);
+        if (!option.value.empty()) left.append(" ").append(option.value);
         left.resize(std::max<std::size_t>(left.size() + 1, 22), ' ');
-        text += left + std::string(option.help) + "\n";
+        text.append(left).append(option.help).append("\n");
     }
     text +=
         "\nkeys:\n"

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/driver/options.hpp"
+#include "engine/program/log_file.hpp"
 #include "engine/sdl/sdl_frontend.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/sdl/sdl_system.hpp"
@@ -24,6 +25,10 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, GameSetup setup) 
         return 2;
     }
     const AppOptions& options = parsed.options;
+    // A game started from a launcher has no terminal: its log goes to a file as well. Scripted
+    // headless runs keep to standard error.
+    if (!options.headless && !options.showHelp && !options.showVersion)
+        addLogFile(logDir(info.logName), info.logName);
     if (options.showHelp) {
         std::cout << usageText(program);
         return 0;

@@ -320,6 +320,14 @@ std::vector<std::uint8_t> AudioClip::bytes() const {
 std::filesystem::path contentDir() {
     if (const char* env = std::getenv("OLDHOUSE_CONTENT_DIR"); env != nullptr && *env != '\0')
         return env;
+    // Installed, and in the build tree (which links share/oldhouse to the sources' content),
+    // the content is share/oldhouse beside the executable's folder: any working folder will do.
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path beside = exe.parent_path().parent_path() / "share" / "oldhouse";
+        if (std::filesystem::is_directory(beside / "scenes", ec)) return beside;
+    }
     return OLDHOUSE_CONTENT_DIR;
 }
 

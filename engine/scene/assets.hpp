@@ -110,7 +110,8 @@ struct Font final : Trackable {
     std::filesystem::path file;
 };
 
-// The content folder: $OLDHOUSE_CONTENT_DIR if set, else the one the build was made for.
+// The content folder: $OLDHOUSE_CONTENT_DIR if set, else share/oldhouse beside the folder of
+// the executable (installed or in the build tree), else the one the build was made for.
 std::filesystem::path contentDir();
 
 // Every asset by its path relative to the content folder, loaded once and shared. Sprites

@@ -1,5 +1,6 @@
 #include "engine/sdl/sdl_frontend.hpp"
 
+#include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/world.hpp"
+#include "engine/scene/assets.hpp"
 #include "engine/sdl/quiet_stderr.hpp"
 #include "engine/sdl/sdl_audio.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
@@ -78,6 +80,18 @@ std::string CurrentVideoDriver() {
     return name != nullptr ? name : "";
 }
 
+// The game's icon in the title bar and the task switcher; a window without one still plays.
+void setWindowIcon(SDL_Window* window) {
+    const std::filesystem::path file = contentDir() / "art" / "icons" / "oldhouse_64.png";
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (icon == nullptr) {
+        spdlog::warn("no window icon: {}", IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 bool IsInvisibleVideoDriver(std::string_view driver) {
@@ -118,6 +132,7 @@ std::unique_ptr<SdlFrontend> SdlFrontend::create(const AppOptions& options, std:
         return nullptr;
     }
     SDL_SetWindowMinimumSize(f->window_, 320, 180);
+    setWindowIcon(f->window_);
     f->sdlRenderer_ = makeRenderer(f->window_);
     if (f->sdlRenderer_ == nullptr) {
         error = std::string("no renderer: ") + SDL_GetError();
