@@ -73,7 +73,6 @@ void addLogFile(const std::filesystem::path& dir, const char* name) {
         sigemptyset(&action.sa_mask);
         ::sigaction(kFatal[i], &action, &previous[i]);
     }
-    spdlog::info("log file: {}", file.string());
 }
 
 }  // namespace engine

@@ -228,6 +228,7 @@ TEST_F(App, WithoutADisplayTheWindowedGameSaysSoAndExits) {
     oldhouse_test::ScopedEnv x11("DISPLAY", std::nullopt);
     oldhouse_test::ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
     oldhouse_test::ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt);
+    oldhouse_test::ScopedEnv logs("XDG_STATE_HOME", (dir / "state").string());
     const Outcome r =
         run({OLDHOUSE_BINARY, "--data-dir", (dir / "data").string(), "--frames", "5"});
     EXPECT_EQ(r.status, 1) << r.err;
