@@ -357,6 +357,7 @@ TEST_F(EventHubTest, ASubscriptionEndsOnceWhereverItIsMoved) {
     EXPECT_EQ(channel.Count(), 2u);
 
     game::Subscription moved = std::move(first);
+    // NOLINTNEXTLINE(bugprone-use-after-move): what a moved-from subscription holds is the test
     EXPECT_FALSE(first);
     first.Reset();  // an empty subscription ends nothing
     EXPECT_EQ(channel.Count(), 2u);

@@ -38,8 +38,7 @@ std::string numbered(const std::vector<std::string>& steps, const std::string& i
 
 class Analysis {
   public:
-    Analysis(const House& house, const Options& options, Report& report)
-        : house_(house), solver_(house), options_(options), report_(report) {
+    Analysis(const House& house, Report& report) : house_(house), solver_(house), report_(report) {
         for (int a = 0; a < static_cast<int>(house.actions.size()); ++a)
             for (int f : house.actions[a].pre)
                 if (house.actions[a].kind != ActionKind::Toggle) users_[f].push_back(a);
@@ -278,7 +277,6 @@ class Analysis {
 
     const House& house_;
     Solver solver_;
-    const Options& options_;
     Report& report_;
     State root_;
     Closure rootClosure_;
@@ -407,7 +405,7 @@ Report checkSolvable(const engine::TypeRegistry& registry, const fs::path& conte
     ReadOptions read;
     read.assumeUnauthored = true;
     const House house = readHouse(registry, *loaded.house, loaded.houseFile, loaded.items, read);
-    Analysis(house, options, report).run();
+    Analysis(house, report).run();
     report.dot = graph(house);
 
     const std::string counts = std::to_string(house.places.size()) + " rooms and views, " +
