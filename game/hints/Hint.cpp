@@ -147,7 +147,9 @@ void Hint::SetButton(const engine::Handle<engine::Button>& _bu) {
 }
 
 void Hint::Buy() {
-    if (THIS_READY_HINT_DATA() == nullptr) THIS_READY_HINT_DATA(NewHint());
+    // Never charged for a hint with nothing left to sell.
+    if (THIS_READY_HINT_DATA() == nullptr || !THIS_READY_HINT_DATA()->HAS_STEPS_LEFT())
+        THIS_READY_HINT_DATA(NewHint());
     HintData* hint = THIS_READY_HINT_DATA();
     if (hint == nullptr) return;
     if (!Gold::Spend(hint->iPRICE())) {
