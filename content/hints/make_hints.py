@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the house's hints from hint_plan.py:
 
-    hints/<id>.hint.json                 one HintData per hint; its picture art/hints/<id>.png
+    hints/<id>.hint.json                 one HintData per hint: what it is about, its nudge,
+                                         its picture art/hints/<id>.png and, for a puzzle,
+                                         the solution in words
     items/<item>.item.json               thisHint_Finding / thisHint_Using point at them
     templates/gameplay/hints.template.json   the hint manager with LIST_HINT_DATA
 
@@ -36,12 +38,27 @@ def write_json(path, doc, note=None):
         f.write("\n")
 
 
+def item_name(item):
+    with open(os.path.join(CONTENT, "items", item + ".item.json")) as f:
+        return json.load(f)["strName"]
+
+
+def about(hint_id):
+    """What the popup says the hint is about before it is bought."""
+    kind, what = hint_plan.subject(hint_id)
+    if kind == "hp":
+        return hint_plan.PUZZLE_NAME[what]
+    return ("Where to find: " if kind == "hf" else "Where to use: ") + item_name(what)
+
+
 def main():
     for hint_id in hint_plan.ORDER:
-        kind, _ = hint_plan.subject(hint_id)
+        kind, what = hint_plan.subject(hint_id)
         write_json(os.path.join(HERE, hint_id + ".hint.json"), collections.OrderedDict([
             ("type", "HintData"), ("strID", hint_id), ("eKIND_OF_HIND", KIND[kind]),
-            ("sprHint", "art/hints/%s.png" % hint_id), ("iPrice", hint_plan.PRICES.get(hint_id, 0))]))
+            ("sprHint", "art/hints/%s.png" % hint_id), ("iPrice", hint_plan.PRICES.get(hint_id, 0)),
+            ("strSubject", about(hint_id)), ("strNudge", hint_plan.NUDGE[hint_id]),
+            ("strSolution", hint_plan.SOLUTION.get(what, "") if kind == "hp" else "")]))
 
     for item in hint_plan.FOUND_IN:
         path = os.path.join(CONTENT, "items", item + ".item.json")

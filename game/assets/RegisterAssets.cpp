@@ -32,7 +32,10 @@ void RegisterDataAssets(engine::TypeRegistry& r) {
         t.field("strID", &HintData::strID)
             .field("eKIND_OF_HIND", &HintData::eKIND_OF_HIND)
             .field("sprHint", &HintData::sprHint)
-            .field("iPrice", &HintData::iPrice);
+            .field("iPrice", &HintData::iPrice)
+            .field("strSubject", &HintData::strSubject)
+            .field("strNudge", &HintData::strNudge)
+            .field("strSolution", &HintData::strSolution);
     });
 
     r.asset<CollectionItemData>("CollectionItemData", ReflectCollectionItemData);

@@ -7,8 +7,10 @@
 #include <sstream>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/sorting_layers.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/analytics/TheAnalyticsManager.hpp"
 #include "game/core/TheEventManager.hpp"
 #include "game/data/TheDataManager.hpp"
@@ -391,8 +393,20 @@ void TheAdsManager::ShowOverlay(const engine::RewardedFilm& _film, const std::st
     if (engine::GameObject* o = objVideo.get()) {
         o->setActive(true);
         o->setAsLastSibling();
+        BringToFront(*o);
     }
     UpdateOverlay();
+}
+
+// Canvases sort by layer before order, and the popups draw in a layer added after the
+// scenes load: the video's canvas takes the frontmost layer there is when it plays, above
+// every popup that led to it.
+void TheAdsManager::BringToFront(engine::GameObject& _video) {
+    engine::Canvas* canvas = engine::Canvas::rootOf(_video);
+    if (canvas == nullptr) return;
+    const std::vector<std::string>& layers = engine::SortingLayers::project().names();
+    if (!layers.empty()) canvas->sortingLayerName = layers.back();
+    canvas->sortingOrder = std::max(canvas->sortingOrder, kVideoSortingOrder);
 }
 
 void TheAdsManager::HideOverlay() {

@@ -105,6 +105,10 @@ class TheAdsManager : public engine::ComponentT<TheAdsManager> {
     void ShowOverlay(const engine::RewardedFilm& _film, const std::string& _service);
     void HideOverlay();
     void UpdateOverlay();
+    static void BringToFront(engine::GameObject& _video);
+
+    // Above the popups' canvas order.
+    static constexpr int kVideoSortingOrder = 30000;
 
     static inline engine::Handle<engine::Component> instance;
 

@@ -2,8 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "game/audio/TheAudioManager.hpp"
 #include "game/economy/Gold.hpp"
@@ -25,6 +27,31 @@ HintData* NewHint() {
     return manager != nullptr ? manager->GetNewHint() : nullptr;
 }
 
+const char* StepName(HintData::STEP _step) {
+    switch (_step) {
+        case HintData::STEP::nudge:
+            return "a nudge";
+        case HintData::STEP::picture:
+            return "the picture";
+        case HintData::STEP::solution:
+            return "the solution";
+    }
+    return "";
+}
+
+// "The pond — a nudge (1 of 3)": what the buy button sells, before it is paid for.
+std::string Offer(const HintData& _hint) {
+    const std::vector<HintData::STEP> steps = _hint.STEPS();
+    const auto next =
+        std::min<std::size_t>(static_cast<std::size_t>(_hint.iSTEPS_BOUGHT()), steps.size() - 1);
+    std::string text = _hint.strSubject.empty() ? std::string("A hint") : _hint.strSubject;
+    text += " \u2014 ";
+    text += StepName(steps[next]);
+    if (steps.size() > 1)
+        text += " (" + std::to_string(next + 1) + " of " + std::to_string(steps.size()) + ")";
+    return text;
+}
+
 TheHintManager::ShowedHintManager* Cursor() {
     TheHintManager* manager = TheHintManager::GetInstance();
     return manager != nullptr ? &manager->thisShowedHintManager : nullptr;
@@ -38,6 +65,7 @@ void Hint::THIS_READY_HINT_DATA(HintData* _hint) {
     SetActive(objBuWatchHintBlack, _hint == nullptr);
     if (engine::Text* text = txtPrice.get())
         text->text = _hint == nullptr ? "0" : std::to_string(_hint->iPRICE());
+    if (engine::Text* about = txtAbout.get()) about->text = _hint == nullptr ? "" : Offer(*_hint);
 }
 
 void Hint::Start() {
@@ -49,12 +77,57 @@ void Hint::Start() {
 
 void Hint::OnEnable() {
     THIS_READY_HINT_DATA(NewHint());
-    if (engine::Image* image = imaShowingHint.get()) image->sprite = sprEmptyHint;
+    ShowPlaceholder();
 }
 
-void Hint::Show(const HintData* _hint) {
-    engine::Image* image = imaShowingHint.get();
-    if (_hint != nullptr && image != nullptr && _hint->sprHINT()) image->sprite = _hint->sprHINT();
+void Hint::ShowPlaceholder() {
+    shownHint = nullptr;
+    iShownStep = 0;
+    if (engine::Image* image = imaShowingHint.get()) {
+        image->sprite = sprEmptyHint;
+        image->setEnabled(true);
+    }
+    if (engine::Text* words = txtStep.get()) words->text.clear();
+}
+
+void Hint::Show(HintData* _hint, int _step) {
+    if (_hint == nullptr) return;
+    const std::vector<HintData::STEP> steps = _hint->STEPS();
+    if (_step < 0 || _step >= static_cast<int>(steps.size())) return;
+    shownHint = _hint;
+    iShownStep = _step;
+    const HintData::STEP step = steps[static_cast<std::size_t>(_step)];
+    const bool picture = step == HintData::STEP::picture;
+    if (engine::Image* image = imaShowingHint.get()) {
+        if (picture && _hint->sprHINT()) image->sprite = _hint->sprHINT();
+        // Words read best on the bare page.
+        image->setEnabled(picture);
+    }
+    if (engine::Text* words = txtStep.get()) {
+        words->text = picture                         ? std::string()
+                      : step == HintData::STEP::nudge ? _hint->strNudge
+                                                      : _hint->strSolution;
+    }
+}
+
+// Through the steps bought: the shown hint's next or previous step, else the cursor's next
+// or previous hint (its first or last step bought).
+void Hint::Page(bool _next) {
+    HintData* shown = shownHint.get();
+    if (shown != nullptr) {
+        const int bought = shown->iSTEPS_BOUGHT();
+        const int step = iShownStep + (_next ? 1 : -1);
+        if (step >= 0 && step < bought) {
+            Show(shown, step);
+            return;
+        }
+    }
+    TheHintManager::ShowedHintManager* cursor = Cursor();
+    if (cursor == nullptr) return;
+    // With one hint bought the cursor keeps returning it, so paging wraps round its steps.
+    HintData* hint = _next ? cursor->GetNextHint() : cursor->GetPreHint();
+    if (hint == nullptr) return;
+    Show(hint, _next ? 0 : std::max(0, hint->iSTEPS_BOUGHT() - 1));
 }
 
 void Hint::SetButton(const engine::Handle<engine::Button>& _bu) {
@@ -68,13 +141,15 @@ void Hint::SetButton(const engine::Handle<engine::Button>& _bu) {
     TheAudioManager::PlayUISound(SOUND::ui_click);
     if (buy) {
         Buy();
-    } else if (TheHintManager::ShowedHintManager* cursor = Cursor()) {
-        Show(next ? cursor->GetNextHint() : cursor->GetPreHint());
+    } else {
+        Page(next);
     }
 }
 
 void Hint::Buy() {
-    if (THIS_READY_HINT_DATA() == nullptr) THIS_READY_HINT_DATA(NewHint());
+    // Never charged for a hint with nothing left to sell.
+    if (THIS_READY_HINT_DATA() == nullptr || !THIS_READY_HINT_DATA()->HAS_STEPS_LEFT())
+        THIS_READY_HINT_DATA(NewHint());
     HintData* hint = THIS_READY_HINT_DATA();
     if (hint == nullptr) return;
     if (!Gold::Spend(hint->iPRICE())) {
@@ -84,9 +159,10 @@ void Hint::Buy() {
         return;
     }
     TheAudioManager::PlayUISound(SOUND::sfx_coin);
-    Show(hint);
     const std::string id = hint->strID;
-    hint->isShowed(true);
+    const int step = hint->iSTEPS_BOUGHT();
+    hint->BuyStep();
+    Show(hint, step);
     THIS_READY_HINT_DATA(NewHint());
     if (!LogWatchHint) return;
     try {

@@ -19,7 +19,9 @@ void RegisterHintTypes(engine::TypeRegistry& r) {
             .field("sprEmptyHint", &Hint::sprEmptyHint)
             .field("objNoMoreHints", &Hint::objNoMoreHints)
             .field("txtPrice", &Hint::txtPrice)
-            .field("thisReadyHintData", &Hint::thisReadyHintData);
+            .field("thisReadyHintData", &Hint::thisReadyHintData)
+            .field("txtAbout", &Hint::txtAbout)
+            .field("txtStep", &Hint::txtStep);
     });
     r.component<SkipPuzzle, Popup>("SkipPuzzle", [](engine::TypeBuilder<SkipPuzzle>& t) {
         t.field("buSkip", &SkipPuzzle::buSkip)

@@ -103,11 +103,14 @@ void TheHintManager::HandleOnCollectionItem(ACTION _action, CollectionItemData* 
     if (_item == nullptr) return;
     HintData* finding = _item->thisHint_Finding.get();
     HintData* using_ = _item->thisHint_Using.get();
+    // A hint with steps still to buy is retired too, or its later steps would go on being
+    // offered for something done; a fully bought one keeps its state.
     if (_action == ACTION::collect_new_item) {
-        if (finding != nullptr && !finding->isShowed()) finding->isSkip(true);
-        if (using_ != nullptr && !using_->isShowed() && using_->isSkip()) using_->isSkip(false);
+        if (finding != nullptr && finding->HAS_STEPS_LEFT()) finding->isSkip(true);
+        if (using_ != nullptr && using_->HAS_STEPS_LEFT() && using_->isSkip())
+            using_->isSkip(false);
     } else if (_action == ACTION::use_item) {
-        if (using_ != nullptr && !using_->isShowed()) using_->isSkip(true);
+        if (using_ != nullptr && using_->HAS_STEPS_LEFT()) using_->isSkip(true);
     }
 }
 

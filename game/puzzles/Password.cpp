@@ -58,7 +58,8 @@ void Password::UNLOCKED(bool _value) {
     Invoke(&Password::SetFinish, kFinishDelay);
     if (isTurnBakPreviousRoomAfterFinish) Invoke(&Password::TurnBackPreviousRoom, kFinishDelay);
     _isUnlocked = true;
-    if (HintData* hint = thisHintData.get(); hint != nullptr && !hint->isShowed())
+    // Also a hint half bought: what is left of it would help with nothing now.
+    if (HintData* hint = thisHintData.get(); hint != nullptr && hint->HAS_STEPS_LEFT())
         hint->isSkip(true);
     if (TheDataManager* data = TheDataManager::GetInstance())
         data->PLAYER_DATA.thisTheStatusOfPuzzles.SetUnlock(strPuzzleId, true);

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Draws the puzzle hints' pictures (hp_<puzzle>.png) from the game itself: for each puzzle
 the headless game starts a new game, walks to the puzzle's entry, opens its view and solves
-it, and the frame with the solved board, halved, is the picture. So the hints show exactly
-what the views show.
+it, and the frame with the solved board, halved and cut to the board, is the picture. So the
+hints show exactly what the views show. The game can reach every board only in its debug
+mode, whose gold and reset button a player never sees: the picture leaves out the controls
+round the board. A solved order puzzle looks the same whatever the order, so its picture
+draws the order over the board: numbered badges, or the bells' arrows.
 
     python3 content/art/hints/make_puzzle_hint_art.py [p_pond ...]
 
@@ -40,12 +43,31 @@ from mediafile import read_png  # noqa: E402
 from pngdraw import Canvas  # noqa: E402
 
 SCREEN = (1280, 720)
-W, H = SCREEN[0] // 2, SCREEN[1] // 2
+# The board's part of the halved frame: below the gold and the buttons at the top, left of the
+# inventory bar; the back button below the board stays, as every view has it.
+CROP = (50, 46, 585, 360)
+W, H = CROP[2] - CROP[0], CROP[3] - CROP[1]
 HOUSE = os.path.join("templates", "gameplay", "house.template.json")
 WALK_SPEED = 2.5         # the character's world units per second (room.template.json)
 WALK_LIMIT = 6.4         # its markers; the camera follows it, so this far shows the whole room
 GOLD = (255, 210, 63, 255)
 DARK = (34, 24, 30, 255)
+PAPER = (248, 236, 206, 255)
+
+# The order puzzles: what is played, in order (several badges on a thing played twice).
+ORDER = {
+    "p_lamps": ["lamp_moon", "lamp_bird", "lamp_star", "lamp_sun", "lamp_cloud"],
+    "p_mobile": ["swing_owl", "swing_wren", "swing_wren", "swing_robin", "swing_swallow"],
+    "p_drums": ["drum_big", "drum_small", "drum_small", "drum_middle", "drum_big"],
+    "p_cupboards": ["cupboard_flour", "cupboard_egg", "cupboard_honey", "cupboard_milk",
+                    "cupboard_salt"],
+}
+# Where the badges sit, from the thing's own place, in world units: over it, or on the
+# cupboard's top corner, clear of what stands inside.
+BADGE_AT = {"p_lamps": (0, 1.2), "p_mobile": (0, 1.05), "p_drums": (0, 1.25),
+            "p_cupboards": (-0.62, 0.5)}
+# The bells: the pulls in order, drawn as arrows under the six lamps.
+BELLS = ["up", "up", "down", "up", "down", "down"]
 
 
 def find_game():
@@ -427,7 +449,97 @@ def frame(px, width, height, thick=4):
         fill(width - i - n, i, width - i, height - i, color)
 
 
-def draw(game, content, puzzle, x, reopen, work):
+def view_of(house, puzzle):
+    """The puzzle view's children by name, and its camera's half height in world units."""
+    def find(node):
+        if node.get("name") == puzzle:
+            return node
+        for child in node.get("children", []):
+            found = find(child)
+            if found:
+                return found
+        return None
+    view = find(house)
+    children = {c["name"]: c for c in view.get("children", [])}
+    size = next(c["orthographicSize"] for c in children["cam"]["components"]
+                if c.get("type") == "Camera")
+    return children, size
+
+
+def to_screen(size, x, y):
+    """A place in the view (its camera at the origin) in the full-size frame's pixels."""
+    scale = SCREEN[1] / 2 / size
+    return SCREEN[0] / 2 + x * scale, SCREEN[1] / 2 - y * scale
+
+
+# Strokes of the digits on a 2 x 4 grid, as a hand would draw them.
+DIGITS = {
+    1: [[(1, 0), (1, 4)], [(0.4, 0.7), (1, 0)]],
+    2: [[(0, 0.8), (0.6, 0), (1.4, 0), (2, 0.8), (2, 1.5), (0, 4), (2, 4)]],
+    3: [[(0, 0), (2, 0), (0.8, 1.7), (1.5, 1.7), (2, 2.5), (2, 3.3), (1.4, 4), (0.6, 4),
+         (0, 3.4)]],
+    4: [[(1.5, 4), (1.5, 0), (0, 2.8), (2, 2.8)]],
+    5: [[(2, 0), (0.2, 0), (0, 1.8), (1.2, 1.6), (2, 2.3), (2, 3.3), (1.3, 4), (0.6, 4),
+         (0, 3.5)]],
+    6: [[(1.8, 0.2), (1, 0), (0.2, 1), (0, 2.6), (0.4, 3.7), (1, 4), (1.6, 3.7), (2, 3),
+         (1.6, 2.2), (1, 2), (0.3, 2.4)]],
+}
+
+
+def badge(canvas, cx, cy, number, r=24):
+    """A gold coin with the step's number: where the eye looks for an order."""
+    canvas.circle(cx, cy, r + 4, DARK)
+    canvas.circle(cx, cy, r, GOLD)
+    unit = r / 3.2
+    for stroke in DIGITS[number]:
+        points = [(cx + (gx - 1) * unit, cy + (gy - 2) * unit) for gx, gy in stroke]
+        for a, b in zip(points, points[1:]):
+            canvas.line(a, b, 5, DARK)
+
+
+def arrow(canvas, cx, cy, up, size=22):
+    """The bell pull's way, on a paper tag."""
+    canvas.circle(cx, cy, size + 6, DARK)
+    canvas.circle(cx, cy, size + 2, PAPER)
+    sign = -1 if up else 1
+    tip, base = cy + sign * size * 0.8, cy - sign * size * 0.8
+    canvas.poly([(cx, tip), (cx - size * 0.6, cy), (cx + size * 0.6, cy)], DARK)
+    canvas.line((cx, cy), (cx, base), size * 0.35, DARK)
+
+
+def draw_order(canvas, house, puzzle):
+    """Draws a solved order puzzle's order over its board."""
+    if puzzle == "p_bells":
+        children, size = view_of(house, puzzle)
+        for i, way in enumerate(BELLS):
+            lx, ly = children["lamp%d" % (i + 1)]["position"][:2]
+            sx, sy = to_screen(size, lx, ly - 0.62)
+            arrow(canvas, sx, sy, way == "up")
+        return
+    if puzzle not in ORDER:
+        return
+    children, size = view_of(house, puzzle)
+    badges = {}
+    for step, name in enumerate(ORDER[puzzle], 1):
+        badges.setdefault(name, []).append(step)
+    for name, steps in badges.items():
+        x, y = children[name]["position"][:2]
+        dx, dy = BADGE_AT[puzzle]
+        sx, sy = to_screen(size, x + dx, y + dy)
+        for i, step in enumerate(steps):
+            badge(canvas, sx + (i - (len(steps) - 1) / 2) * 58, sy, step)
+
+
+def crop(canvas, box):
+    x0, y0, x1, y1 = box
+    out = Canvas(x1 - x0, y1 - y0)
+    for y in range(y0, y1):
+        out.px[(y - y0) * (x1 - x0) * 4:(y - y0 + 1) * (x1 - x0) * 4] = \
+            canvas.px[(y * canvas.w + x0) * 4:(y * canvas.w + x1) * 4]
+    return out
+
+
+def draw(game, content, house, puzzle, x, reopen, work):
     shot = os.path.join(work, puzzle + ".png")
     data = os.path.join(work, puzzle + ".data")
     env = dict(os.environ, OLDHOUSE_CONTENT_DIR=content)
@@ -445,7 +557,8 @@ def draw(game, content, puzzle, x, reopen, work):
         return "%s: the screenshot is %dx%d" % (puzzle, width, height)
     shown = Canvas(width, height)
     shown.px = bytearray(px)
-    small = shown.half()
+    draw_order(shown, house, puzzle)
+    small = crop(shown.half(), CROP)
     frame(small.px, W, H)
     small.save(os.path.join(work, "hp_%s.png" % puzzle))
     return None
@@ -464,7 +577,8 @@ def main():
         make_stage(text, content)
         workers = max(1, min(8, os.cpu_count() or 1))
         with concurrent.futures.ProcessPoolExecutor(workers) as pool:
-            jobs = [pool.submit(draw, game, content, p, *entry(house, p), work) for p in puzzles]
+            jobs = [pool.submit(draw, game, content, house, p, *entry(house, p), work)
+                    for p in puzzles]
             results = {p: f.result() for p, f in zip(puzzles, jobs)}
         # Only now: the games running meanwhile load the hint pictures too.
         for p, error in results.items():

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "game/analytics/TheAnalyticsManager.hpp"
 #include "game/data/TheDataManager.hpp"
-#include "game/hints/Hint.hpp"
 #include "game/puzzles/Password.hpp"
 #include "game/shell/TheUIManager.hpp"
 #include "tests/game/GameFlowTest.hpp"
@@ -81,17 +81,45 @@ TEST_F(AnalyticsFlows, TheFinalFilmReportsTheEndOfTheGame) {
     EXPECT_EQ(collector.values("finish_game", "game"), (std::vector<std::string>{"finish"}));
 }
 
-// Puzzles and hints report skips and bought hints through the hooks the game's set-up
-// installs.
-TEST_F(AnalyticsFlows, SkipsAndBoughtHintsReachTheCollectorWithTheirIds) {
+// Puzzles report skips through the hook the game's set-up installs.
+TEST_F(AnalyticsFlows, SkipsReachTheCollectorWithTheirIds) {
     driver->step();
     ASSERT_TRUE(game::Password::LogPuzzleSkip);
-    ASSERT_TRUE(game::Hint::LogWatchHint);
     game::Password::LogPuzzleSkip("p_clock_hands");
-    game::Hint::LogWatchHint("hp_p_pond");
     Deliver();
     EXPECT_EQ(collector.values("puzzle_skip", "skip"), (std::vector<std::string>{"p_clock_hands"}));
-    EXPECT_EQ(collector.values("watch_hint", "hint"), (std::vector<std::string>{"hp_p_pond"}));
+}
+
+// Hints bought in the popup are reported with the bought hint's id, also by the purchase that
+// moves the offer on to another hint.
+TEST_F(AnalyticsFlows, EachHintBoughtInThePopupIsReportedWithItsOwnId) {
+    std::istringstream script(R"(
+wait 3.2
+tap /MenuCanvas/SafeArea/NewGame
+wait 4.2
+tap /StoryCanvas/TextPanel/Next
+tap /StoryCanvas/TextPanel/Next
+tap /StoryCanvas/TextPanel/Next
+tap /StoryCanvas/TextPanel/Next
+wait 5
+tap @Tutorial.buBack
+frames 2
+expect hint_offer "hf_notebook"
+tap /GameplayUI/Common/Hint
+frames 2
+tap /TheUIManager/Canvas/Hint/Buy
+frames 2
+expect hint_offer "hf_notebook"
+tap /TheUIManager/Canvas/Hint/Buy
+frames 2
+expect hint_offer "hf_card_hearts"
+)");
+    std::ostringstream out, err;
+    engine::ScriptRunner runner(*driver, out, err);
+    ASSERT_EQ(runner.run(script, "buy_hints"), 0) << err.str();
+    Deliver();
+    EXPECT_EQ(collector.values("watch_hint", "hint"),
+              (std::vector<std::string>{"hf_notebook", "hf_notebook"}));
 }
 
 }  // namespace

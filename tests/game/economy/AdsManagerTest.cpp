@@ -10,10 +10,14 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/game_object.hpp"
+#include "engine/media/render_list.hpp"
+#include "engine/ui/graphic.hpp"
 #include "game/audio/TheAudioManager.hpp"
 #include "game/core/TheEventManager.hpp"
 #include "game/economy/TheAdsManager.hpp"
 #include "game/economy/WatchAdForGold.hpp"
+#include "game/shell/TheUIManager.hpp"
 #include "tests/game/GameFlowTest.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/ScopedEnv.hpp"
@@ -148,6 +152,63 @@ TEST_F(Ads, AVideoClosedEarlyEarnsNothing) {
 
 // The player's way to free gold: the popup's watch button plays a video, its reward turns the
 // popup to its success screen, and the claim adds the offer once.
+// Where the frame draws the UI items under `root`: the first and the last, or -1.
+std::pair<int, int> DrawnAt(const engine::RenderFrame& frame, const engine::GameObject& root) {
+    std::pair<int, int> at{-1, -1};
+    int index = 0;
+    auto visit = [&](const std::vector<engine::DrawItem>& items) {
+        for (const engine::DrawItem& item : items) {
+            const engine::Component* c = item.image != nullptr
+                                             ? static_cast<engine::Component*>(item.image)
+                                         : item.text != nullptr ? item.text
+                                                                : nullptr;
+            for (const engine::GameObject* o = c != nullptr ? &c->gameObject() : nullptr;
+                 o != nullptr; o = o->parent()) {
+                if (o == &root) {
+                    if (at.first < 0) at.first = index;
+                    at.second = index;
+                    break;
+                }
+            }
+            ++index;
+        }
+    };
+    for (const engine::CameraPass& pass : frame.passes) visit(pass.items);
+    visit(frame.overlay);
+    return at;
+}
+
+// In a puzzle, from a hint bought with too little gold: the note, the shop, the free-gold
+// question, then the video, drawn over all of them; closed, the same popups are there in the
+// same order.
+TEST_F(Ads, TheVideoCoversEveryPopupThatLedToItAndTheyAreBackAfter) {
+    Launch("primary=on,fallback=off");
+    Run("to_the_pond");
+    ASSERT_TRUE(StepUntil([&] { return AdsState()["primary"] == "ready"; })) << AdsState();
+    game::TheUIManager* ui = game::TheUIManager::GetInstance();
+    ASSERT_NE(ui, nullptr);
+    using POP_UP = game::TheUIManager::POP_UP;
+    for (POP_UP kind : {POP_UP::hint, POP_UP::note, POP_UP::shop}) ui->ShowPopup(kind);
+    game::WatchAdForGold::Open(true);
+    driver->step();
+    const nlohmann::json open = Popups();
+    ASSERT_EQ(open, nlohmann::json({"hint", "note", "shop", "free_golds"}));
+    game::WatchAdForGold::Instance()->buWatchAd->onClick.invoke();
+    engine::GameObject* video = Manager().objVideo.get();
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return video->activeInHierarchy(); })) << AdsState();
+    const engine::RenderFrame frame = engine::BuildRenderFrame(driver->world());
+    const auto [videoFirst, videoLast] = DrawnAt(frame, *video);
+    const auto [popupsFirst, popupsLast] = DrawnAt(frame, ui->gameObject());
+    ASSERT_GE(videoFirst, 0);
+    ASSERT_GE(popupsLast, 0);
+    EXPECT_GT(videoFirst, popupsLast) << "the video's backdrop is drawn under a popup";
+
+    Manager().CloseVideo();
+    EXPECT_TRUE(StepUntil([&] { return !video->activeSelf(); }));
+    EXPECT_EQ(Popups(), open);
+}
+
 TEST_F(Ads, ThePopupsWatchButtonPlaysAVideoWhoseRewardIsClaimedOnce) {
     Launch("primary=on,fallback=off");
     ASSERT_TRUE(StepUntil([&] { return AdsState()["primary"] == "ready"; })) << AdsState();

@@ -106,6 +106,8 @@ class HintTest : public puzzletest::PuzzleTest {
         popup->objNoMoreHints = &Obj("nomore", &h);
         popup->imaShowingHint = &Obj("picture", &h).addComponent<engine::Image>();
         popup->txtPrice = &Obj("price", &h).addComponent<engine::Text>();
+        popup->txtAbout = &Obj("about", &h).addComponent<engine::Text>();
+        popup->txtStep = &Obj("words", &h).addComponent<engine::Text>();
         popup->sprEmptyHint = Sprite("empty");
         Register<game::Hint>(h, POP_UP::hint);
 

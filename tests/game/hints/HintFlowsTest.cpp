@@ -17,21 +17,23 @@ class HintFlows : public oldhouse_test::GameFlowTest {
   protected:
     HintFlows() : GameFlowTest(oldhouse_test::sourcePath("tests/game/hints/flows")) {}
 
-    std::string Picture() {
-        const game::Hint* popup = driver->world().findObjectOfType<game::Hint>(true);
-        if (popup == nullptr || !popup->imaShowingHint) return "(no popup)";
-        const engine::Sprite* sprite = popup->imaShowingHint->sprite.get();
-        return sprite != nullptr ? sprite->path : "(none)";
-    }
+    const game::Hint* Popup() { return driver->world().findObjectOfType<game::Hint>(true); }
 };
 
-TEST_F(HintFlows, ANewPlayerBuysTheNotebooksHintAndPagesBackToItAfterARestart) {
+TEST_F(HintFlows, ANewPlayerBuysTheNotebooksNudgeAndPagesBackToItAfterARestart) {
     Run("hints");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["popups"], nlohmann::json::array({"hint"}));
-    // After the restart the arrow shows the hint bought before.
+    // After the restart the arrow shows the nudge bought before, in words.
     EXPECT_EQ(lines[1]["hints_shown"], nlohmann::json::array({"hf_notebook"}));
-    EXPECT_EQ(Picture(), "art/hints/hf_notebook.png");
+    const game::Hint* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->SHOWN_HINT(), nullptr);
+    EXPECT_EQ(popup->SHOWN_HINT()->strID, "hf_notebook");
+    EXPECT_EQ(popup->txtStep->text, popup->SHOWN_HINT()->strNudge);
+    EXPECT_FALSE(popup->txtStep->text.empty());
+    // The next offer is named before it is bought.
+    EXPECT_EQ(popup->txtAbout->text, "Where to find: Hour hand \u2014 a nudge (1 of 2)");
 }
 
 }  // namespace

@@ -95,13 +95,30 @@ TEST_F(HintTest, BoughtHintsArePagedInTheDesignersOrderThenInTheOrderBought) {
     }
 }
 
-TEST_F(HintTest, PricesComeFromTheHintOrTheDefault) {
-    const std::pair<int, int> cases[] = {{0, 49}, {-3, 49}, {10, 10}, {5, 5}, {49, 49}};
-    for (auto [own, price] : cases) {
+TEST_F(HintTest, EachStepHasItsPriceAndThePictureItsOwnOrTheDefault) {
+    using STEP = game::HintData::STEP;
+    struct Case {
+        int own;
+        STEP step;
+        int price;
+    };
+    const Case cases[] = {{0, STEP::picture, 15},
+                          {-3, STEP::picture, 15},
+                          {10, STEP::picture, 10},
+                          {10, STEP::nudge, 3},
+                          {10, STEP::solution, 25}};
+    for (const Case& c : cases) {
         game::HintData h;
-        h.iPrice = own;
-        EXPECT_EQ(h.iPRICE(), price) << own;
+        h.iPrice = c.own;
+        EXPECT_EQ(h.iPRICE(c.step), c.price) << c.own << " " << static_cast<int>(c.step);
     }
+    // Nothing bought: the first step's price; a hint of a picture alone sells just that.
+    game::HintData words;
+    words.strNudge = "Look up.";
+    words.strSolution = "Up.";
+    EXPECT_EQ(words.iPRICE(), 3);
+    EXPECT_EQ(words.STEPS(), (std::vector<STEP>{STEP::nudge, STEP::picture, STEP::solution}));
+    EXPECT_EQ(game::HintData{}.STEPS(), std::vector<STEP>{STEP::picture});
 }
 
 TEST_F(HintTest, TwoAssetsWithOneIdShareOneState) {
@@ -121,10 +138,10 @@ TEST_F(HintTest, BuyingTakesTheGoldShowsThePictureAndOffersTheNextHint) {
     ui->ShowPopup(POP_UP::hint);
     Step();
     EXPECT_EQ(popup->THIS_READY_HINT_DATA(), hints["hf_key"].get());
-    EXPECT_EQ(popup->txtPrice->text, "49");
+    EXPECT_EQ(popup->txtPrice->text, "15");
     EXPECT_EQ(Picture(), "empty");
 
-    SetGold(54);
+    SetGold(20);
     Sounds();
     Press(popup->buWatchHint, *popup);
     EXPECT_EQ(Gold(), 5);
@@ -147,6 +164,98 @@ TEST_F(HintTest, BuyingTakesTheGoldShowsThePictureAndOffersTheNextHint) {
     Step(2);
     EXPECT_EQ(data->ReadPlayerData()->thisTheShowedHint.LIST_SHOWED_HINT,
               (std::vector<std::string>{"hf_key", "hf_gem"}));
+}
+
+// What the picture area shows: a step's words over the bare page, else the picture.
+std::string StepShown(const game::Hint& popup) {
+    if (!popup.txtStep->text.empty()) return popup.txtStep->text;
+    if (!popup.imaShowingHint->enabled()) return "(bare page)";
+    const engine::Sprite* s = popup.imaShowingHint->sprite.get();
+    return s != nullptr ? s->path : "(none)";
+}
+
+TEST_F(HintTest, AHintIsSoldNudgeFirstThenThePictureThenTheSolutionAndPagedStepByStep) {
+    game::HintData& key = *hints["hf_key"];
+    key.strSubject = "The key";
+    key.strNudge = "Look under the mat.";
+    key.strSolution = "Under the mat by the door.";
+    EnterWithHints();
+    SetGold(43);
+    ui->ShowPopup(POP_UP::hint);
+    Step();
+    struct Row {
+        const char* about;  // before the purchase
+        const char* price;
+        const char* shown;  // after it
+        int gold;
+    };
+    const Row rows[] = {
+        {"The key \u2014 a nudge (1 of 3)", "3", "Look under the mat.", 40},
+        {"The key \u2014 the picture (2 of 3)", "15", "hint:hf_key", 25},
+        {"The key \u2014 the solution (3 of 3)", "25", "Under the mat by the door.", 0},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(popup->txtAbout->text, r.about);
+        EXPECT_EQ(popup->txtPrice->text, r.price);
+        Press(popup->buWatchHint, *popup);
+        EXPECT_EQ(StepShown(*popup), r.shown) << r.about;
+        EXPECT_EQ(Gold(), r.gold) << r.about;
+    }
+    // Every step bought: the next hint goes on offer, named before it is paid for.
+    EXPECT_EQ(popup->THIS_READY_HINT_DATA(), hints["hf_gem"].get());
+    EXPECT_EQ(popup->txtAbout->text, "A hint \u2014 the picture");
+
+    // The arrows step through what was bought, each step shown differently, and wrap round.
+    std::vector<std::string> paged;
+    for (bool next : {true, true, true, false, false, false}) {
+        Press(next ? popup->buNextHint : popup->buPreHint, *popup);
+        paged.push_back(StepShown(*popup));
+    }
+    EXPECT_EQ(paged, (std::vector<std::string>{
+                         "Look under the mat.", "hint:hf_key", "Under the mat by the door.",
+                         "hint:hf_key", "Look under the mat.", "Under the mat by the door."}));
+    // Reopened, the popup starts on the placeholder again.
+    ui->HidePopup(POP_UP::hint, 0.0f);
+    Step();
+    ui->ShowPopup(POP_UP::hint);
+    Step();
+    EXPECT_EQ(StepShown(*popup), "empty");
+
+    Step(2);
+    EXPECT_EQ(data->ReadPlayerData()->thisTheShowedHint.LIST_SHOWED_HINT,
+              (std::vector<std::string>{"hf_key", "hf_key#2", "hf_key#3"}));
+}
+
+// A hint bought in part stays on offer with its next step until what it helps with is
+// done, and is retired then like one never bought.
+TEST_F(HintTest, AHalfBoughtHintStaysOnOfferUntilItsItemIsFoundOrItsPuzzleSolved) {
+    hints["hf_key"]->strNudge = "Look under the mat.";
+    hint->strNudge = "Press the button.";
+    EnterWithHints();
+    ui->ShowPopup(POP_UP::hint);
+    Step();
+    Press(popup->buWatchHint, *popup);
+    EXPECT_EQ(Gold(), 3);
+    EXPECT_TRUE(hints["hf_key"]->isShowed());
+    EXPECT_EQ(Offered(), "hf_key");
+    EXPECT_EQ(popup->txtPrice->text, "15");
+    Give({"key"});
+    EXPECT_TRUE(hints["hf_key"]->isSkip());
+    EXPECT_EQ(Offered(), "hf_gem");
+    ui->HidePopup(POP_UP::hint, 0.0f);
+
+    Go("p_test");
+    ui->ShowPopup(POP_UP::hint);
+    Step();
+    Press(popup->buWatchHint, *popup);
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(Offered(), "hp_test");
+    ui->HidePopup(POP_UP::hint, 0.0f);
+    Step(2);
+    Solve();
+    ASSERT_TRUE(test->UNLOCKED());
+    EXPECT_TRUE(hint->isSkip());
+    EXPECT_NE(Offered(), "hp_test");
 }
 
 TEST_F(HintTest, TooLittleGoldBringsTheNoteAndItsOkTheShop) {
