@@ -468,6 +468,8 @@ def letterbox_flap(position):
 # shrine (whose last line plays a film instead of leading back).
 STORY_VIEWS = [("v_photo", ART + "family_photo.png", "texts/story_photo.txt", False),
                ("v_mural", ART + "mural_lit.png", "texts/story_mural.txt", True)]
+# What a story view shows beside its picture: (name, picture, position).
+STORY_EXTRAS = {"v_photo": [("sketch", ART + "set_dressing/photo_sketch.png", (-4.0, 0.9))]}
 
 
 def mural_film():
@@ -518,15 +520,18 @@ def story_views(first_index):
                                  "eKIND_OF_CAMERA": "puzzle_room_camera"},
                                 {"type": "CameraSize"}]},
                 picture("picture", path, 0, (0, 0.9)),
+                *[picture(n, p, 1, at) for n, p, at in STORY_EXTRAS.get(name, [])],
                 {"name": "next", "position": [4.2, -2.4],
                  "components": [sprite("art/gameplay/book_next.png", 3),
                                 {"type": "BoxCollider2D", "size": [1.2, 1.2]}]},
                 {"name": "Words",
                  "components": [{"type": "Canvas", "referenceResolution": [1920, 1080],
                                  "matchWidthOrHeight": 0.5, "sortingOrder": 5}],
+                 # Narrow and high enough to stay clear of the page-turn corner and the exit
+                 # button, also on a wide phone.
                  "children": [{"name": "Line", "components": [
                      {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
-                      "anchoredPosition": [0, 200], "sizeDelta": [1300, 160]},
+                      "anchoredPosition": [0, 260], "sizeDelta": [960, 160]},
                      {"type": "Text", "text": "", "font": FONT, "fontSize": 40,
                       "alignment": "MiddleCenter", "color": "#f3e6c8",
                       "raycastTarget": False}]}]}]})
