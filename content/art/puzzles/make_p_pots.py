@@ -60,7 +60,8 @@ def pot():
 def label(kind):
     """A seed packet on a stick: the flower the pot was sown for."""
     c = canvas(0.8, 0.9)
-    c.line((0.4 * U, 0.6 * U), (0.4 * U, 0.9 * U), 10, OUTLINE)
+    # The stick stops inside the pot: a longer one pokes out under its foot.
+    c.line((0.4 * U, 0.6 * U), (0.4 * U, 0.78 * U), 10, OUTLINE)
     c.box(10, 10, c.w - 10, 0.62 * U, CREAM, 8, radius=10)
     bloom(c, kind, 0.4 * U, 0.33 * U, 0.22 * U)
     return c.half()
