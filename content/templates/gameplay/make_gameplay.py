@@ -190,6 +190,7 @@ def letterbox():
                              "backgroundColor": "#1b1420"},
                             {"type": "KindOfCamera", "eKIND_OF_CAMERA": "zoom_item_camera"},
                             {"type": "CameraSize"}]},
+            scenery.closeup_backdrop("letterbox", 1.4, (0, 50)),
             {"name": "closeup", "position": [0, 50],
              "components": [sprite("art/gameplay/letterbox_close.png", 0)]},
             # Tapping the slot in the close-up lifts or drops its flap.

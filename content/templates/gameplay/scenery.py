@@ -495,12 +495,27 @@ def puzzle_camera(background, size=3.6):
 def extra_rooms(first_index):
     """The rooms without Mira after the thirteen: puzzle views, then story views."""
     puzzles = []
-    for i, module in enumerate(puzzle_modules()):
+    for i, (puzzle, module) in enumerate(zip(PUZZLES, puzzle_modules())):
         view = module.view()
+        view["children"].insert(1, closeup_backdrop(puzzle, view_size(view)))
         view["active"] = False
         view["position"] = [(first_index + i) * 40, 0]
         puzzles.append(view)
     return puzzles + story_views(first_index + len(puzzles))
+
+
+def view_size(view):
+    """The orthographic size of a view's camera."""
+    cam = next(c for c in view["children"] if c.get("name") == "cam")
+    return next(k["orthographicSize"] for k in cam["components"] if k["type"] == "Camera")
+
+
+def closeup_backdrop(name, size, position=(0, 0)):
+    """The room around what a view or close-up looks at, dimmed behind it
+    (art/rooms/closeup/<name>.png, 20 x 7.2 units of a view of size 3.6 at half resolution)."""
+    d = picture("backdrop", "art/rooms/closeup/%s.png" % name, -200, position)
+    d["scale"] = round(2 * size / 3.6, 6)
+    return d
 
 
 def story_views(first_index):
