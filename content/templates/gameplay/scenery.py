@@ -7,6 +7,8 @@ background is 25.6 x 7.2 with the floor at y = -2.4)."""
 
 import os
 
+import set_dressing
+
 T = "templates/gameplay/"
 ART = "art/scenery/"
 SND = "audio/scenery/"
@@ -409,7 +411,7 @@ ROOMS = {"yard": yard, "hall": hall, "parlor": parlor, "kitchen": kitchen, "dini
 def room_objects(room):
     """The room's own scenery, then the entries of the puzzles that stand in it."""
     maker = ROOMS.get(room)
-    objects = maker() if maker else []
+    objects = (maker() if maker else []) + set_dressing.room_props(room)
     for module in puzzle_modules():
         if module.ROOM == room:
             objects.extend(module.entry())

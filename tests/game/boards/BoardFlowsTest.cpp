@@ -55,6 +55,7 @@ TEST_F(HouseBoards, ThePianoBenchOpensOnTheTuningCardsNotesAndTheRackTakesTheFou
     Run("p_cardrack");
     ContinueKeeps("");
     // The four cards stand in the wall rack after the relaunch.
+    Run("to_dining");
     for (const char* face : {"club", "heart", "spade", "diamond"})
         EXPECT_TRUE(Shown(std::string("dining/cardrack/cl_rack_") + face + "_tracker/cl_rack_" +
                           face + "/open"))
