@@ -14,7 +14,7 @@ PROPS = {
     "hall": [("umbrella_stand", -4.6, -1.75, "Three umbrellas, all black, all dry."),
              ("barometer", 5.0, 1.0, "The barometer says Stormy. It has said so for years.")],
     "parlor": [("standing_lamp", -6.2, -1.2, "A tasselled lamp. Its bulb went dark long ago."),
-               ("framed_seascape", -1.0, 1.3, "A calm sea. The frame is dustier than the waves.")],
+               ("framed_seascape", -4.4, 1.4, "A calm sea. The frame is dustier than the waves.")],
     "dining": [("framed_lady", -5.4, 1.2, "Marta Crane, painted by someone who did not like "
                                           "her much."),
                ("plate_rack", 6.5, 1.2, "Twelve plates. Only three were ever used.")],
