@@ -181,7 +181,7 @@ def greenhouse(c):
         for k, px in enumerate(range(x0 + 30, x0 + 260, 60)):
             c.shape([(px - 18, FLOOR - 80), (px + 18, FLOOR - 80), (px + 12, FLOOR - 110),
                      (px - 12, FLOOR - 110)], hexc("#b0603a"), 5)
-            plant(c, (k + (x0 > 500) * 2) % 4, px, FLOOR - 110)
+            plant(c, (k + (x0 > 500)) % 4, px, FLOOR - 110)
 
 
 def plant(c, kind, x, y):
