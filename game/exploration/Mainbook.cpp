@@ -8,6 +8,7 @@
 #include "game/core/HouseRule.hpp"
 #include "game/core/TheEventManager.hpp"
 #include "game/data/TheDataManager.hpp"
+#include "game/exploration/NotebookPage.hpp"
 
 namespace game {
 
@@ -34,6 +35,31 @@ void Mainbook::ShowPage(int _index) {
     }
 }
 
+bool Mainbook::IsWritten(int _index) const {
+    if (_index < 0 || _index >= static_cast<int>(ListPage.size())) return false;
+    const engine::GameObject* page = ListPage[static_cast<std::size_t>(_index)].get();
+    if (page == nullptr) return false;
+    const NotebookPage* entry = page->getComponent<NotebookPage>();
+    return entry == nullptr || entry->IsWritten();
+}
+
+int Mainbook::WrittenPageCount() const {
+    int written = 0;
+    for (int i = 0; i < static_cast<int>(ListPage.size()); ++i) written += IsWritten(i) ? 1 : 0;
+    return written;
+}
+
+int Mainbook::NextWrittenPage(int _from, int _step) const {
+    const int count = static_cast<int>(ListPage.size());
+    if (count == 0) return 0;
+    // Wraps past either end; pages not yet written are passed over.
+    for (int k = 1; k <= count; ++k) {
+        const int i = ((_from + _step * k) % count + count) % count;
+        if (IsWritten(i)) return i;
+    }
+    return _from;
+}
+
 void Mainbook::Awake() {
     if (!Instance) Instance = this;
 }
@@ -49,14 +75,12 @@ void Mainbook::Update() {
     const engine::GameObject* hit =
         thisRaycastClicker.GetObjCollider(thisRoomCamera.get(), input.pointerPosition());
     if (hit == nullptr) return;
-    const int count = static_cast<int>(ListPage.size());
     if (hit == objNextPage.get()) {
         TheDataManager::DebugLog("next page");
-        iIndexCurrentPage = iIndexCurrentPage + 1 >= count ? 0 : iIndexCurrentPage + 1;
+        iIndexCurrentPage = NextWrittenPage(iIndexCurrentPage, +1);
     } else if (hit == objPreviuosPage.get()) {
         TheDataManager::DebugLog("nobjPreviuosPage");
-        iIndexCurrentPage =
-            iIndexCurrentPage - 1 < 0 ? std::max(count - 1, 0) : iIndexCurrentPage - 1;
+        iIndexCurrentPage = NextWrittenPage(iIndexCurrentPage, -1);
     } else {
         return;
     }

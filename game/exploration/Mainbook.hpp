@@ -16,8 +16,8 @@ class TypeBuilder;
 
 namespace game {
 
-// The notebook: pages turned by tapping its two corners. Opened from the inventory bar,
-// closed by its button and by every room load.
+// The notebook: pages turned by tapping its two corners; it grows as the story does. Opened from
+// the inventory bar, closed by its button and by every room load.
 class Mainbook : public engine::ComponentT<Mainbook> {
   public:
     // The first notebook created, while it lives.
@@ -36,6 +36,10 @@ class Mainbook : public engine::ComponentT<Mainbook> {
     static void IS_ACTIVE(bool _active);
     // Clamped to 0 .. page count (the count shows no page).
     void ShowPage(int _index);
+    // Pages carrying a NotebookPage the story has not reached yet are passed over by the
+    // page turns.
+    bool IsWritten(int _index) const;
+    int WrittenPageCount() const;
 
     void Awake() override;
     void Start() override;
@@ -44,6 +48,8 @@ class Mainbook : public engine::ComponentT<Mainbook> {
     static void Reflect(engine::TypeBuilder<Mainbook>& t);
 
   private:
+    int NextWrittenPage(int _from, int _step) const;
+
     // Opened through IS_ACTIVE since its object was made active. The first room load can
     // close the notebook before its start step has run; that step must then not close the
     // notebook the player has just opened.

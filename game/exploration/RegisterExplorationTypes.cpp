@@ -8,6 +8,7 @@
 #include "game/exploration/KindOfCamera.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
 #include "game/exploration/Mainbook.hpp"
+#include "game/exploration/NotebookPage.hpp"
 #include "game/exploration/PasswordBase.hpp"
 #include "game/exploration/Room.hpp"
 #include "game/exploration/TheRoomManager.hpp"
@@ -139,6 +140,7 @@ void RegisterExplorationTypes(engine::TypeRegistry& r) {
     });
     r.component<MainCode_Gameplay>("MainCode_Gameplay");
     r.component<Mainbook>("Mainbook");
+    r.component<NotebookPage>("NotebookPage");
 
     // Tappable objects that work with items (the item types themselves come first).
     r.component<ItemPartManager, Item>("ItemPartManager");

@@ -64,6 +64,10 @@ void AddExplorationStateKeys(engine::StateKeys& _keys) {
         if (book == nullptr || !Mainbook::IS_ACTIVE()) return nullptr;
         return book->iIndexCurrentPage;
     });
+    _keys.add("notebook_pages", [](engine::World&) -> json {
+        const Mainbook* book = Mainbook::Instance.get();
+        return book != nullptr ? json(book->WrittenPageCount()) : json();
+    });
     _keys.add("note", [](engine::World&) -> json {
         const MainCode_Gameplay* g = MainCode_Gameplay::GetInstance();
         if (g == nullptr) return nullptr;

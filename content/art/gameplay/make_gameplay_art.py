@@ -119,13 +119,20 @@ def map_unvisited():
     return c.half()
 
 
+BOOK_FIRST_RULE = 114
+BOOK_RULE_PITCH = 32.6
+
+
 def book_spread():
     """The open notebook: two pages with a spine, 12 x 7 units at 100 px to the unit."""
     c = Canvas(1200, 700)
     c.box(20, 30, 1180, 690, hexc("#6b3b2a"), 14, radius=26)
     c.box(50, 50, 600, 660, hexc("#f4ead2"), 10, radius=12)
     c.box(600, 50, 1150, 660, hexc("#f4ead2"), 10, radius=12)
-    for y in range(120, 640, 40):
+    # Ruled at the pitch of the pages' text (36-point lines over a 1080-high view of 8.4
+    # units), so the written lines sit on the rules.
+    for k in range(16):
+        y = round(BOOK_FIRST_RULE + k * BOOK_RULE_PITCH)
         c.line((80, y), (570, y), 3, hexc("#d8ccb0"))
         c.line((630, y), (1120, y), 3, hexc("#d8ccb0"))
     c.rect(592, 50, 608, 660, hexc("#c8b898"))

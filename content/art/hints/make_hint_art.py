@@ -127,6 +127,16 @@ def ring(canvas, cx, cy, r, width, color):
 
 # --- the house as the template lays it out ---
 
+def unsolved_look(obj):
+    """The picture of an entry that changes once solved: its look as found."""
+    for look in obj.get("children", []):
+        if look.get("name") == "look":
+            for state in look.get("children", []):
+                if state.get("name") == "unsolved":
+                    return state["components"][0].get("sprite")
+    return None
+
+
 def house():
     text = open(os.path.join(CONTENT, "templates", "gameplay", "house.template.json")).read()
     doc = json.loads(re.sub(r"^\s*//.*$", "", text, flags=re.M))
@@ -141,6 +151,8 @@ def house():
             for c in child.get("components", []):
                 if c.get("type") == "SpriteRenderer":
                     sprite = c.get("sprite")
+            if sprite is None:
+                sprite = unsolved_look(child)
             scale = child.get("scale", 0.7 if "loose_item" in child.get("template", "") else 1)
             objects[child["name"]] = (child.get("position", [0, 0]), sprite, scale)
         rooms[room["name"]] = objects

@@ -82,6 +82,14 @@ def wall_rack(filled, drawer_open):
     return c.half()
 
 
+def slotted_card(kind):
+    """One card as it stands in the wall rack once placed, the size of its slot there."""
+    c = Canvas(88, 180)
+    c.box(3, 3, 85, 177, CARD, 6, radius=8)
+    suit(c, kind, 44, 90, 30, ink(kind))
+    return c.half()
+
+
 def board():
     c = Canvas(1720, 720)
     c.box(10, 10, 1710, 710, WOOD, 12, radius=24)
@@ -94,6 +102,8 @@ def board():
 
 def main():
     out = {"rack_wall": wall_rack(False, False), "rack_full": wall_rack(True, True), "board": board()}
+    for kind in SUITS:
+        out["slotted_" + kind] = slotted_card(kind)
     write_all(OUT, out)
 
 

@@ -12,6 +12,7 @@ from board_shapes import (BRASS, CREAM, OUTLINE, U, board, canvas, cupboard_pair
 
 WOOD = hexc("#6a4a30")
 VIOLET = hexc("#8a6ab0")
+ON_THE_SHELF = ["star", "cloud", "moon", "sun", "bird"]  # left to right, as on the board
 
 
 def symbol(c, kind, cx, cy, r, fill=OUTLINE, back=CREAM):
@@ -45,8 +46,9 @@ def plaque(kind):
     return c.half()
 
 
-def console():
-    """The landing's little table with its five lamps, for the room."""
+def console(lit):
+    """The landing's little table with its five lamps as the close-up shows them, under each
+    its plaque's mark: all dark, or all lit once solved."""
     c = canvas(2.6, 1.6)
     c.box(10, 0.9 * U, c.w - 10, 1.05 * U, shade(WOOD, 1.2), 8)
     for x in (0.3, 2.3):
@@ -54,7 +56,9 @@ def console():
     for i in range(5):
         x = (0.35 + i * 0.475) * U
         c.line((x, 0.55 * U), (x, 0.9 * U), 8, OUTLINE)
-        c.blob(x, 0.45 * U, 0.16 * U, 0.16 * U, hexc("#f8d080") if i % 2 else hexc("#4a4048"), 6)
+        c.blob(x, 0.45 * U, 0.16 * U, 0.16 * U, hexc("#f8d080") if lit else hexc("#4a4048"), 6)
+        c.box(x - 0.14 * U, 1.1 * U, x + 0.14 * U, 1.36 * U, CREAM, 5, radius=6)
+        symbol(c, ON_THE_SHELF[i], x, 1.23 * U, 0.09 * U)
     return c.half()
 
 
@@ -72,7 +76,7 @@ def linen_face(c):
 def main():
     closed, opened = cupboard_pair(1.4, 2.0, hexc("#a08060"), face=linen_face)
     pics = {"lamp_off": lamp(False, 1.4), "lamp_on": lamp(True, 1.4), "shelf": shelf().half(),
-            "console": console(), "linen_closed": closed, "linen_open": opened}
+            "console": console(False), "console_solved": console(True), "linen_closed": closed, "linen_open": opened}
     for kind in ("moon", "bird", "star", "sun", "cloud"):
         pics["plaque_" + kind] = plaque(kind)
     write_all("p_lamps", pics)

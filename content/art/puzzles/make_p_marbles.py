@@ -8,6 +8,7 @@ Drawn at twice the size and halved, 100 pixels to the unit.
     python3 content/art/puzzles/make_p_marbles.py
 """
 
+import math
 import os
 import sys
 
@@ -46,11 +47,16 @@ def marble(colour):
 
 
 def cup(colour):
-    """A cup in the board: a ring of the marble's colour around its mark."""
-    c = Canvas(150, 150)
-    c.blob(75, 75, 66, 66, MARBLES[colour], 8)
-    c.blob(75, 75, 44, 44, HOLLOW, 6)
-    mark(c, MARKS[colour], 75, 75, 26, shade(MARBLES[colour], 0.85))
+    """A cup in the board: a wide ring of the marble's colour around its mark, the mark
+    repeated on the ring, so a cup tells which marble it wants also with a marble on it."""
+    c = Canvas(200, 200)
+    c.blob(100, 100, 94, 94, MARBLES[colour], 8)
+    for k in range(4):
+        t = math.radians(45 + 90 * k)
+        mark(c, MARKS[colour], 100 + 76 * math.cos(t), 100 + 76 * math.sin(t), 13,
+             hexc("#f3e6c8"))
+    c.blob(100, 100, 58, 58, HOLLOW, 6)
+    mark(c, MARKS[colour], 100, 100, 30, shade(MARBLES[colour], 0.85))
     return c.half()
 
 

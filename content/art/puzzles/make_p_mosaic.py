@@ -26,14 +26,15 @@ def board():
     return c.half()
 
 
-def wall_mosaic():
+def wall_mosaic(solved):
+    """The mosaic in the hall wall: scrambled, or every tile pointing north once solved."""
     c = Canvas(260, 260)
     c.box(6, 6, 254, 254, BRASS, 10)
     c.rect(22, 22, 238, 238, FIELD)
     for row in range(3):
         for col in range(3):
             x, y = 22 + col * 72 + 36, 22 + row * 72 + 36
-            turn = (row * 3 + col) * 45 % 360
+            turn = 0 if solved else (row * 3 + col) * 45 % 360
             tip = point_at(x, y, 26, turn)
             c.shape([point_at(x, y, 10, turn + 90), tip, point_at(x, y, 10, turn - 90)],
                     CREAM, 4)
@@ -65,7 +66,8 @@ def fanlight():
 def main():
     for i, tile in enumerate(tiles(board(), 3)):
         save(tile, P, "tile_%d" % i)
-    save(wall_mosaic(), P, "mosaic")
+    save(wall_mosaic(False), P, "mosaic")
+    save(wall_mosaic(True), P, "mosaic_solved")
     save(loose_tile(False), P, "tile_closed")
     save(loose_tile(True), P, "tile_open")
     save(fanlight(), P, "fanlight")

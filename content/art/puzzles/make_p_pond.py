@@ -27,11 +27,12 @@ INK = hexc("#3a2a44")
 SYMBOL_FILL = {"moon": hexc("#9ab0d8"), "star": hexc("#d86a5a"), "sun": hexc("#e0a030")}
 
 
-def symbol(c, kind, cx, cy, r, fill):
-    """Moon, star or sun: told apart by their outlines, not only their colours."""
+def symbol(c, kind, cx, cy, r, fill, back):
+    """Moon, star or sun: told apart by their outlines, not only their colours. The moon's
+    bite is painted in `back`, what it is drawn on, so nothing shows through it."""
     if kind == "moon":
         c.blob(cx, cy, r, r, fill, 6)
-        c.circle(cx + r * 0.45, cy - r * 0.2, r * 0.78, (0, 0, 0, 0))
+        c.circle(cx + r * 0.45, cy - r * 0.2, r * 0.78, back)
         c.outline([(cx + r * 0.45 + r * 0.78 * math.cos(math.radians(a)),
                     cy - r * 0.2 + r * 0.78 * math.sin(math.radians(a)))
                    for a in range(118, 262, 8)], 6, closed=False)
@@ -100,18 +101,21 @@ def dock(kind):
     c.box(8, 8, 192, 192, WOOD, 10, radius=14)
     for y in (70, 130):
         c.line((16, y), (184, y), 4, shade(WOOD, 0.75))
-    symbol(c, kind, 100, 100, 56, shade(WOOD, 1.35))
+    symbol(c, kind, 100, 100, 56, shade(WOOD, 1.35), WOOD)
     return c.half()
 
 
 def boat(kind, bright):
-    """A paper boat with its symbol on the sail; the bright one is pale, for the yellow tint."""
+    """A paper boat with its symbol on the sail. The bright one, shown docked under a yellow
+    tint, is white with its symbol in ink, so the tint gilds the paper and the symbol still
+    reads."""
     c = Canvas(180, 180)
     hull = BRIGHT if bright else PAPER
     c.shape([(12, 112), (168, 112), (138, 166), (42, 166)], hull, 8)
     c.shape([(90, 14), (90, 112), (156, 112)], hull, 8)
     c.shape([(90, 14), (90, 112), (24, 112)], shade(hull, 0.9), 8)
-    symbol(c, kind, 90, 78, 36, BRIGHT if bright else SYMBOL_FILL[kind])
+    # The symbol sits across both halves of the sail; its bite takes the lit half's paper.
+    symbol(c, kind, 90, 78, 36, shade(INK, 1.6) if bright else SYMBOL_FILL[kind], hull)
     return c.half()
 
 

@@ -60,7 +60,8 @@ def pot():
 def label(kind):
     """A seed packet on a stick: the flower the pot was sown for."""
     c = canvas(0.8, 0.9)
-    c.line((0.4 * U, 0.6 * U), (0.4 * U, 0.9 * U), 10, OUTLINE)
+    # The stick stops inside the pot: a longer one pokes out under its foot.
+    c.line((0.4 * U, 0.6 * U), (0.4 * U, 0.78 * U), 10, OUTLINE)
     c.box(10, 10, c.w - 10, 0.62 * U, CREAM, 8, radius=10)
     bloom(c, kind, 0.4 * U, 0.33 * U, 0.22 * U)
     return c.half()
@@ -72,10 +73,11 @@ def bench():
     return c
 
 
-def pots_in_room():
+def pots_in_room(kinds):
+    """The bench in the greenhouse, its pots holding `kinds`: as found, and once solved."""
     c = canvas(2.8, 1.4)
     c.box(10, 0.95 * U, c.w - 10, 1.1 * U, hexc("#8c6a48"), 8)
-    for i, kind in enumerate(("tulip", "daisy", "rose", "lily")):
+    for i, kind in enumerate(kinds):
         x = (0.4 + i * 0.67) * U
         c.line((x, 0.3 * U), (x, 0.7 * U), 6, OUTLINE)
         bloom(c, kind, x, 0.3 * U, 0.2 * U)
@@ -86,7 +88,8 @@ def pots_in_room():
 
 def main():
     closed, opened = cupboard_pair(1.2, 1.0, hexc("#8c6a48"))
-    pics = {"pot": pot(), "bench": bench().half(), "pots": pots_in_room(),
+    pics = {"pot": pot(), "bench": bench().half(), "pots": pots_in_room(("tulip", "daisy", "rose", "lily")),
+            "pots_solved": pots_in_room(FLOWERS),
             "potting_closed": closed, "potting_open": opened}
     for kind in FLOWERS:
         pics["flower_" + kind] = flower(kind)

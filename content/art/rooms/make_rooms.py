@@ -138,13 +138,31 @@ def yard(c):
     c.box(305, FLOOR - 62, 455, FLOOR - 48, hexc("#7a5236"), 6)
     for x in (319, 441):
         c.line((x, FLOOR - 48), (x, FLOOR - 12), 8, OUTLINE)
-    # Bare trees.
-    for tx in (110, 1180):
+    # Bare trees, clear of the main gate (x 70-190 here) and of the greenhouse.
+    for tx in (262, 1246):
         c.line((tx, FLOOR), (tx, FLOOR - 160), 16, OUTLINE)
         for a in (-50, -20, 25, 55):
             t = math.radians(a - 90)
             c.line((tx, FLOOR - 110), (tx + 70 * math.cos(t), FLOOR - 110 + 70 * math.sin(t)), 7,
                    OUTLINE)
+    glasshouse(c, 1115)
+
+
+def glasshouse(c, door_x):
+    """The greenhouse the yard's glass door opens into: panes on a white frame, a pitched
+    glass roof, the door (a sprite) in the middle of its front."""
+    x0, x1, eave, ridge = door_x - 78, door_x + 78, FLOOR - 138, FLOOR - 190
+    glass, frame = hexc("#7fa8a0"), hexc("#e8f0e8")
+    c.shape([(x0, FLOOR), (x0, eave), (door_x, ridge), (x1, eave), (x1, FLOOR)], glass, 6)
+    for x in range(x0 + 26, x1 - 10, 26):
+        top = eave - (ridge - eave) * (1 - abs(x - door_x) / (door_x - x0))
+        c.line((x, FLOOR - 2), (x, top + 4), 4, frame)
+    for y in (FLOOR - 46, FLOOR - 92, eave):
+        c.line((x0 + 4, y), (x1 - 4, y), 4, frame)
+    c.outline([(x0, FLOOR), (x0, eave), (door_x, ridge), (x1, eave), (x1, FLOOR)], 6)
+    # Leaves pressed against the glass inside.
+    for lx, ly, r in ((x0 + 22, FLOOR - 30, 16), (x1 - 24, FLOOR - 36, 20), (x1 - 44, FLOOR - 20, 12)):
+        c.blob(lx, ly, r, r * 0.8, hexc("#4a8a5a"), 3)
 
 
 def greenhouse(c):
@@ -160,10 +178,31 @@ def greenhouse(c):
         c.box(x0, FLOOR - 80, x0 + 280, FLOOR - 66, hexc("#8c6a48"), 6)
         for lx in (x0 + 14, x0 + 266):
             c.line((lx, FLOOR - 66), (lx, FLOOR), 8, OUTLINE)
-        for px in range(x0 + 30, x0 + 260, 60):
+        for k, px in enumerate(range(x0 + 30, x0 + 260, 60)):
             c.shape([(px - 18, FLOOR - 80), (px + 18, FLOOR - 80), (px + 12, FLOOR - 110),
                      (px - 12, FLOOR - 110)], hexc("#b0603a"), 5)
-            c.blob(px, FLOOR - 130, 20, 22, hexc("#4a9a4a"), 5)
+            plant(c, (k + (x0 > 500)) % 4, px, FLOOR - 110)
+
+
+def plant(c, kind, x, y):
+    """A potted plant standing on (x, y), the pot's rim: four kinds, so no two neighbours
+    look alike."""
+    leaf = hexc("#4a9a4a")
+    if kind == 0:  # a round shrub
+        c.blob(x, y - 20, 20, 22, leaf, 5)
+    elif kind == 1:  # a fern of fronds
+        for a in (-60, -30, 0, 30, 60):
+            t = math.radians(a - 90)
+            c.line((x, y), (x + 30 * math.cos(t), y + 30 * math.sin(t)), 7, OUTLINE)
+            c.line((x, y), (x + 28 * math.cos(t), y + 28 * math.sin(t)), 3, hexc("#5aaa5a"))
+    elif kind == 2:  # a cactus with two arms
+        c.box(x - 7, y - 42, x + 7, y, hexc("#5a8a4a"), 4, radius=6)
+        c.box(x - 19, y - 30, x - 9, y - 14, hexc("#5a8a4a"), 4, radius=4)
+        c.box(x + 9, y - 34, x + 19, y - 20, hexc("#5a8a4a"), 4, radius=4)
+    else:  # a flowering geranium
+        c.blob(x, y - 14, 18, 14, hexc("#3a7a3a"), 5)
+        for fx, fy in ((-8, -26), (6, -30), (12, -18)):
+            c.blob(x + fx, y + fy, 6, 6, hexc("#d84a5a"), 3)
 
 
 def hall(c):

@@ -117,6 +117,25 @@ NOTEBOOK_PAGES = [
      "", ("art/gameplay/page_locks.png", 2.9, 0.2)),
     ("Tobias's numbers\n\nEvery row, every column\nand every box\nmakes 45.", "",
      ("art/gameplay/page_grid.png", 2.9, 0.2)),
+    # Written as the story reaches them: (left, right, picture, needs), where needs names a
+    # room entered, an item found or a puzzle solved.
+    ("The hall\n\nEvery clock in the house\nticks the same second.\nNone of them is wound.",
+     "By the stairs, a photo:\nTobias, Marta and little\nLise, 1911.", None,
+     {"strRoom": "hall"}),
+    ("The winding key\n\nBehind the mosaic's tile,\nonce the rose stood whole\nand "
+     "pointed north.", "A music box in the parlor\nwaits for a key\nand a cylinder.", None,
+     {"strPuzzleId": "p_mosaic"}),
+    ("Lise's nursery\n\nHer toys wait where\nshe left them.\nHer clock stopped at\na quarter "
+     "past seven.", "", None, {"strRoom": "nursery"}),
+    ("His workshop\n\nMusic boxes on every shelf,\nhis mark on each:\na house drawn\nin one "
+     "line.", "Twenty years of work,\nand every clock still\nwound to one evening.", None,
+     {"strRoom": "workshop"}),
+    ("The cellar\n\nCold and green below\nthe kitchen. The fuses\nare gone, and something\n"
+     "is painted on the wall.", "", None, {"strRoom": "cellar"}),
+    ("The third key\n\nIron, silver and glass:\nall three are mine.\nThe gate can open\nat "
+     "dawn.", "", ("art/gameplay/page_locks.png", 2.9, 0.2), {"strItemId": "key_glass"}),
+    ("Lise's shrine\n\nWinter 1913.\nThe pond froze early,\nand she went out\nfor her paper "
+     "boat.", "Her doll, her ribbon,\nher mother's locket.", None, {"strRoom": "shrine"}),
 ]
 
 
@@ -171,6 +190,7 @@ def letterbox():
                              "backgroundColor": "#1b1420"},
                             {"type": "KindOfCamera", "eKIND_OF_CAMERA": "zoom_item_camera"},
                             {"type": "CameraSize"}]},
+            scenery.closeup_backdrop("letterbox", 1.4, (0, 50)),
             {"name": "closeup", "position": [0, 50],
              "components": [sprite("art/gameplay/letterbox_close.png", 0)]},
             # Tapping the slot in the close-up lifts or drops its flap.
@@ -473,23 +493,30 @@ def gameplay_ui():
 
 def notebook():
     pages = []
-    for i, (left, right, picture) in enumerate(NOTEBOOK_PAGES):
+    for i, page in enumerate(NOTEBOOK_PAGES):
+        left, right, picture = page[:3]
+        needs = page[3] if len(page) > 3 else None
         children = [{"name": "Words",
                      "components": [{"type": "Canvas", "referenceResolution": [1920, 1080],
                                      "matchWidthOrHeight": 1, "sortingOrder": 20},
                                     {"type": "FollowCameraSize"}],
                      "children": [
-                         {"name": "Left", "components": [rect([0.5, 0.5], [-380, 40], [600, 700]),
-                                                         text(left, 36, "MiddleCenter",
+                         # From the top of the page down, so each line sits on a rule
+                         # of the spread (make_gameplay_art.py rules it at this pitch).
+                         {"name": "Left", "components": [rect([0.5, 0.5], [-380, 19], [600, 640]),
+                                                         text(left, 36, "UpperCenter",
                                                               "#3a2a44")]},
-                         {"name": "Right", "components": [rect([0.5, 0.5], [380, 40], [600, 700]),
-                                                          text(right, 36, "MiddleCenter",
+                         {"name": "Right", "components": [rect([0.5, 0.5], [380, 19], [600, 640]),
+                                                          text(right, 36, "UpperCenter",
                                                                "#3a2a44")]}]}]
         if picture:
             path, x, y = picture
             children.append({"name": "Picture", "position": [x, y], "scale": 1.6,
                              "components": [sprite(path, 2)]})
-        pages.append({"name": "Page%d" % i, "active": i == 0, "children": children})
+        entry = {"name": "Page%d" % i, "active": i == 0, "children": children}
+        if needs:
+            entry["components"] = [dict(type="NotebookPage", **needs)]
+        pages.append(entry)
     return {
         "name": "Mainbook", "active": False, "position": [0, 60],
         "components": [{"type": "Mainbook", "thisRoomCamera": "cam", "objNextPage": "Next",

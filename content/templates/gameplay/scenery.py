@@ -7,6 +7,8 @@ background is 25.6 x 7.2 with the floor at y = -2.4)."""
 
 import os
 
+import set_dressing
+
 T = "templates/gameplay/"
 ART = "art/scenery/"
 SND = "audio/scenery/"
@@ -409,7 +411,7 @@ ROOMS = {"yard": yard, "hall": hall, "parlor": parlor, "kitchen": kitchen, "dini
 def room_objects(room):
     """The room's own scenery, then the entries of the puzzles that stand in it."""
     maker = ROOMS.get(room)
-    objects = maker() if maker else []
+    objects = (maker() if maker else []) + set_dressing.room_props(room)
     for module in puzzle_modules():
         if module.ROOM == room:
             objects.extend(module.entry())
@@ -468,6 +470,8 @@ def letterbox_flap(position):
 # shrine (whose last line plays a film instead of leading back).
 STORY_VIEWS = [("v_photo", ART + "family_photo.png", "texts/story_photo.txt", False),
                ("v_mural", ART + "mural_lit.png", "texts/story_mural.txt", True)]
+# What a story view shows beside its picture: (name, picture, position).
+STORY_EXTRAS = {"v_photo": [("sketch", ART + "set_dressing/photo_sketch.png", (-4.0, 0.9))]}
 
 
 def mural_film():
@@ -493,12 +497,27 @@ def puzzle_camera(background, size=3.6):
 def extra_rooms(first_index):
     """The rooms without Mira after the thirteen: puzzle views, then story views."""
     puzzles = []
-    for i, module in enumerate(puzzle_modules()):
+    for i, (puzzle, module) in enumerate(zip(PUZZLES, puzzle_modules())):
         view = module.view()
+        view["children"].insert(1, closeup_backdrop(puzzle, view_size(view)))
         view["active"] = False
         view["position"] = [(first_index + i) * 40, 0]
         puzzles.append(view)
     return puzzles + story_views(first_index + len(puzzles))
+
+
+def view_size(view):
+    """The orthographic size of a view's camera."""
+    cam = next(c for c in view["children"] if c.get("name") == "cam")
+    return next(k["orthographicSize"] for k in cam["components"] if k["type"] == "Camera")
+
+
+def closeup_backdrop(name, size, position=(0, 0)):
+    """The room around what a view or close-up looks at, dimmed behind it
+    (art/rooms/closeup/<name>.png, 20 x 7.2 units of a view of size 3.6 at half resolution)."""
+    d = picture("backdrop", "art/rooms/closeup/%s.png" % name, -200, position)
+    d["scale"] = round(2 * size / 3.6, 6)
+    return d
 
 
 def story_views(first_index):
@@ -518,15 +537,18 @@ def story_views(first_index):
                                  "eKIND_OF_CAMERA": "puzzle_room_camera"},
                                 {"type": "CameraSize"}]},
                 picture("picture", path, 0, (0, 0.9)),
+                *[picture(n, p, 1, at) for n, p, at in STORY_EXTRAS.get(name, [])],
                 {"name": "next", "position": [4.2, -2.4],
                  "components": [sprite("art/gameplay/book_next.png", 3),
                                 {"type": "BoxCollider2D", "size": [1.2, 1.2]}]},
                 {"name": "Words",
                  "components": [{"type": "Canvas", "referenceResolution": [1920, 1080],
                                  "matchWidthOrHeight": 0.5, "sortingOrder": 5}],
+                 # Narrow and high enough to stay clear of the page-turn corner and the exit
+                 # button, also on a wide phone.
                  "children": [{"name": "Line", "components": [
                      {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
-                      "anchoredPosition": [0, 200], "sizeDelta": [1300, 160]},
+                      "anchoredPosition": [0, 260], "sizeDelta": [960, 160]},
                      {"type": "Text", "text": "", "font": FONT, "fontSize": 40,
                       "alignment": "MiddleCenter", "color": "#f3e6c8",
                       "raycastTarget": False}]}]}]})

@@ -54,6 +54,12 @@ TEST_F(HouseBoards, ThePianoBenchOpensOnTheTuningCardsNotesAndTheRackTakesTheFou
     ContinueKeeps("cl_piano_bench");
     Run("p_cardrack");
     ContinueKeeps("");
+    // The four cards stand in the wall rack after the relaunch.
+    Run("to_dining");
+    for (const char* face : {"club", "heart", "spade", "diamond"})
+        EXPECT_TRUE(Shown(std::string("dining/cardrack/cl_rack_") + face + "_tracker/cl_rack_" +
+                          face + "/open"))
+            << face;
 }
 
 TEST_F(HouseBoards, TheCupboardsOpenInTheRecipesOrder) {

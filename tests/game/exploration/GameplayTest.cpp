@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/exploration/NotebookPage.hpp"
 #include "tests/game/exploration/HouseFixture.hpp"
 
 namespace exploretest {
@@ -265,6 +266,49 @@ TEST_F(GameplayTest, NotebookPagesWrapBothWaysAndARoomLoadClosesIt) {
 
     Go("parlor");
     EXPECT_FALSE(game::Mainbook::IS_ACTIVE());
+}
+
+// Pages the story has not reached are passed over both ways; each is written by its room,
+// item (found, also once used) or puzzle, read from the player record.
+TEST_F(GameplayTest, TheNotebookGrowsAsTheStoryReachesItsPages) {
+    Enter();
+    auto& parlorPage = book->ListPage[1]->addComponent<game::NotebookPage>();
+    parlorPage.strRoom = "parlor";
+    auto& lastPage = book->ListPage[2]->addComponent<game::NotebookPage>();
+    lastPage.strItemId = "gem";
+    lastPage.strPuzzleId = "p_vault";
+    const engine::Camera& camera = *book->thisRoomCamera;
+    const auto page = [&] { return book->iIndexCurrentPage; };
+    const auto open = [&] {
+        Ui().ShowMainbook();
+        Step();
+    };
+
+    open();
+    EXPECT_EQ(book->WrittenPageCount(), 1);
+    TapWorld(camera, {3, 1000});
+    EXPECT_EQ(page(), 0);
+    TapWorld(camera, {-3, 1000});
+    EXPECT_EQ(page(), 0);
+
+    Go("parlor");
+    open();
+    TapWorld(camera, {-3, 1000});
+    EXPECT_EQ(page(), 1);
+    TapWorld(camera, {3, 1000});
+    EXPECT_EQ(page(), 0);
+
+    // Both of the last page's needs, not one of them.
+    Record().ListPlayerUsedItem.push_back("gem");
+    TapWorld(camera, {-3, 1000});
+    EXPECT_EQ(page(), 1);
+    Record().thisTheStatusOfPuzzles.SetUnlock("p_vault", true);
+    TapWorld(camera, {-3, 1000});
+    EXPECT_EQ(page(), 0);
+    TapWorld(camera, {-3, 1000});
+    EXPECT_EQ(page(), 2);
+    EXPECT_TRUE(book->ListPage[2]->activeSelf());
+    EXPECT_EQ(book->WrittenPageCount(), 3);
 }
 
 TEST_F(GameplayTest, TheTapEffectPoolGrowsOnlyWhenEveryEffectIsInUse) {

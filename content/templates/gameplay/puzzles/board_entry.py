@@ -21,17 +21,31 @@ def hint_path(puzzle):
     return "hints/hp_%s.hint.json" % puzzle
 
 
+def solved_look(puzzle, look, solved, order):
+    """The entry's picture as found, and as its board was left once solved (so also after a
+    relaunch): the room shows what the player did in the view."""
+    return {"name": "look",
+            "components": [{"type": "PuzzleIconStatus", "thisPassword": view_path(puzzle),
+                            "objUnfinishStatus": "unsolved", "objFinishStatus": "solved"}],
+            "children": [picture("unsolved", look, order),
+                         picture("solved", solved, order, active=False)]}
+
+
 def tap_entry(name, puzzle, x, y, size, look, order=2, seal_at=(0.0, 0.0), children=(),
-              holds=(), glint_last=False):
+              holds=(), glint_last=False, solved=None):
     """An ItemToPuzzleUI with its picture and seal: a tap enters the view until it is solved.
     `holds` (a reward closet kept inside the entry itself) comes ahead of the glint and the
-    seal, `children` after them."""
+    seal, `children` after them. With a `solved` picture the entry changes to it once solved."""
     marks = [glint(name, size), seal(view_path(puzzle), seal_at)]
     if glint_last:
         marks.reverse()
     kids = list(holds) + marks + list(children)
+    own = sprite(look, order)
+    if solved:
+        kids.insert(0, solved_look(puzzle, look, solved, order))
+        own = sprite(None, order)
     return {"name": name, "position": [x, y],
-            "components": [sprite(look, order), {"type": "BoxCollider2D", "size": list(size)},
+            "components": [own, {"type": "BoxCollider2D", "size": list(size)},
                            {"type": "ItemToPuzzleUI", "GoToRoomPuzzle": view_path(puzzle),
                             "thisPassword": view_path(puzzle)}],
             "children": kids}

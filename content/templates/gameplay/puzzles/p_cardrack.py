@@ -3,7 +3,7 @@ diamonds. Each card goes into its slot from the bar; the last one opens the draw
 (the cake knife), and the filled rack tells the sideboard's card lock its order."""
 
 from puzzles import board_entry
-from scenery import loose, picture
+from scenery import closet, loose, picture
 
 ROOM = "dining"
 ART = "art/puzzles/p_cardrack/"
@@ -19,7 +19,22 @@ def entry():
         holder="cl_rack_drawer_tracker")
     return [board_entry.tap_entry("cardrack", "p_cardrack", 0.8, 0.5, (2.4, 1.9),
                                   ART + "rack_wall.png", -20, (1.05, 0.75),
-                                  holds=[drawer], glint_last=True)]
+                                  holds=[drawer] + placed_cards(), glint_last=True)]
+
+
+def placed_cards():
+    """Each card stands in its slot of the wall rack from the moment it is placed in the
+    view, so the rack fills as the player fills it (and stays so after a relaunch)."""
+    shown = []
+    for i, (card, face) in enumerate(zip(CARDS, FACES)):
+        name = "cl_rack_" + face
+        shown.append({"name": name + "_tracker", "position": [-0.78 + 0.52 * i, 0.3],
+                      "components": [{"type": "ClosetWithCollectionItemTracking",
+                                      "thisCollectionItemData": "items/%s.item.json" % card,
+                                      "thisFinalCloset": name}],
+                      "children": [closet(name, "", [picture("card", ART + "slotted_%s.png" % face,
+                                                             -18)], [])]})
+    return shown
 
 
 def view():

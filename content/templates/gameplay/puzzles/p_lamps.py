@@ -13,7 +13,8 @@ ORDER = ["moon", "bird", "star", "sun", "cloud"]
 
 
 def entry():
-    return [tap_entry("lamps", PID, 0.0, -1.6, (2.6, 1.6), art(PID, "console"), 2, (1.0, 0.5)),
+    return [tap_entry("lamps", PID, 0.0, -1.6, (2.6, 1.6), art(PID, "console"), 2, (1.0, 0.5),
+                      solved=art(PID, "console_solved")),
             reward("cl_linen", PID, -2.1, -1.4, art(PID, "linen_closed"), art(PID, "linen_open"),
                    "pane_violet")]
 

@@ -12,7 +12,8 @@ P = "p_mosaic"
 
 
 def entry():
-    return [tap_entry("mosaic", P, 1.7, 0.5, (1.3, 1.3), art(P, "mosaic"), seal_at=(0.55, 0.55)),
+    return [tap_entry("mosaic", P, 1.7, 0.5, (1.3, 1.3), art(P, "mosaic"), seal_at=(0.55, 0.55),
+                      solved=art(P, "mosaic_solved")),
             reward("cl_tile", P, 1.7, -0.35, art(P, "tile_closed"), art(P, "tile_open"),
                    "key_winding")]
 

@@ -17,7 +17,8 @@ BLOOM = [{"name": "bloom", "loop": False, "tracks": [
 
 
 def entry():
-    return [tap_entry("pots", PID, 0.0, -1.7, (2.8, 1.4), art(PID, "pots"), 2, (1.2, 0.5)),
+    return [tap_entry("pots", PID, 0.0, -1.7, (2.8, 1.4), art(PID, "pots"), 2, (1.2, 0.5),
+                      solved=art(PID, "pots_solved")),
             reward("cl_potting", PID, 2.6, -2.0, art(PID, "potting_closed"),
                    art(PID, "potting_open"), "drumstick")]
 

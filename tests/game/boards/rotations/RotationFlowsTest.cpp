@@ -40,6 +40,7 @@ TEST_F(RotationFlows, TheMosaicTurnedWholeLiftsItsTileAndStaysSolvedAfterARestar
     Play(TapsToUpright("p_mosaic", mosaic->LIST_PIECES, 45));
     Run("p_mosaic_solved");
     EXPECT_TRUE(Active("/Rooms/hall/cl_tile_watch/cl_tile/open"));
+    EXPECT_TRUE(ShowsSolved("hall/mosaic")) << "the rose after the relaunch";
 }
 
 TEST_F(RotationFlows, TheMirrorTurnedWholeOpensItsDrawerAndStaysSolvedAfterARestart) {

@@ -20,6 +20,7 @@ TEST_F(BoardFlowTest, TheBellCabinetOpensWithItsPuzzleAndStaysOpenAfterARestart)
 
 TEST_F(BoardFlowTest, TheLampsLitInLisesOrderOpenTheLinenCupboardForGood) {
     Run("p_lamps");
+    EXPECT_TRUE(ShowsSolved("landing/lamps")) << "the console after the relaunch";
 }
 
 TEST_F(BoardFlowTest, SkippingTheLampsOpensTheLinenCupboard) {

@@ -11,6 +11,7 @@ namespace {
 
 TEST_F(BoardFlowTest, ThreeExchangesOfFlowersOpenThePottingBoxForGood) {
     Run("p_pots");
+    EXPECT_TRUE(ShowsSolved("greenhouse/pots")) << "the bench after the relaunch";
 }
 
 TEST_F(BoardFlowTest, TheGamesBoxOpensWithItsPuzzleAndStaysOpenAfterARestart) {

@@ -1,0 +1,65 @@
+// The rooms' set dressing: a prop says its line when tapped, and no prop's hit area lies over
+// anything else the player taps in its room, so dressing a room never steals a tap.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/physics2d.hpp"
+#include "engine/core/world.hpp"
+#include "game/core/Tappable.hpp"
+#include "game/exploration/Item.hpp"
+#include "game/exploration/Room.hpp"
+#include "game/exploration/TheRoomManager.hpp"
+#include "game/scenery/PropLine.hpp"
+#include "tests/game/GameFlowTest.hpp"
+
+namespace exploretest {
+namespace {
+
+class SetDressing : public oldhouse_test::GameFlowTest {
+  protected:
+    SetDressing()
+        : GameFlowTest(oldhouse_test::sourcePath("tests/game/exploration/flows"), "debug") {}
+};
+
+TEST_F(SetDressing, APropSaysItsLineAndGivesNothing) {
+    Run("props");
+}
+
+TEST_F(SetDressing, NoPropCoversAnythingElseToTapInItsRoom) {
+    options.scene = "Gameplay";
+    Relaunch();
+    for (int i = 0; i < 90; ++i) ASSERT_EQ(driver->step(), "");
+    game::TheRoomManager* rooms = game::TheRoomManager::GetInstance();
+    ASSERT_NE(rooms, nullptr);
+    int props = 0;
+    for (const auto& handle : rooms->ListAllRoom) {
+        game::Room* room = handle.get();
+        if (room == nullptr || room->CHARACTER() == nullptr) continue;
+        engine::GameObject& root = room->gameObject();
+        std::vector<engine::Collider2D*> mine, others;
+        // Also what shows only later: an open cupboard's contents, the lit cellar's door.
+        for (engine::Collider2D* c : root.getComponentsInChildren<engine::Collider2D>(true)) {
+            const engine::GameObject& o = c->gameObject();
+            if (c->isTrigger || o.getComponent<game::Tappable>() == nullptr ||
+                o.getComponent<game::CloseUpBackdrop>() != nullptr)
+                continue;
+            (o.getComponent<game::PropLine>() != nullptr ? mine : others).push_back(c);
+        }
+        props += static_cast<int>(mine.size());
+        for (const engine::Collider2D* prop : mine) {
+            EXPECT_FALSE(prop->gameObject().getComponent<game::PropLine>()->strLine.empty())
+                << prop->gameObject().name();
+            for (const engine::Collider2D* other : others)
+                EXPECT_FALSE(prop->overlaps(*other))
+                    << root.name() << ": " << prop->gameObject().name() << " over "
+                    << other->gameObject().name();
+        }
+    }
+    EXPECT_GE(props, 13) << "every room is dressed";
+}
+
+}  // namespace
+}  // namespace exploretest
