@@ -471,6 +471,7 @@ void MainCode_Gameplay::Start() {
     PlayOneShot(auStarting, 0.6f);
     SetActive(objMainbook, true);
     thisGameplayUI.Start();
+    thisCollectionItemUI.Start();
     thisCollectionItemUI.UpdateUI();
     thisMapManager.Start();
     // A check of its own at once, on the controller: it ends with the gameplay scene.

@@ -11,6 +11,7 @@
 #include "game/exploration/NotebookPage.hpp"
 #include "game/exploration/PasswordBase.hpp"
 #include "game/exploration/Room.hpp"
+#include "game/exploration/RoomEdgeSign.hpp"
 #include "game/exploration/TheRoomManager.hpp"
 #include "game/items/CollectionItemButton.hpp"
 
@@ -69,6 +70,7 @@ void RegisterExplorationTypes(engine::TypeRegistry& r) {
     r.component<Character>("Character");
     r.component<ButtonControllerCharacter>("ButtonControllerCharacter");
     r.component<MoveCamera>("MoveCamera");
+    r.component<RoomEdgeSign>("RoomEdgeSign");
 
     // --- tappable items ---
     r.record<ItemCameraControl>("Item::ItemCameraControl", [](auto& t) {
@@ -109,7 +111,9 @@ void RegisterExplorationTypes(engine::TypeRegistry& r) {
             .field("LIST_COLLECTION_ITEM_BUTTON", &CollectionItemUI::LIST_COLLECTION_ITEM_BUTTON)
             .field("vButtonStep", &CollectionItemUI::vButtonStep)
             .field("vRowStep", &CollectionItemUI::vRowStep)
-            .field("iButtonsPerRow", &CollectionItemUI::iButtonsPerRow);
+            .field("iButtonsPerRow", &CollectionItemUI::iButtonsPerRow)
+            .field("buPage", &CollectionItemUI::buPage)
+            .field("txtPage", &CollectionItemUI::txtPage);
     });
     r.record<NoteText>("MainCode_Gameplay::NoteText", [](auto& t) {
         t.field("objBoard", &NoteText::objBoard).field("txtContent", &NoteText::txtContent);

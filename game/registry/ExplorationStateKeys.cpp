@@ -84,6 +84,13 @@ void AddExplorationStateKeys(engine::StateKeys& _keys) {
             if (item) out.push_back(item->strId);
         return out;
     });
+    // The bar's page and how many it has (one until the items outgrow its slots).
+    _keys.add("bar_page", [](engine::World&) -> json {
+        const MainCode_Gameplay* g = MainCode_Gameplay::GetInstance();
+        if (g == nullptr) return nullptr;
+        return json::array(
+            {g->thisCollectionItemUI.PAGE() + 1, g->thisCollectionItemUI.PAGE_COUNT()});
+    });
     _keys.add("chosen", [](engine::World&) -> json {
         if (MainCode_Gameplay::GetInstance() == nullptr) return nullptr;
         const CollectionItemData* item = TheCollectionItemManager::COLLECTION_DATA_READY_TO_USE();

@@ -60,6 +60,10 @@ ROOMS = [
 # The landing's stays far enough left for her to walk into the ghost's zone.
 LEFT_LIMIT = {"yard": -5.0, "hall": -5.0, "greenhouse": -5.0, "library": -5.0, "landing": -5.8}
 
+# Where Mira first stands, where it is not x = 0: clear of every clue and thing to tap.
+ARRIVAL = {"dining": -1.0, "greenhouse": -2.0, "landing": 2.0, "nursery": -1.0,
+           "workshop": 1.5, "attic": -1.0, "shrine": 1.75}
+
 # Sprite sizes in units (pictures are 100 pixels to the unit).
 SIZES = {"door": (1.2, 2.4), "arch": (1.6, 2.4), "stairs_up": (1.6, 2.4),
          "stairs_down": (1.6, 2.4), "hatch": (1.6, 0.8), "ladder": (1.0, 2.8),
@@ -357,6 +361,8 @@ def house():
                 "children": children}
         if name in LEFT_LIMIT:
             room["overrides"]["left"] = {"position": [LEFT_LIMIT[name], -1.4]}
+        if name in ARRIVAL:
+            room["overrides"]["mira"] = {"position": [ARRIVAL[name], -1.4]}
         rooms.append(room)
     views = scenery.extra_rooms(len(ROOMS))
     rooms.extend(views)
@@ -405,6 +411,12 @@ def gold_display():
                                                  text("0", 44, "MiddleLeft")]}]}
 
 
+def more_sign(name, mark, pivot, anchor, pos):
+    sign = text(mark, 72, colour="#f3e6c8b0")
+    return {"name": name, "active": False,
+            "components": [rect(anchor, pos, [80, 120], pivot), sign]}
+
+
 SLOT_COUNT = 7
 SLOT_TOP = 320
 SLOT_STEP = 125
@@ -419,6 +431,18 @@ def gameplay_ui():
     slots.append({"template": T + "slot.template.json", "name": "SlotMore", "active": False,
                   "overrides": {"": {"RectTransform": {"anchoredPosition": [-220, SLOT_TOP]},
                                      "CollectionItemButton": {"isDontDestroy": False}}}})
+    # Past seven items the bar pages: this turn stands in the last slot's place.
+    last = SLOT_TOP - (SLOT_COUNT - 1) * SLOT_STEP
+    slots.append({"name": "Page", "active": False,
+                  "components": [rect([1, 0.5], [-90, last], [116, 116]),
+                                 {"type": "Image", "sprite": "art/gameplay/slot.png"},
+                                 {"type": "Button", "pressedColor": "#c9b48f"}],
+                  "children": [{"name": "Arrow",
+                                "components": [rect([0.5, 0.5], [0, 24], [100, 50]),
+                                               text("\u25bc", 34)]},
+                               {"name": "Text",
+                                "components": [rect([0.5, 0.5], [0, -22], [110, 50]),
+                                               text("1/2", 34)]}]})
     rows = [["yard", "greenhouse"], ["landing", "nursery", "workshop", "attic"],
             ["hall", "parlor", "dining", "kitchen", "library"], ["cellar", "shrine"]]
     labels = {r[0]: r[1] for r in ROOMS}
@@ -448,10 +472,15 @@ def gameplay_ui():
              "children": [button("Hint", "button_hint", [0, 1], [90, -90]), gold_display()]},
             {"name": "NormalSet", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
                                                   "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                                                 SAFE],
+                                                 SAFE,
+                                                 {"type": "RoomEdgeSign", "objLeft": "MoreLeft",
+                                                  "objRight": "MoreRight"}],
              "children": [button("Map", "button_map", [0, 1], [230, -90]),
                           arrow("Left", False, [0, 0], [110, 110]),
-                          arrow("Right", True, [1, 0], [-430, 110])]},
+                          arrow("Right", True, [1, 0], [-430, 110]),
+                          # The room goes on that way (the right one clear of the bar).
+                          more_sign("MoreLeft", "\u25c0", [0, 0.5], [0, 0.5], [50, 0]),
+                          more_sign("MoreRight", "\u25b6", [1, 0.5], [1, 0.5], [-200, 0])]},
             {"name": "ZoomSet", "active": False,
              "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                              "sizeDelta": [0, 0]}, SAFE],
@@ -470,7 +499,8 @@ def gameplay_ui():
                                             "anchorMax": [1, 1], "sizeDelta": [0, 0]}, SAFE],
              "children": slots},
             {"name": "Board", "active": False,
-             "components": [rect([0.5, 1], [0, -90], [900, 100]),
+             # Narrow enough to clear the gold on the left and Reset and Skip on the right.
+             "components": [rect([0.5, 1], [0, -90], [700, 100]),
                             {"type": "Image", "sprite": "art/gameplay/board.png",
                              "raycastTarget": False},
                             one_shot_hide(2.5)],
@@ -592,7 +622,8 @@ def controller():
                 "tranTrackButtonParent": ui + "Bar",
                 "LIST_COLLECTION_ITEM_BUTTON": [ui + "Bar/Slot%d" % i for i in range(SLOT_COUNT)],
                 "vButtonStep": [0, -SLOT_STEP], "vRowStep": [-130, 0],
-                "iButtonsPerRow": SLOT_COUNT},
+                "iButtonsPerRow": SLOT_COUNT,
+                "buPage": ui + "Bar/Page", "txtPage": ui + "Bar/Page/Text"},
             "thisNoteText": {"objBoard": ui + "Board", "txtContent": ui + "Board/Text"},
             "thisInputEffect": {"objEffect": "/TapEffects/Effect", "tranParent": "/TapEffects",
                                 "iTotal": 5},

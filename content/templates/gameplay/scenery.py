@@ -485,7 +485,7 @@ def mural_film():
     return f
 
 
-def puzzle_camera(background, size=3.6):
+def puzzle_camera(background, size=4.0):
     """The camera of a puzzle view, named "cam"."""
     return {"name": "cam", "position": [0, 0, -10],
             "components": [{"type": "Camera", "orthographicSize": size, "depth": 2,

@@ -219,6 +219,56 @@ TEST_F(InventoryTest, TheBarGrowsFromTheTemplateAndReusesItsButtons) {
               Def("cup")->_sprIcon.get());
 }
 
+TEST_F(InventoryTest, PastItsSlotsTheBarPagesInItsOwnColumnAndKeepsTheChoice) {
+    EnterWithFrame();
+    auto& bar = gameplay->thisCollectionItemUI;
+    engine::GameObject& column = bar.tranTrackButtonParent->gameObject();
+    // A third fixed slot, and the page turn over it.
+    game::CollectionItemButton& last = AddSlot(column, "slot2", {900, 60}, true);
+    bar.LIST_COLLECTION_ITEM_BUTTON.push_back(&last);
+    engine::Button& page = AddButton(column, "page", {900, 60});
+    engine::GameObject& label = Obj("label", &page.gameObject());
+    label.addComponent<engine::RectTransform>().fillParent();
+    bar.txtPage = &label.addComponent<engine::Text>();
+    bar.buPage = &page;
+    bar.Start();
+    using Items = std::vector<std::string>;
+
+    Give({"gem", "ring", "cup"});
+    EXPECT_EQ(Bar(), (Items{"gem", "ring", "cup"}));
+    EXPECT_FALSE(page.gameObject().activeSelf());
+
+    // Two a page; the newest item's page shows.
+    Give({"coin", "key"});
+    EXPECT_EQ(Bar(), Items{"key"});
+    EXPECT_TRUE(page.gameObject().activeSelf());
+    EXPECT_FALSE(last.gameObject().activeSelf());
+    EXPECT_EQ(bar.txtPage->text, "3/3");
+    EXPECT_EQ(bar.LIST_COLLECTION_ITEM_BUTTON.size(), 3u) << "no button made outside the column";
+
+    Choose("key");
+    ASSERT_EQ(Chosen(), "key");
+    Click(page);
+    EXPECT_EQ(Bar(), (Items{"gem", "ring"}));
+    EXPECT_EQ(bar.txtPage->text, "1/3");
+    EXPECT_EQ(Chosen(), "key") << "a page turn keeps the choice";
+    Click(page);
+    EXPECT_EQ(Bar(), (Items{"cup", "coin"}));
+    Click(page);
+    EXPECT_EQ(Bar(), Items{"key"});
+    EXPECT_TRUE(SlotOf("key")->IS_CHOOSING());
+
+    // Using the key leaves two pages; the bar stays on a page that exists.
+    game::TheEventManager::PostCollectionItemEvent(ACTION::use_item, Def("key"));
+    EXPECT_EQ(Bar(), (Items{"cup", "coin"}));
+    EXPECT_EQ(bar.txtPage->text, "2/2");
+    for (const char* id : {"cup", "coin"})
+        game::TheEventManager::PostCollectionItemEvent(ACTION::use_item, Def(id));
+    EXPECT_EQ(Bar(), (Items{"gem", "ring"}));
+    EXPECT_FALSE(page.gameObject().activeSelf());
+    EXPECT_TRUE(last.gameObject().activeSelf()) << "the blank slot comes back";
+}
+
 TEST_F(InventoryTest, AReusableItemStaysInTheBarUntilTheNextStart) {
     Def("ring")->isOnlyOneTimeToUse = false;
     EnterWithFrame();

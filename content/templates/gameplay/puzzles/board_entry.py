@@ -76,7 +76,7 @@ def reward(name, puzzle, x, y, closed_look, open_look, item=None, order=2, insid
                           (x, y))
 
 
-def view(puzzle, kind, fields, children, background, skip=True, reset=False, size=3.6,
+def view(puzzle, kind, fields, children, background, skip=True, reset=False, size=4.0,
          hint_ahead=False):
     """The PuzzleRoom `puzzle` with its puzzle `kind` on the same object, its camera, its own
     hint, and the flags of the house's table (it always returns to the room it came from)."""

@@ -20,7 +20,7 @@ def entry():
     looks[0]["children"][0]["components"][0]["sprite"] = art(PID, "bell_cabinet_open")
     looks[1]["children"][0]["components"][0]["sprite"] = art(PID, "bell_cabinet_closed")
     box["children"].append(seal("/Rooms/" + PID, (0.5, 0.95)))
-    return [box, picture("cook_note", art(PID, "note"), -15, (-3.6, 0.9))]
+    return [box, picture("cook_note", art(PID, "note"), -15, (-1.4, 1.0))]
 
 
 def view():

@@ -18,13 +18,13 @@ TUNE = [3, 2, 4, 0]
 
 
 def entry():
-    lid = tap_entry("musicbox_lid", "p_chimes", 2.0, -0.3, (1.8, 0.6),
+    lid = tap_entry("musicbox_lid", "p_chimes", 5.0, -0.3, (1.8, 0.6),
                     "art/puzzles/p_gems/musicbox_lid.png", 3, (0.75, 0.05), glint_last=True)
     table = tracked_closet("cl_mb_drawer", "p_chimes",
                            [picture("look", "art/puzzles/p_gems/table_open.png", 1),
                             loose("key_iron", "key_iron", 0, -0.05, 6)],
                            [picture("look", "art/puzzles/p_gems/table_closed.png", 1)],
-                           holder="mb_table", position=(2.0, -1.9), open_sound=None)
+                           holder="mb_table", position=(5.0, -1.9), open_sound=None)
     return [table, lid]
 
 

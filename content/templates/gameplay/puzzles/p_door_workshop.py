@@ -54,4 +54,5 @@ def view():
                        "auTouchOn": SND + "cupboard_close.wav"},
                       [picture("face", art(P, "face"), 1, CENTRE)]
                       + [mark(i) for i in range(12)] + hands,
-                      "#2a2420")
+                      # The whole rim clear of the back button and the banner.
+                      "#2a2420", size=4.6)

@@ -19,7 +19,7 @@ SOCKET_X = [-2.6, 0.0, 2.6]
 def entry():
     windows = [dict(picture("window_%d" % (i + 1), None, 5, (-0.45 + 0.45 * i, -0.05)),
                     scale=0.22) for i in range(3)]
-    box = {"name": "musicbox", "position": [2.0, -1.0],
+    box = {"name": "musicbox", "position": [5.0, -1.0],
            "components": [sprite(ART + "musicbox_body.png", 3),
                           {"type": "BoxCollider2D", "size": [1.8, 0.8]},
                           {"type": "ItemWithPartsAndPuzzle",

@@ -53,4 +53,4 @@ def view():
                       {"name": "lamp", "position": [-2.75, -1.1],
                        "children": [picture("dark", ART + "lamp_dark.png", 3),
                                     picture("lit", ART + "lamp_lit.png", 4, active=False)]}],
-                      "#2a1c18", False, False, size=2.2, hint_ahead=True)
+                      "#2a1c18", False, False, size=2.5, hint_ahead=True)

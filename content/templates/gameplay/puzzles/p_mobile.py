@@ -17,7 +17,7 @@ BIRD_REST_Y, RAISE = -1.0, 0.7
 
 def entry():
     return [tap_entry("mobile", PID, 0.8, 2.0, (2.0, 1.8), art(PID, "mobile"), -5, (0.9, 0.6)),
-            reward("cl_mobile_star", PID, -5.0, 1.6, art(PID, "star_closed"),
+            reward("cl_mobile_star", PID, 2.8, 1.9, art(PID, "star_closed"),
                    art(PID, "star_open"), "key_heart")]
 
 

@@ -29,4 +29,5 @@ def view():
     return board_view(P, "Puzzle12_Maincode",
                       {"LIST_PIECES": [t["name"] for t in tiles],
                        "thisRotateObj": {"fOffsetZ": 45, "fSpeed": 0.25}},
-                      tiles, "#3a2418")
+                      # Seen from a little further, clear of the gold and the back button.
+                      tiles, "#3a2418", size=4.3)

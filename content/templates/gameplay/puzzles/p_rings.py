@@ -58,4 +58,5 @@ def view():
                       {"LIST_CRICLE": [r["name"] for r in rings]},
                       [plate] + cogs + rings
                       + [home(i, radii) for i, (radii, _, _, _) in enumerate(RINGS)],
-                      "#241c18")
+                      # The plate and its XII pointer clear of the banner and the buttons.
+                      "#241c18", size=4.8)

@@ -15,7 +15,7 @@ STAR = 0.96
 def entry():
     return [tap_entry("telescope", P, 9.0, -1.2, (1.8, 2.4), art(P, "telescope"),
                       seal_at=(0.6, 1.0)),
-            reward("cl_star_chart", P, 9.0, 1.5, art(P, "chart_closed"), art(P, "chart_open"),
+            reward("cl_star_chart", P, 9.0, 1.2, art(P, "chart_closed"), art(P, "chart_open"),
                    order=-20)]
 
 

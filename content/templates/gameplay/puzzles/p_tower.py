@@ -59,4 +59,5 @@ def view():
                       # After the spindles, so that a gem is found before the spindle behind it.
                       {"name": "gems", "children": gems},
                       picture("light", ART + "light.png", 2, active=False)],
-                      "#241a16", True, False, hint_ahead=True)
+                      # Its wide board stays left of the bar.
+                      "#241a16", True, False, size=4.4, hint_ahead=True)
