@@ -80,11 +80,22 @@ bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
 
 // The world bounds of everything drawn by an object and its children, shown or not yet; of
 // its hit area where it is painted on the room's picture.
+// A close-up's pictures stand beside its camera, far from the room: what the room shows of the
+// object is the rest.
+bool InACloseUp(const engine::GameObject& drawn, const engine::GameObject& o) {
+    for (const engine::GameObject* p = &drawn; p != nullptr && p != &o; p = p->parent()) {
+        if (p->parent() == nullptr) break;
+        for (const engine::GameObject* sibling : p->parent()->children())
+            if (sibling->getComponent<engine::Camera>() != nullptr) return true;
+    }
+    return false;
+}
+
 std::optional<engine::Rect> Drawn(const engine::GameObject& o) {
     std::optional<engine::Rect> out;
     for (const engine::SpriteRenderer* s :
          o.getComponentsInChildren<engine::SpriteRenderer>(true)) {
-        if (!s->sprite) continue;
+        if (!s->sprite || InACloseUp(s->gameObject(), o)) continue;
         const engine::Rect b = s->bounds();
         out = out ? Union(*out, b) : b;
     }
