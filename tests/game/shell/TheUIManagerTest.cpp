@@ -169,12 +169,16 @@ TEST_F(PopupManagerTest, TheLoadingScreenFadesAFixedStepPerFrame) {
     EXPECT_FALSE(loading->IS_LOADING());
     EXPECT_GT(loading->imaLoading->color.a, 1.0f);
 
+    // The caption's alpha is never reset: it rises and falls by the cover's steps.
+    EXPECT_NEAR(loading->txtLoading->color.a, 1.0f + 50 * 0.02f, 1e-4f);
+
     loading->Show(false, game::Loading::SPEED::fast);
     EXPECT_FLOAT_EQ(loading->imaLoading->color.a, 1.0f);
     Frames(33);
     EXPECT_TRUE(loading->IS_LOADING());
     Frames(1);
     EXPECT_FALSE(loading->IS_LOADING());
+    EXPECT_NEAR(loading->txtLoading->color.a, 1.0f + 50 * 0.02f - 34 * 0.03f, 1e-4f);
 }
 
 TEST_F(ShellFixture, TheBlackFadeRunsByTheSecondAndThenRests) {
@@ -240,7 +244,10 @@ TEST_F(SceneFlowTest, ANewSceneShowsOnceTheScreenIsBlack) {
     EXPECT_EQ(world.time().timeScale(), 1.0f);
     EXPECT_TRUE(ui->IsShowing(POP_UP::loading));
 
-    int frames = 0;
+    // The fade-in runs at the normal step, whatever the countdown behind it.
+    Frames(10);
+    EXPECT_NEAR(loading->CoverAlpha(), 0.001f + 10 * 0.02f, 1e-4f);
+    int frames = 10;
     while (!InGameplay() && frames < 200) {
         world.step();
         ++frames;
