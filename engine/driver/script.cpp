@@ -257,10 +257,36 @@ bool jsonMatches(const nlohmann::json& actual, const nlohmann::json& expected) {
 ScriptRunner::ScriptRunner(ScriptHost& host, std::ostream& out, std::ostream& err)
     : host_(host), out_(out), err_(err) {}
 
+namespace {
+
+// Like std::getline, but false with `tooLong` set once a line passes the limit.
+bool readLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer == nullptr || !in.good()) return false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return !line.empty();
+        }
+        if (c == '\n') return true;
+        if (line.size() == script::kMaxLineBytes) {
+            tooLong = true;
+            return false;
+        }
+        line += static_cast<char>(c);
+    }
+}
+
+}  // namespace
+
 int ScriptRunner::run(std::istream& in, const std::string& name) {
     std::string line;
     long number = 0;
-    while (!host_.quitRequested() && std::getline(in, line)) {
+    bool tooLong = false;
+    while (!host_.quitRequested() && readLine(in, line, tooLong)) {
         ++number;
         script::ParsedLine parsed = script::parseLine(line);
         std::string error = parsed.error;
@@ -269,6 +295,11 @@ int ScriptRunner::run(std::istream& in, const std::string& name) {
             err_ << name << ':' << number << ": " << error << std::endl;
             return 1;
         }
+    }
+    if (tooLong) {
+        err_ << name << ':' << number + 1 << ": the line is longer than " << script::kMaxLineBytes
+             << " bytes" << std::endl;
+        return 1;
     }
     if (in.bad()) {
         err_ << name << ':' << number << ": cannot read the script" << std::endl;

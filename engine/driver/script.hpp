@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -33,6 +34,9 @@ namespace script {
 
 // The longest `wait`: an hour of game time. Longer waits repeat the command.
 inline constexpr int kMaxWaitSeconds = 3600;
+// The longest line a script may have; a longer one (or a file with no line ends, such as a
+// device) stops the script instead of growing without end.
+inline constexpr std::size_t kMaxLineBytes = 64u << 10;
 // How far from the screen's origin a pointer command may go, in pixels.
 inline constexpr double kMaxPointerPixels = 1e6;
 

@@ -30,7 +30,46 @@ std::string lowered(std::string_view text) {
     return out;
 }
 
+std::mutex& guardMutex() {
+    static std::mutex m;
+    return m;
+}
+
+HostGuard& hostGuard() {
+    static HostGuard guard;
+    return guard;
+}
+
+// Why the guard refuses the address's host; empty when it lets it through.
+std::string guardRefuses(std::string_view url) {
+    HostGuard guard;
+    {
+        std::lock_guard lock(guardMutex());
+        guard = hostGuard();
+    }
+    return guard ? guard(UrlHost(url)) : std::string();
+}
+
 }  // namespace
+
+std::string UrlHost(std::string_view url) {
+    const std::size_t colon = url.find("://");
+    if (colon == std::string_view::npos) return {};
+    std::string_view rest = url.substr(colon + 3);
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    if (const std::size_t at = rest.rfind('@'); at != std::string_view::npos)
+        rest = rest.substr(at + 1);
+    if (!rest.empty() && rest.front() == '[') {
+        const std::size_t close = rest.find(']');
+        return close == std::string_view::npos ? std::string() : lowered(rest.substr(1, close - 1));
+    }
+    return lowered(rest.substr(0, rest.find(':')));
+}
+
+HostGuard SetHostGuard(HostGuard guard) {
+    std::lock_guard lock(guardMutex());
+    return std::exchange(hostGuard(), std::move(guard));
+}
 
 std::string CheckHttpUrl(std::string_view url) {
     if (url.empty()) return "no address";
@@ -98,7 +137,9 @@ struct HttpClient::Impl {
     }
 
     void start(std::unique_ptr<Transfer> t) {
-        if (std::string refused = CheckHttpUrl(t->request.url); !refused.empty()) {
+        std::string refused = CheckHttpUrl(t->request.url);
+        if (refused.empty()) refused = guardRefuses(t->request.url);
+        if (!refused.empty()) {
             finish(*t, HttpResponse{false, 0, {}, "refused " + t->request.url + ": " + refused});
             return;
         }

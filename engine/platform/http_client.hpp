@@ -38,6 +38,16 @@ struct HttpResponse {
 // Empty when `url` may be requested (http or https with a host), else why not.
 std::string CheckHttpUrl(std::string_view url);
 
+// The host of an http(s) address, lower-cased, without user, port or brackets; empty when
+// there is none.
+std::string UrlHost(std::string_view url);
+
+// Decides for the whole process which hosts may be requested: the guard returns why a host
+// is refused, or empty to let it through. No guard lets every host through. Tests keep their
+// runs off the outside network with it. Returns the guard it replaces.
+using HostGuard = std::function<std::string(const std::string& host)>;
+HostGuard SetHostGuard(HostGuard guard);
+
 // The address a service uses: the environment variable's value when it is set and not
 // empty (tests and players point services elsewhere this way), else `fallback`.
 std::string ServiceUrl(const char* variable, std::string fallback);

@@ -435,8 +435,21 @@ std::shared_ptr<void> Assets::loadAsset(std::type_index want, const std::string&
         ctx.error(at, "bad asset path '" + rawPath + "': " + why);
         return {};
     }
+    // Asked for directly: the asset's own problems say it all.
+    const bool direct = ctx.file == path && at.empty();
     auto it = entries_.find(path);
     if (it == entries_.end()) {
+        std::error_code ec;
+        if (!direct && !std::filesystem::is_regular_file(root_ / path, ec)) {
+            // Said where it is referred to: the missing file's own name tells no one where
+            // to look.
+            Entry& e = entries_[path];
+            e = Entry{};
+            e.failed = true;
+            e.missing = true;
+            ctx.error(at, "file not found: '" + path + "'");
+            return {};
+        }
         Problems own;
         if (!loadFile(path, want, own)) {
             Entry& e = entries_[path];
@@ -446,13 +459,12 @@ std::shared_ptr<void> Assets::loadAsset(std::type_index want, const std::string&
         ctx.problems.append(own);
         it = entries_.find(path);
         if (it->second.failed) {
-            // Asked for directly: the asset's own problems say it all.
-            if (!(ctx.file == path && at.empty()))
-                ctx.error(at, "asset '" + path + "' did not load");
+            if (!direct) ctx.error(at, "asset '" + path + "' did not load");
             return {};
         }
     } else if (it->second.failed) {
-        ctx.error(at, "asset '" + path + "' did not load");
+        ctx.error(at, it->second.missing ? "file not found: '" + path + "'"
+                                         : "asset '" + path + "' did not load");
         return {};
     }
     std::shared_ptr<void> p = view(it->second, want);

@@ -175,6 +175,7 @@ class Assets final : public AssetSource {
         std::shared_ptr<void> object;         // points at `type`
         Trackable* trackable = nullptr;
         bool failed = false;
+        bool missing = false;  // failed because there is no such file
     };
 
     void store(const std::string& path, std::type_index type, const TypeInfo* info,

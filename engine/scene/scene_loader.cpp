@@ -365,6 +365,12 @@ struct SceneJob {
             ctx.error(at, "template cycle: " + cycle + path);
             return nullptr;
         }
+        std::error_code ec;
+        if (!loader.templates_.contains(path) &&
+            !std::filesystem::is_regular_file(loader.assets_.root() / path, ec)) {
+            ctx.error(at, "file not found: '" + path + "'");
+            return nullptr;
+        }
         auto tdoc = loader.templateDoc(path, problems);
         if (!tdoc) {
             ctx.error(at, "template '" + path + "' did not load");

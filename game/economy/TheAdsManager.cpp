@@ -37,8 +37,9 @@ Service::Settings SettingsOf(const TheAdsManager::ServiceSettings& _s, const cha
     out.enabled = _s.isEnable;
     out.failLoad = _s.isFailLoad;
     out.failShow = _s.isFailShow;
-    for (const std::string& film : _s.LIST_FILMS)
-        out.films.push_back((engine::contentDir() / film).string());
+    // A refused path was reported when the scene was read and reads empty here.
+    for (const engine::ContentPath& film : _s.LIST_FILMS)
+        if (!film.empty()) out.films.push_back(film.file().string());
     if (_seconds > 0.0f) out.seconds = _seconds;
     return out;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/platform/rewarded_video.hpp"
+#include "engine/scene/content_path.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
 
@@ -31,7 +32,7 @@ class TheAdsManager : public engine::ComponentT<TheAdsManager> {
         bool isFailLoad = false;
         bool isFailShow = false;
         // Our own films the service shows, in turn.
-        std::vector<std::string> LIST_FILMS;
+        std::vector<engine::ContentPath> LIST_FILMS;
     };
 
     struct PrimaryRewardedAd {

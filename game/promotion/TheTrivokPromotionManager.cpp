@@ -3,6 +3,9 @@
 #include <spdlog/spdlog.h>
 
 #include <cctype>
+#include <chrono>
+#include <cstdint>
+#include <future>
 #include <memory>
 #include <utility>
 
@@ -65,18 +68,69 @@ engine::Handle<engine::Sprite> AddIcon(const std::string& _file, int _width, int
     return assets->add(sprite->path, sprite);
 }
 
+// What a worker thread makes of an icon's bytes: the picture, and for a downloaded one the
+// JPEG to keep.
+struct DecodedIcon {
+    bool ok = false;
+    int width = 0;
+    int height = 0;
+    engine::PixelBuffer rgba;
+    std::vector<std::uint8_t> jpeg;
+    std::string error;
+};
+
+// Refuses from the header alone a picture larger than an icon may be: a small file can
+// claim a huge picture, and decoding it first would cost the memory it claims.
 bool DecodeIcon(const std::string& _bytes, int& _width, int& _height, engine::PixelBuffer& _rgba,
                 std::string& _error) {
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(_bytes.data()),
                                               _bytes.size());
-    if (!engine::decodeImage(bytes, _width, _height, _rgba, _error)) return false;
+    if (!engine::readImageSize(bytes, _width, _height, _error)) return false;
     if (_width > TheTrivokPromotionManager::kMaxIconSide ||
         _height > TheTrivokPromotionManager::kMaxIconSide) {
         _error = "the icon is " + std::to_string(_width) + "x" + std::to_string(_height) +
                  ", larger than an icon may be";
         return false;
     }
-    return true;
+    return engine::decodeImage(bytes, _width, _height, _rgba, _error);
+}
+
+// Decodes (and for a download encodes the copy to keep) on a thread of its own, so a slow
+// picture never holds a frame.
+std::shared_ptr<std::future<DecodedIcon>> DecodeIconAsync(std::string _bytes, bool _encode) {
+    return std::make_shared<std::future<DecodedIcon>>(
+        std::async(std::launch::async, [bytes = std::move(_bytes), _encode] {
+            DecodedIcon icon;
+            icon.ok = DecodeIcon(bytes, icon.width, icon.height, icon.rgba, icon.error);
+            if (icon.ok && _encode)
+                icon.jpeg = engine::encodeJpeg(icon.width, icon.height, icon.rgba.span());
+            return icon;
+        }));
+}
+
+// Counts an icon as being decoded for as long as the routine that waits for it lives.
+struct Decoding {
+    Decoding() { ++TheTrivokPromotionManager::iconsDecoding; }
+    ~Decoding() { --TheTrivokPromotionManager::iconsDecoding; }
+    Decoding(const Decoding&) = delete;
+    Decoding& operator=(const Decoding&) = delete;
+};
+
+bool Ready(const std::future<DecodedIcon>& _future) {
+    return _future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// A short stable hash, so names that keep the same safe letters still get files of their own.
+std::string NameHash(std::string_view _name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : _name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out(8, '0');
+    for (int i = 7; i >= 0; --i, hash >>= 4) out[static_cast<std::size_t>(i)] = kHex[hash & 0xfu];
+    return out;
 }
 
 }  // namespace
@@ -96,7 +150,7 @@ std::string TheTrivokPromotionManager::GameInfo::IconFileName(std::string_view _
     }
     // A name with nothing safe in it still gets a file of its own kind, inside the folder.
     if (file.empty()) file = "game";
-    return file + ".png";
+    return file + "-" + NameHash(_name) + ".png";
 }
 
 std::filesystem::path TheTrivokPromotionManager::GameInfo::GetSavePath() const {
@@ -109,19 +163,24 @@ engine::Routine TheTrivokPromotionManager::GameInfo::IeLoadSprite(
     const std::filesystem::path path = GetSavePath();
     const std::string file = path.filename().string();
     const std::string address = icon;
-    int width = 0;
-    int height = 0;
-    engine::PixelBuffer rgba;
-    std::string error;
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         const engine::FileReadResult read = engine::readFile(path, kMaxIconBytes);
-        if (read.ok() && DecodeIcon(read.bytes, width, height, rgba, error)) {
-            if (engine::Image* image = _image.get())
-                image->sprite = AddIcon(file, width, height, std::move(rgba));
-        } else {
-            spdlog::error("Error reading cached icon {}: {}", file, read.ok() ? error : read.error);
+        if (!read.ok()) {
+            spdlog::error("Error reading cached icon {}: {}", file, read.error);
+            co_return;
         }
+        const Decoding busy;
+        const auto decoding = DecodeIconAsync(read.bytes, false);
+        const engine::WaitUntil decoded{[decoding] { return Ready(*decoding); }};
+        co_await decoded;
+        DecodedIcon icon = decoding->get();
+        if (!icon.ok) {
+            spdlog::error("Error reading cached icon {}: {}", file, icon.error);
+            co_return;
+        }
+        if (engine::Image* image = _image.get())
+            image->sprite = AddIcon(file, icon.width, icon.height, std::move(icon.rgba));
         co_return;
     }
     TheTrivokPromotionManager* manager = Instance();
@@ -133,23 +192,29 @@ engine::Routine TheTrivokPromotionManager::GameInfo::IeLoadSprite(
     // Named: g++ 12 frees a capturing awaiter that is a temporary of co_await twice.
     const engine::WaitUntil answered{[call] { return call.done(); }};
     co_await answered;
-    const engine::HttpResponse& answer = call.response();
-    if (!answer.ok) {
-        spdlog::error("Error downloading image: {}", answer.error);
+    if (!call.response().ok) {
+        spdlog::error("Error downloading image: {}", call.response().error);
         co_return;
     }
-    if (!DecodeIcon(answer.body, width, height, rgba, error)) {
-        spdlog::error("Error downloading image: {} is not a usable picture: {}", address, error);
+    const Decoding busy;
+    const auto decoding = DecodeIconAsync(call.response().body, true);
+    const engine::WaitUntil decoded{[decoding] { return Ready(*decoding); }};
+    co_await decoded;
+    DecodedIcon icon = decoding->get();
+    if (!icon.ok) {
+        spdlog::error("Error downloading image: {} is not a usable picture: {}", address,
+                      icon.error);
         co_return;
     }
-    const std::vector<std::uint8_t> jpeg = engine::encodeJpeg(width, height, rgba.span());
     if (engine::Image* image = _image.get())
-        image->sprite = AddIcon(file, width, height, std::move(rgba));
+        image->sprite = AddIcon(file, icon.width, icon.height, std::move(icon.rgba));
     std::string why;
-    if (jpeg.empty() ||
+    if (icon.jpeg.empty() ||
         !engine::writeFileAtomic(
-            path, std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()), &why))
-        spdlog::error("Error saving icon {}: {}", file, jpeg.empty() ? "cannot encode" : why);
+            path,
+            std::string_view(reinterpret_cast<const char*>(icon.jpeg.data()), icon.jpeg.size()),
+            &why))
+        spdlog::error("Error saving icon {}: {}", file, icon.jpeg.empty() ? "cannot encode" : why);
 }
 
 void TheTrivokPromotionManager::GameInfo::OpenDownloadLink() const {

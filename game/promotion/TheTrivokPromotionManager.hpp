@@ -34,8 +34,9 @@ class TheTrivokPromotionManager : public engine::ComponentT<TheTrivokPromotionMa
         std::string download;
         std::string des;
 
-        // The icon's cache file: the name without blanks, lower-cased, ".png" (the bytes are
-        // JPEG). Only letters, digits, '-' and '_' are kept, so it never leaves the data folder.
+        // The icon's cache file: the name without blanks, lower-cased, then a short hash of the
+        // whole name and ".png" (the bytes are JPEG). Only letters, digits, '-' and '_' are
+        // kept, so it never leaves the data folder; the hash keeps names that differ apart.
         std::filesystem::path GetSavePath() const;
         static std::string IconFileName(std::string_view _name);
         // Puts the icon into `_image`: from its cache file, else downloaded and then cached.
@@ -87,7 +88,10 @@ class TheTrivokPromotionManager : public engine::ComponentT<TheTrivokPromotionMa
 
     const std::string& Url() const { return url; }
     engine::HttpClient& Http() { return http.get(); }
-    bool IsFetching() const { return http.Pending() > 0; }
+    // Also while an icon is still being decoded.
+    bool IsFetching() const { return http.Pending() > 0 || iconsDecoding > 0; }
+    // Icons being decoded off the frame now; kept by the loading routines.
+    static inline int iconsDecoding = 0;
 
   private:
     static inline engine::Handle<engine::Component> instance;

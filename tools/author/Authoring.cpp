@@ -1,6 +1,7 @@
 #include "tools/author/Authoring.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -80,6 +81,12 @@ class SceneEdit {
         }
         const std::vector<std::string> names = SplitPath(engine::scenePathOf(object));
         return Place(names, type->name, n, field, value.dump(), why);
+    }
+
+    // Sets a property of a live object built from this file ("position", say).
+    bool SetObject(const engine::GameObject& object, const std::string& property,
+                   const engine::Json& value, std::string* why) {
+        return Place(SplitPath(engine::scenePathOf(object)), "", 0, property, value.dump(), why);
     }
 
     bool empty() const { return direct_.empty() && overrides_.empty(); }
@@ -166,6 +173,11 @@ class SceneEdit {
             if (const JsonNode* templ = entry->member("template")) {
                 const JsonNode* root = Template(templ->text);
                 if (root == nullptr) return Fail(why, "cannot read template " + templ->text);
+                // An instance's own properties are written on it, as for any object.
+                if (last && type.empty()) {
+                    direct_[entry][field] = std::move(json);
+                    return true;
+                }
                 if (last) {
                     const int fromTemplate = CountOfType(*root, type);
                     if (n < fromTemplate) return Override(*entry, "", type, n, field, json);
@@ -175,6 +187,9 @@ class SceneEdit {
                 const std::vector<std::string> inner = ChildNames(*root);
                 if (std::find(inner.begin(), inner.end(), names[i + 1]) != inner.end())
                     return Override(*entry, Join(names, i + 1), type, n, field, json);
+            } else if (last && type.empty()) {
+                direct_[entry][field] = std::move(json);
+                return true;
             } else if (last) {
                 return Direct(entry->member("components"), type, n, field, json, why);
             }
@@ -199,7 +214,8 @@ class SceneEdit {
 
     bool Override(const JsonNode& instance, const std::string& path, const std::string& type, int n,
                   const std::string& field, std::string json) {
-        const std::string key = n == 0 ? type : type + "#" + std::to_string(n);
+        // The key "" holds the object's own properties.
+        const std::string key = type.empty() || n == 0 ? type : type + "#" + std::to_string(n);
         overrides_[&instance][path][key][field] = std::move(json);
         return true;
     }
@@ -212,8 +228,14 @@ class SceneEdit {
     }
     static std::string ObjectText(const Components& components) {
         std::string out = "{";
-        for (const auto& [key, fields] : components)
+        for (const auto& [key, fields] : components) {
+            if (key.empty()) {
+                for (const auto& [field, json] : fields)
+                    out += (out.size() > 1 ? ", " : " ") + Quote(field) + ": " + json;
+                continue;
+            }
             out += (out.size() > 1 ? ", " : " ") + Quote(key) + ": " + ObjectText(fields);
+        }
         return out + " }";
     }
 
@@ -234,6 +256,10 @@ class SceneEdit {
                 continue;
             }
             for (const auto& [key, fields] : components) {
+                if (key.empty()) {
+                    for (const auto& [field, json] : fields) editor_.SetMember(*at, field, json);
+                    continue;
+                }
                 const JsonNode* component = at->member(key);
                 if (component == nullptr && key.find('#') == std::string::npos)
                     component = at->member(key + "#0");
@@ -416,6 +442,70 @@ Report Authoring::AutoSetClosetId(const std::vector<std::string>& scenes) {
             }
             r.lines.push_back(file + ": " + std::to_string(owner.size()) +
                               " closets keep their state");
+        });
+}
+
+namespace {
+// A position as files write it: z only when it is not 0, to a tenth of a thousandth, so that
+// float noise from the world-to-local sums never reads as a change.
+bool IsInside(const engine::GameObject& _object, const engine::GameObject& _ancestor) {
+    for (const engine::Transform* t = _object.transform().parent(); t != nullptr; t = t->parent())
+        if (&t->gameObject() == &_ancestor) return true;
+    return false;
+}
+
+engine::Json PositionJson(const engine::Vec3& _p) {
+    const auto round = [](float v) {
+        const double r = std::round(static_cast<double>(v) * 10000.0) / 10000.0;
+        return r == 0.0 ? 0.0 : r;
+    };
+    engine::Json out = {round(_p.x), round(_p.y)};
+    if (round(_p.z) != 0.0) out.push_back(round(_p.z));
+    return out;
+}
+}  // namespace
+
+Report Authoring::ChangeObjHindingPos(const std::vector<std::string>& scenes) {
+    return RunOnScenes(
+        registry_, root_, write_, scenes,
+        [](engine::World& world, SceneEdit& edit, const std::string& file, const engine::Assets&,
+           Report& r) {
+            // Only a closet's own pieces move: the house also lets a closet switch on objects
+            // elsewhere (the hall's projector once the gate is open), which stay where they
+            // stand.
+            std::vector<engine::GameObject*> shown;
+            std::size_t elsewhere = 0;
+            for (game::Closet* closet : world.findObjectsOfType<game::Closet>(true))
+                for (const game::Closet::ObjStatus* state :
+                     {&closet->thisOpenStatus, &closet->thisClosetatus})
+                    for (const auto& entry : state->objShowing)
+                        if (engine::GameObject* o = entry.get()) {
+                            if (IsInside(*o, closet->gameObject()))
+                                shown.push_back(o);
+                            else
+                                ++elsewhere;
+                        }
+            std::vector<engine::Json> before;
+            for (const engine::GameObject* o : shown)
+                before.push_back(PositionJson(o->transform().localPosition()));
+            for (game::Closet* closet : world.findObjectsOfType<game::Closet>(true))
+                closet->ChangeObjHindingPos();
+            std::size_t moved = 0;
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                const engine::Json after = PositionJson(shown[i]->transform().localPosition());
+                if (after == before[i]) continue;
+                const std::string where = file + ": " + engine::scenePathOf(*shown[i]);
+                std::string why;
+                if (!edit.SetObject(*shown[i], "position", after, &why)) {
+                    r.errors.push_back(where + ": " + why);
+                    continue;
+                }
+                ++moved;
+                r.lines.push_back(where + ": position = " + after.dump());
+            }
+            r.lines.push_back(file + ": " + std::to_string(moved) + " of " +
+                              std::to_string(shown.size()) + " objects the closets show moved, " +
+                              std::to_string(elsewhere) + " outside their closets left");
         });
 }
 

@@ -42,6 +42,10 @@ class Authoring {
     // state under its object's name; every other closet is set at start by what drives it and
     // keeps none. Two kept closets with one name are an error: they share one store.
     Report AutoSetClosetId(const std::vector<std::string>& scenes);
+    // Every object inside a closet that the closet shows in one of its states stands at the
+    // (x, y) of that state's object, at depth 0. What a closet shows elsewhere in the house
+    // stays where it is.
+    Report ChangeObjHindingPos(const std::vector<std::string>& scenes);
 
   private:
     const engine::TypeRegistry& registry_;

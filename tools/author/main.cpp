@@ -4,6 +4,7 @@
 //   AutoGetPassword [SCENE...]       puzzle rooms take their puzzles and hand them the camera
 //   AutoSetId [PATH...]              item definitions take their file names as ids (items)
 //   AutoSetClosetId [SCENE...]       closets the player opens keep their state by name
+//   ChangeObjHindingPos [SCENE...]   what a closet shows stands where its state's object does
 // --check changes nothing and exits 1 when a file would change.
 
 #include <spdlog/spdlog.h>
@@ -28,6 +29,7 @@ int Usage(int code) {
                  "  AutoGetPassword [SCENE...]       link puzzle rooms to their puzzles\n"
                  "  AutoSetId [PATH...]              item ids from file names (default: items)\n"
                  "  AutoSetClosetId [SCENE...]       ids of the closets the player opens\n"
+                 "  ChangeObjHindingPos [SCENE...]   move what closets show onto their states\n"
                  "Files are changed in place; --check only reports, and exits 1 if a file\n"
                  "would change. Exit 2: bad arguments or files that cannot be read.\n");
     return code;
@@ -77,6 +79,9 @@ int main(int argc, char** argv) {
     } else if (command == "AutoSetClosetId") {
         report =
             authoring.AutoSetClosetId(args.empty() ? std::vector<std::string>{"Gameplay"} : args);
+    } else if (command == "ChangeObjHindingPos") {
+        report = authoring.ChangeObjHindingPos(args.empty() ? std::vector<std::string>{"Gameplay"}
+                                                            : args);
     } else {
         if (!command.empty())
             std::fprintf(stderr, "oldhouse-author: unknown command %s\n", command.c_str());

@@ -283,11 +283,16 @@ TEST(ScriptRun, AMissingKeyReadsAsNull) {
 
 TEST(ScriptRun, ErrorsNameTheScriptAndLine) {
     struct Case {
-        const char* text;
-        const char* err;
+        std::string text;
+        std::string err;
     };
     const std::vector<Case> cases = {
         {"frames 1\nfly\n", "s.txt:2: unknown command 'fly'\n"},
+        // A line with no end (a script read from a device, say) stops at the limit.
+        {"frames 1\n" + std::string(script::kMaxLineBytes + 1, '\0'),
+         "s.txt:2: the line is longer than 65536 bytes\n"},
+        {"frames 1\n" + std::string(script::kMaxLineBytes, ' ') + "\nfly\n",
+         "s.txt:3: unknown command 'fly'\n"},
         {"tap /Nowhere\n", "s.txt:1: /Nowhere names nothing\n"},
         {"frames 1\ndrag /Nowhere /Else\n", "s.txt:2: /Nowhere names nothing\n"},
         {"list Sprocket\n", "s.txt:1: no component type named Sprocket\n"},

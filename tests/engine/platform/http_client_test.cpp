@@ -1,5 +1,6 @@
 #include "engine/platform/http_client.hpp"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/support/LocalHttpServer.hpp"
 #include "tests/support/ScopedEnv.hpp"
@@ -190,6 +192,57 @@ TEST(HttpClientTest, CallbacksMaySendTheNextRequest) {
     });
     ASSERT_TRUE(client.WaitIdle(10s));
     EXPECT_EQ(seen, "first+second");
+}
+
+TEST(HttpClientTest, TheHostOfAnAddress) {
+    const struct {
+        const char* url;
+        const char* host;
+    } cases[] = {
+        {"https://Games.Example/promotion.json", "games.example"},
+        {"http://127.0.0.1:9/", "127.0.0.1"},
+        {"http://user:pw@host.example:8080/a?b#c", "host.example"},
+        {"http://[::1]:80/x", "::1"},
+        {"http://host.example?x=/y", "host.example"},
+        {"no scheme", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::UrlHost(c.url), c.host) << c.url;
+}
+
+// A guard refuses before anything is sent, and the request fails through Poll with its reason.
+TEST(HttpClientTest, AHostTheGuardRefusesFailsWithItsReason) {
+    LocalHttpServer server;
+    server.serve("/x", "here");
+    std::vector<std::string> asked;
+    std::mutex mutex;
+    const engine::HostGuard previous = engine::SetHostGuard([&](const std::string& host) {
+        std::lock_guard lock(mutex);
+        asked.push_back(host);
+        return host == "127.0.0.1" ? std::string() : std::string("not on this list");
+    });
+    HttpClient client;
+    const HttpResponse refused = Fetch(client, Get("http://outside.example/x"));
+    const HttpResponse allowed = Fetch(client, Get(server.url("/x")));
+    engine::SetHostGuard(previous);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_NE(refused.error.find("not on this list"), std::string::npos) << refused.error;
+    EXPECT_TRUE(allowed.ok) << allowed.error;
+    EXPECT_EQ(allowed.body, "here");
+    EXPECT_EQ(asked, (std::vector<std::string>{"outside.example", "127.0.0.1"}));
+}
+
+void AskAnOutsideHost() {
+    HttpClient client;
+    const HttpResponse answer = Fetch(client, Get("https://games.oldhouse.example/feed.json"));
+    EXPECT_FALSE(answer.ok);
+}
+
+// Every test program runs with a guard that fails the test asking for an outside host.
+TEST(HttpClientTest, ATestThatAsksForAnOutsideHostFails) {
+    EXPECT_NONFATAL_FAILURE_ON_ALL_THREADS(AskAnOutsideHost(),
+                                           "a test asked for the outside host "
+                                           "\"games.oldhouse.example\"");
 }
 
 TEST(HttpClientTest, TheEnvironmentPointsServicesElsewhere) {

@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "expected an integer"},
                       BadData{"ReferenceToWrongKind",
                               R"({"type": "BigNote", "thisNext": "texts/none.txt"})", "/thisNext",
-                              "did not load"},
+                              "file not found: 'texts/none.txt'"},
                       BadData{"SceneReference", R"({"type": "BadNote", "objWhere": "/Root"})",
                               "/objWhere", "allowed only in scenes"}),
     [](const ::testing::TestParamInfo<BadData>& info) { return std::string(info.param.name); });

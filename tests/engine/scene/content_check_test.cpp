@@ -64,6 +64,28 @@ TEST_F(ContentCheckTest, ChecksEveryKindOfFileAndReportsEachProblemOnce) {
                     "'texts/bad.txt' did not load"));
 }
 
+// A missing file is reported where each reference to it stands, never as a line of its own
+// that names no referrer.
+TEST_F(ContentCheckTest, AMissingFileIsReportedAtEveryFileAndPointerThatRefersToIt) {
+    content.write("scenes/A.scene.json",
+                  R"({"objects": [{"components": [{"type": "Probe", "txtNote": "texts/gone.txt"}]},
+                      {"template": "templates/gone.template.json"}]})");
+    content.write("scenes/B.scene.json",
+                  R"({"objects": [{"components": [{"type": "Probe", "txtNote": "texts/gone.txt"}]},
+                      {"template": "templates/gone.template.json"}]})");
+    const auto r = engine::checkContent(loader, {content.root()});
+    EXPECT_THAT(lines(r),
+                ::testing::UnorderedElementsAre(
+                    "scenes/A.scene.json:/objects/0/components/0/txtNote: file not found: "
+                    "'texts/gone.txt'",
+                    "scenes/A.scene.json:/objects/1/template: file not found: "
+                    "'templates/gone.template.json'",
+                    "scenes/B.scene.json:/objects/0/components/0/txtNote: file not found: "
+                    "'texts/gone.txt'",
+                    "scenes/B.scene.json:/objects/1/template: file not found: "
+                    "'templates/gone.template.json'"));
+}
+
 TEST_F(ContentCheckTest, SingleFilesAndPathsOutsideTheFolder) {
     content.write("scenes/Bad.scene.json", "{");
     const auto one = engine::checkContent(loader, {content.root() / "scenes/Bad.scene.json"});

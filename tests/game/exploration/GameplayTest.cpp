@@ -18,6 +18,30 @@ class GameplayTest : public HouseTest {
     engine::Camera& RoomCamera(const std::string& room) { return *RoomNamed(room)->thisRoomCamera; }
 };
 
+// Whatever the board does when it is switched on (its showing and hiding) starts over with
+// each note, also when it is still showing the last one.
+TEST_F(GameplayTest, EachNoteSwitchesTheBoardOffAndOnAgain) {
+    struct Switches : engine::ComponentT<Switches> {
+        int on = 0;
+        int off = 0;
+        void OnEnable() override { ++on; }
+        void OnDisable() override { ++off; }
+    };
+    Enter();
+    engine::GameObject& board = *gameplay->thisNoteText.objBoard;
+    auto& switches = board.addComponent<Switches>();
+    board.setActive(true);
+    const int on = switches.on;
+    const int off = switches.off;
+    gameplay->thisNoteText.ShowContenct("a key");
+    EXPECT_EQ(Note(), "a key");
+    gameplay->thisNoteText.ShowCabinLocked();
+    EXPECT_EQ(Note(), "locked");
+    EXPECT_TRUE(board.activeSelf());
+    EXPECT_EQ(switches.on - on, 2);
+    EXPECT_EQ(switches.off - off, 2);
+}
+
 TEST_F(GameplayTest, TheTutorialOpensTwoSecondsIntoTheFirstEntryOnly) {
     Enter();  // 1.2 s in
     EXPECT_EQ(Record().iPlayingTime, 1);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,6 +42,23 @@ std::string Png(int side) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side) * side * 4, 200);
     const std::vector<std::uint8_t> png = oldhouse_test::pngOf(side, side, rgba);
     return std::string(png.begin(), png.end());
+}
+
+// A few hundred bytes whose header claims a picture of `side` x `side`: decoding it would
+// first set aside the memory the header claims.
+std::string PngClaiming(int side) {
+    std::string png = Png(1);
+    for (int i = 0; i < 2; ++i)
+        for (int b = 0; b < 4; ++b)
+            png[16 + 4 * i + b] = static_cast<char>((side >> (24 - 8 * b)) & 0xFF);
+    std::uint32_t crc = 0xFFFFFFFFu;  // over the IHDR chunk's type and data
+    for (std::size_t i = 12; i < 29; ++i) {
+        crc ^= static_cast<unsigned char>(png[i]);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc ^= 0xFFFFFFFFu;
+    for (int b = 0; b < 4; ++b) png[29 + b] = static_cast<char>((crc >> (24 - 8 * b)) & 0xFF);
+    return png;
 }
 
 void Write(const fs::path& file, const std::string& text) {
@@ -111,8 +129,9 @@ TEST_F(Promotion, TheFeedListsItsGamesWithIconsAndTheNextRunShowsThemFromTheCach
     ASSERT_TRUE(StepUntil([&] { return Rows().size() == 3; })) << Rows();
     Settle();
     EXPECT_EQ(Rows(), json({"Wren Hollow", "Lantern Lane", "Pale Orchard"}));
-    // Each icon kept once, as JPEG bytes under the lower-cased name without blanks.
-    for (const char* file : {"wrenhollow.png", "lanternlane.png", "paleorchard.png"}) {
+    // Each icon kept once, as JPEG bytes under its name's file.
+    for (const char* name : {"Wren Hollow", "Lantern Lane", "Pale Orchard"}) {
+        const std::string file = TheTrivokPromotionManager::GameInfo::IconFileName(name);
         ASSERT_TRUE(fs::exists(Data(file))) << file;
         const std::string bytes = oldhouse_test::readText(Data(file));
         ASSERT_GE(bytes.size(), 2u);
@@ -200,23 +219,37 @@ TEST_F(Promotion, ABrokenFeedIsLoggedAndTheCachedListStays) {
 // An icon that cannot be had is logged, keeps the placeholder and leaves no file, so a later
 // run tries again.
 TEST_F(Promotion, AnIconThatCannotBeHadKeepsThePlaceholderAndLeavesNoFile) {
-    const json feed = {
-        {"android",
-         {Game("Missing", server.url("/missing.png")), Game("Garbage", server.url("/garbage.png")),
-          Game("Enormous", server.url("/enormous.png"))}}};
-    server.serve("/feed.json", feed.dump());
     server.serve("/missing.png", "no", 404, "text/plain");
     server.serve("/garbage.png", "this is not a picture", 200, "image/png");
     server.serve("/enormous.png", Png(1500), 200, "image/png");
+    server.serve("/bomb.png", PngClaiming(16000), 200, "image/png");
+    // The same bomb kept in the cache is refused the same way.
+    Write(Data(TheTrivokPromotionManager::GameInfo::IconFileName("Cached Bomb")),
+          PngClaiming(16000));
+    server.serve("/feed.json", json({{"android",
+                                      {Game("Missing", server.url("/missing.png")),
+                                       Game("Garbage", server.url("/garbage.png")),
+                                       Game("Enormous", server.url("/enormous.png")),
+                                       Game("Bomb", server.url("/bomb.png")),
+                                       Game("Cached Bomb", server.url("/bomb.png"))}}})
+                                   .dump());
     oldhouse_test::LogCapture log;
     Launch();
-    ASSERT_TRUE(StepUntil([&] { return Rows().size() == 3; }));
+    ASSERT_TRUE(StepUntil([&] { return Rows().size() == 5; }));
     Settle();
-    for (const char* file : {"missing.png", "garbage.png", "enormous.png"})
-        EXPECT_FALSE(fs::exists(Data(file))) << file;
+    for (const char* name : {"Missing", "Garbage", "Enormous", "Bomb"})
+        EXPECT_FALSE(fs::exists(Data(TheTrivokPromotionManager::GameInfo::IconFileName(name))))
+            << name;
     for (game::TrackUI* row : RowComponents())
         EXPECT_EQ(row->imaIcon->sprite->path, "art/shell/icon_placeholder.png");
     EXPECT_TRUE(log.contains("Error downloading image: ")) << log.text();
+    // Refused from the header, before any decoding, in both.
+    EXPECT_TRUE(log.contains("bomb.png is not a usable picture: the icon is 16000x16000"))
+        << log.text();
+    EXPECT_TRUE(log.contains("Error reading cached icon " +
+                             TheTrivokPromotionManager::GameInfo::IconFileName("Cached Bomb") +
+                             ": the icon is 16000x16000"))
+        << log.text();
 }
 
 TEST_F(Promotion, ARowsButtonOpensOnlyAWebOrMailLink) {
@@ -277,30 +310,65 @@ TEST_F(Promotion, AnEmptyListSaysNoGamesToShowYetAndRowsHideIt) {
     }
 }
 
-TEST(PromotionIconFile, KeepsOnlySafeCharactersAndNeverLeavesTheDataFolder) {
+// A feed of thousands shows its first rows, built a few a frame, and asks for their icons only.
+TEST_F(Promotion, AHugeFeedShowsItsFirstRowsBuiltOverFramesAndFetchesOnlyTheirIcons) {
+    json games = json::array();
+    for (int i = 0; i < 2000; ++i)
+        games.push_back({{"name", "Game " + std::to_string(i)}, {"icon", server.url("/icon.png")}});
+    const std::string feed = json({{"android", games}}).dump();
+    ASSERT_LT(feed.size(), TheTrivokPromotionManager::kMaxFeedBytes);
+    server.serve("/feed.json", feed);
+    server.serve("/icon.png", Png(8), 200, "image/png");
+    Launch();
+    ASSERT_TRUE(StepUntil([&] { return !Rows().empty(); }));
+    EXPECT_LE(Rows().size(), game::TheTrivokPromotionUI::kRowsPerFrame) << "in the first frame";
+    ASSERT_TRUE(StepUntil([&] { return Rows().size() == game::TheTrivokPromotionUI::kMaxRows; }))
+        << Rows().size();
+    Settle();
+    EXPECT_EQ(Rows().size(), game::TheTrivokPromotionUI::kMaxRows);
+    EXPECT_EQ(Rows().front(), "Game 0");
+    EXPECT_EQ(Rows().back(), "Game 49");
+    EXPECT_LE(server.count("/icon.png"), game::TheTrivokPromotionUI::kMaxRows);
+}
+
+TEST(PromotionIconFile, KeepsOnlySafeCharactersNeverLeavesTheDataFolderAndKeepsNamesApart) {
     using GameInfo = TheTrivokPromotionManager::GameInfo;
     const struct {
         std::string name;
-        std::string file;
+        std::string stem;  // the safe part, before the hash
     } cases[] = {
-        {"My Game 2", "mygame2.png"},
-        {"my game2", "mygame2.png"},  // shares the file of the one above
-        {"../../etc/passwd", "etcpasswd.png"},
-        {"/", "game.png"},
-        {"   ", "game.png"},
-        {"", "game.png"},
-        {std::string("nul\0here", 8), "nulhere.png"},
-        {"Ça va_-", "ava_-.png"},
-        {std::string(300, 'a'), std::string(64, 'a') + ".png"},
+        {"My Game 2", "mygame2"},
+        {"my game2", "mygame2"},
+        {"../../etc/passwd", "etcpasswd"},
+        {"..", "game"},
+        {".", "game"},
+        {"/", "game"},
+        {"   ", "game"},
+        {"", "game"},
+        {"`id`", "id"},
+        {"$(id)", "id"},
+        {std::string("nul\0here", 8), "nulhere"},
+        {"Ça va_-", "ava_-"},
+        {std::string(300, 'a'), std::string(64, 'a')},
+        {std::string(300, 'a') + "b", std::string(64, 'a')},
     };
     oldhouse_test::TempDataDir data;
+    std::set<std::string> files;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(GameInfo::IconFileName(c.name), c.file);
+        const std::string file = GameInfo::IconFileName(c.name);
+        EXPECT_EQ(file, GameInfo::IconFileName(c.name)) << "the same name, the same file";
+        ASSERT_EQ(file.size(), c.stem.size() + 1 + 8 + 4) << file;
+        EXPECT_EQ(file.substr(0, c.stem.size() + 1), c.stem + "-");
+        EXPECT_EQ(file.substr(file.size() - 4), ".png");
+        EXPECT_EQ(file.find_first_not_of("0123456789abcdef", c.stem.size() + 1), file.size() - 4)
+            << file;
+        files.insert(file);
         GameInfo game;
         game.name = c.name;
         EXPECT_EQ(game.GetSavePath().parent_path(), engine::dataDir());
     }
+    EXPECT_EQ(files.size(), std::size(cases)) << "names that differ share no file";
 }
 
 }  // namespace

@@ -154,6 +154,76 @@ TEST_F(FilmsTest, AStoryPictureShowsItsLinesAndTheLastTapLeadsBack) {
     EXPECT_EQ(photo->txtContent->text, "one") << "it starts over each time it is opened";
 }
 
+// Once its time is out the timer hides its object, which counts again when shown, or destroys
+// it.
+TEST_F(FilmsTest, ATimerHidesOrDestroysItsObjectOnceItsTimeIsOut) {
+    using MODE = game::TimeLife::ACTIVE;
+    for (const MODE mode : {MODE::ACTIVE, MODE::DESTROY}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Open([&] {
+            engine::GameObject& o = Place("parlor", "spark", {1, 1});
+            auto& timer = o.addComponent<game::TimeLife>();
+            timer.eActive = mode;
+            timer.fTimelife = 0.5f;
+            o.setActive(false);  // counts from when it is shown
+        });
+        const auto* timer = world->findObjectOfType<game::TimeLife>(true);
+        ASSERT_NE(timer, nullptr);
+        const engine::Handle<engine::GameObject> spark(&timer->gameObject());
+        Go("parlor");
+        spark->setActive(true);
+        StepSeconds(0.3f);
+        ASSERT_TRUE(spark);
+        EXPECT_TRUE(spark->activeSelf());
+        StepSeconds(0.4f);
+        if (mode == MODE::DESTROY) {
+            EXPECT_FALSE(spark) << "destroyed, not only hidden";
+            continue;
+        }
+        ASSERT_TRUE(spark);
+        EXPECT_FALSE(spark->activeSelf());
+        spark->setActive(true);
+        StepSeconds(0.3f);
+        EXPECT_TRUE(spark->activeSelf()) << "shown again, it counts from the start";
+        StepSeconds(0.4f);
+        EXPECT_FALSE(spark->activeSelf());
+    }
+}
+
+// The second story picture shows its board with the lines, and its last tap hides the board
+// and starts its film instead of leading back.
+TEST_F(FilmsTest, TheSecondStoryPictureEndsInItsFilmAndStaysWhereItIs) {
+    std::shared_ptr<engine::TextAsset> lines = std::make_shared<engine::TextAsset>();
+    lines->text = "* one\n* two\n";
+    game::PictureStory2_Lorento* photo = nullptr;
+    engine::GameObject* next = nullptr;
+    Open([&] {
+        engine::GameObject& view = Room("p_lock");
+        photo = &view.addComponent<game::PictureStory2_Lorento>();
+        photo->thisCamera = RoomNamed("p_lock")->thisRoomCamera;
+        photo->thisStoryData.thisIntroTxtFile = engine::Handle<engine::TextAsset>(lines.get());
+        engine::GameObject& board = Obj("board", &view);
+        board.setActive(false);
+        photo->objBoardText = &board;
+        photo->txtContent = &Obj("words", &board).addComponent<engine::Text>();
+        photo->thisPlayFilm = &MakeFilm(view, "film_letter");
+        next = &Place("p_lock", "next", {3, -3});
+        photo->objButtonNext = next;
+    });
+    Go("parlor");
+    Go("p_lock");
+    EXPECT_TRUE(photo->objBoardText->activeSelf());
+    EXPECT_EQ(photo->txtContent->text, "one");
+    EXPECT_FALSE(photo->thisPlayFilm->isPlaying);
+    Touch(*next);
+    EXPECT_EQ(photo->txtContent->text, "two");
+    Touch(*next);
+    Step();
+    EXPECT_FALSE(photo->objBoardText->activeSelf());
+    EXPECT_TRUE(photo->thisPlayFilm->isPlaying);
+    EXPECT_EQ(CurrentName(), "p_lock");
+}
+
 TEST_F(FilmsTest, ThePaintingTakesACutPerTouchAndSpendsTheScissorsOnlyOnTheLast) {
     game::Picture17* painting = nullptr;
     game::Closet* safe = nullptr;

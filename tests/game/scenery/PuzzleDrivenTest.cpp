@@ -108,6 +108,44 @@ TEST_F(PuzzleDrivenTest, APuzzleDoorLeadsToItsPuzzleThenLosesItsCloseUpAndOpensL
     EXPECT_EQ(CurrentName(), "parlor");
 }
 
+// Items first, then the puzzle: the cabinet takes its items, then leads to its puzzle until
+// it is solved, and from then on each touch opens or shuts it.
+TEST_F(PuzzleDrivenTest, AnItemsThenPuzzleCabinetTakesItsItemsThenItsPuzzleThenToggles) {
+    game::CabinetWithCollecteItemAndPuzzle* safe = nullptr;
+    game::Closet* door = nullptr;
+    OpenWith([&] {
+        engine::GameObject& o = Place("yard", "safe", {3, 2});
+        safe = &o.addComponent<game::CabinetWithCollecteItemAndPuzzle>();
+        safe->thisPartManager.ARRAY_COLLECTION_ITEM_DATA = {Def("gem")};
+        safe->thisPuzzleRoom = RoomNamed("p_lock");
+        safe->thisPassword = lock;
+        door = &MakeCloset(o, "");
+        safe->thisCabinet = door;
+    });
+    EXPECT_FALSE(door->isOpening());
+    Touch(safe->gameObject());
+    Step();
+    EXPECT_EQ(CurrentName(), "yard") << "no item chosen: nothing";
+    Give({"gem"});
+    Choose("gem");
+    Touch(safe->gameObject());
+    Step();
+    EXPECT_TRUE(Def("gem")->IS_USED());
+    EXPECT_EQ(CurrentName(), "yard");
+    Touch(safe->gameObject());
+    Step();
+    EXPECT_EQ(CurrentName(), "p_lock");
+    Go("yard");
+    Solve();
+    EXPECT_FALSE(door->isOpening()) << "the solve alone opens nothing";
+    for (const bool open : {true, false, true}) {
+        Touch(safe->gameObject());
+        Step();
+        EXPECT_EQ(CurrentName(), "yard");
+        EXPECT_EQ(door->isOpening(), open);
+    }
+}
+
 TEST_F(PuzzleDrivenTest, PartsThenAPuzzleViewOnEveryTouchOrOnlyUntilSolved) {
     for (const bool always : {true, false}) {
         SCOPED_TRACE(always);

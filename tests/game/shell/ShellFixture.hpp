@@ -156,6 +156,8 @@ class ShellFixture : public ::testing::Test {
 
         loading = &AddPanel<game::Loading>("Loading", POP_UP::loading, false);
         loading->imaLoading = &loading->gameObject().addComponent<engine::Image>();
+        loading->txtLoading =
+            &world.createObject("Caption", &loading->gameObject()).addComponent<engine::Text>();
 
         rateUs = &AddPanel<game::RateUs>("RateUs", POP_UP::rate_us, false);
         rateUs->buYes = AddButton(rateUs->gameObject(), "Yes");

@@ -8,6 +8,7 @@
 
 #include "engine/scene/engine_types.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/scenery/ItemParts.hpp"
 #include "game/shell/BlackFadeIn.hpp"
 #include "tests/game/shell/ShellFixture.hpp"
 #include "tests/support/TempDir.hpp"
@@ -169,12 +170,16 @@ TEST_F(PopupManagerTest, TheLoadingScreenFadesAFixedStepPerFrame) {
     EXPECT_FALSE(loading->IS_LOADING());
     EXPECT_GT(loading->imaLoading->color.a, 1.0f);
 
+    // The caption's alpha is never reset: it rises and falls by the cover's steps.
+    EXPECT_NEAR(loading->txtLoading->color.a, 1.0f + 50 * 0.02f, 1e-4f);
+
     loading->Show(false, game::Loading::SPEED::fast);
     EXPECT_FLOAT_EQ(loading->imaLoading->color.a, 1.0f);
     Frames(33);
     EXPECT_TRUE(loading->IS_LOADING());
     Frames(1);
     EXPECT_FALSE(loading->IS_LOADING());
+    EXPECT_NEAR(loading->txtLoading->color.a, 1.0f + 50 * 0.02f - 34 * 0.03f, 1e-4f);
 }
 
 TEST_F(ShellFixture, TheBlackFadeRunsByTheSecondAndThenRests) {
@@ -240,7 +245,10 @@ TEST_F(SceneFlowTest, ANewSceneShowsOnceTheScreenIsBlack) {
     EXPECT_EQ(world.time().timeScale(), 1.0f);
     EXPECT_TRUE(ui->IsShowing(POP_UP::loading));
 
-    int frames = 0;
+    // The fade-in runs at the normal step, whatever the countdown behind it.
+    Frames(10);
+    EXPECT_NEAR(loading->CoverAlpha(), 0.001f + 10 * 0.02f, 1e-4f);
+    int frames = 10;
     while (!InGameplay() && frames < 200) {
         world.step();
         ++frames;
@@ -261,6 +269,27 @@ TEST_F(SceneFlowTest, ANewSceneShowsOnceTheScreenIsBlack) {
     EXPECT_FALSE(ui->IsShowing(POP_UP::loading));
     EXPECT_EQ(log.count(GE::start_scene), 1);
     EXPECT_EQ(scenes->pending(), 0u);
+}
+
+// The hall's projector opens the story like every other change of scene: behind the loading
+// screen, replacing the scene it stands in.
+TEST_F(SceneFlowTest, TheProjectorOpensTheStoryBehindTheLoadingScreen) {
+    content.write("scenes/Story.scene.json", R"({"objects": [{"name": "Prologue"}]})");
+    auto& projector =
+        world.findScene("Menu")->createObject("projector").addComponent<game::LoadFilmScene>();
+    projector.OnTap();
+    EXPECT_TRUE(ui->SCENE_MANAGER.IsLoadingScene());
+    EXPECT_TRUE(ui->IsShowing(POP_UP::loading));
+    int frames = 0;
+    while (world.findScene("Story") == nullptr && frames < 200) {
+        world.step();
+        ++frames;
+    }
+    EXPECT_GE(frames, 51) << "not before the screen is black";
+    EXPECT_GE(loading->CoverAlpha(), 1.0f);
+    EXPECT_EQ(ui->SCENE_MANAGER.eCurrentScene, SCENE::Story);
+    EXPECT_EQ(world.findScene("Menu"), nullptr);
+    EXPECT_NE(world.findObject("Prologue"), nullptr);
 }
 
 TEST_F(SceneFlowTest, AMissingSceneLeavesThePlayerWhereTheyWere) {

@@ -77,7 +77,11 @@ TEST_F(RingsTest, LettingGoChecksEveryNotchWithinFourDegreesOfTwelve) {
         auto& p = OpenRings();
         Ring(0).setEulerZ(c.outer);
         Ring(1).setEulerZ(c.inner);
-        Tap({Middle(1), 0});  // grabbed and let go where it is
+        Sounds();
+        // Grabbed and let go where it is: at the top, away from the seam of the ring's outline
+        // at its own twelve o'clock.
+        Tap({0, Middle(1)});
+        EXPECT_EQ(Count(Sounds(), "touch"), 1) << "a ring was grabbed";
         EXPECT_EQ(p.isUnlocked(), c.open);
         if (c.open) {
             EXPECT_EQ(Angle(Ring(0)), 0) << "the rings click home";

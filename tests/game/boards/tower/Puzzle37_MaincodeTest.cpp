@@ -145,6 +145,16 @@ TEST_F(GemTowerTest, AGemGoesOnlyOnAnEmptySpindleOrALargerGemAndARefusedDropStil
     }
 }
 
+// Only a larger gem takes another: one of the same size is refused like a smaller one.
+TEST_F(GemTowerTest, AGemIsRefusedOnAGemOfTheSameSize) {
+    OpenTower();
+    gems[4]->iValue = 2;  // D's gem now matches the 2 on top of B
+    DragGem(2, 'D');
+    EXPECT_EQ(gems[2]->thisTower.get(), towers['B']);
+    EXPECT_EQ(Stack('B'), (std::vector<int>{6, 2}));
+    EXPECT_EQ(Stack('D'), (std::vector<int>{2}));
+}
+
 TEST_F(GemTowerTest, ACoveredGemCannotBeLiftedAndEmptySpaceKeepsTheLiftedOne) {
     OpenTower();
     Tap(GemAt(1));
