@@ -81,7 +81,7 @@ void FitToPage() {
     if (top + right + bottom + left == 0.0f) {
         screen.resetSafeArea();
     } else if (!(area.x == page->safeArea.x && area.y == page->safeArea.y &&
-                 area.w == page->safeArea.w && area.h == page->safeArea.h)) {
+                 area.width == page->safeArea.width && area.height == page->safeArea.height)) {
         screen.setSafeArea(area);
     }
     page->safeArea = area;
@@ -177,5 +177,4 @@ EMSCRIPTEN_KEEPALIVE void oldhouse_page_hidden(int hidden) {
     engine::PushWindowEvent(hidden ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED);
     if (hidden) engine::page->frontend->beforeFrame(engine::page->driver->world());
 }
-
 }

@@ -41,11 +41,39 @@ void WebScripts::Recorder::key(Key key, bool down) {
     owner_.actions_.emplace_back(KeyInput{key, down});
 }
 
+void WebScripts::applyInput() {
+    while (!actions_.empty() && !std::holds_alternative<Step>(actions_.front())) {
+        std::visit(
+            [&](const auto& a) {
+                using T = std::decay_t<decltype(a)>;
+                if constexpr (std::is_same_v<T, PointerAction>) {
+                    game_.pointer(a.phase, a.x, flipY(a.y));
+                } else if constexpr (std::is_same_v<T, KeyInput>) {
+                    game_.key(a.key, a.down);
+                }
+            },
+            actions_.front());
+        actions_.pop_front();
+    }
+}
+
+bool WebScripts::needsFrame() const {
+    return waiting_ || framesLeft_ > 0 ||
+           std::any_of(actions_.begin(), actions_.end(),
+                       [](const Action& a) { return std::holds_alternative<Step>(a); });
+}
+
+void WebScripts::pump() {
+    while (!scripts_.empty() && !needsFrame()) startCommand();
+}
+
 void WebScripts::finish(const std::string& error) {
     Script& s = scripts_.front();
     const std::uint32_t id = s.id;
     const std::string printed = s.out.str();
     scripts_.pop_front();
+    // Input the script gave after its last frame reaches the game, as it would on the desktop.
+    applyInput();
     actions_.clear();
     waiting_.reset();
     framesLeft_ = 0;
@@ -76,9 +104,9 @@ bool WebScripts::startCommand() {
         const double start = game_.gameTime();
         const double end = start + wait->seconds;
         const double step = std::max(game_.frameSeconds(), 1e-6);
-        waiting_ = Waiting{end - 1e-9 * std::max(1.0, std::fabs(end)),
-                           static_cast<long>(std::ceil(wait->seconds / step)) * 10 + 10,
-                           wait->seconds};
+        waiting_ =
+            Waiting{end - 1e-9 * std::max(1.0, std::fabs(end)),
+                    static_cast<long>(std::ceil(wait->seconds / step)) * 10 + 10, wait->seconds};
         return true;
     }
     ScriptRunner runner(recorder_, s.out, s.err);
@@ -87,22 +115,9 @@ bool WebScripts::startCommand() {
 }
 
 void WebScripts::frame() {
-    while (actions_.empty() && !waiting_ && framesLeft_ == 0 && !scripts_.empty()) startCommand();
-
-    while (!actions_.empty() && !std::holds_alternative<Step>(actions_.front())) {
-        std::visit(
-            [&](const auto& a) {
-                using T = std::decay_t<decltype(a)>;
-                if constexpr (std::is_same_v<T, PointerAction>) {
-                    game_.pointer(a.phase, a.x, flipY(a.y));
-                } else if constexpr (std::is_same_v<T, KeyInput>) {
-                    game_.key(a.key, a.down);
-                }
-            },
-            actions_.front());
-        actions_.pop_front();
-    }
-
+    // Commands that take no frame run at once, up to the next one that does.
+    pump();
+    applyInput();
     // The game runs a frame on every animation frame, script or not.
     const std::string error = game_.step();
     if (scripts_.empty()) return;
@@ -119,6 +134,9 @@ void WebScripts::frame() {
             finish("game time stopped: waited for " + std::to_string(waiting_->seconds) + " s");
         }
     }
+    // What follows the frame and takes none (a `state`, the script's end) is not left for the
+    // next one.
+    pump();
 }
 
 }  // namespace engine

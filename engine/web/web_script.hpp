@@ -24,8 +24,8 @@ namespace engine {
 class WebScripts {
   public:
     // What a finished script printed, and its error ("NAME:LINE: message") or nothing.
-    using Done = std::function<void(std::uint32_t id, const std::string& printed,
-                                    const std::string& error)>;
+    using Done =
+        std::function<void(std::uint32_t id, const std::string& printed, const std::string& error)>;
 
     // `screenHeight` is the game screen's height in pixels, for the flip between the two origins.
     WebScripts(ScriptHost& game, std::function<float()> screenHeight, Done done);
@@ -84,6 +84,11 @@ class WebScripts {
 
     // Starts the next command of the script at hand; false when none is left or one failed.
     bool startCommand();
+    // Starts commands until one needs a frame or the scripts run out.
+    void pump();
+    bool needsFrame() const;
+    // Hands the game the input recorded before the next frame.
+    void applyInput();
     void finish(const std::string& error);
     // Screen pixels (origin bottom-left) and page pixels (origin top-left) differ by a flip.
     float flipY(float y) const;

@@ -46,9 +46,9 @@ ReachabilityMonitor::ReachabilityMonitor(Probe probe, std::chrono::milliseconds 
     : probe_(std::move(probe)), interval_(interval) {
     run();
     oldhouse_watch_online();
-    const long timer = emscripten_set_interval(
-        [](void* me) { static_cast<ReachabilityMonitor*>(me)->run(); },
-        static_cast<double>(interval_.count()), this);
+    const long timer =
+        emscripten_set_interval([](void* me) { static_cast<ReachabilityMonitor*>(me)->run(); },
+                                static_cast<double>(interval_.count()), this);
     watched().push_back({this, [](ReachabilityMonitor* m) { m->run(); }, timer});
 }
 

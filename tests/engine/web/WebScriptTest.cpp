@@ -69,11 +69,11 @@ class WebScriptTest : public ::testing::Test {
     CountingGame game;
     std::vector<Finished> finished;
     // A 100-pixel-high screen: page y = 100 - screen y.
-    WebScripts scripts{game, [] { return 100.0f; },
-                       [this](std::uint32_t id, const std::string& printed,
-                              const std::string& error) {
-                           finished.push_back({id, printed, error});
-                       }};
+    WebScripts scripts{
+        game, [] { return 100.0f; },
+        [this](std::uint32_t id, const std::string& printed, const std::string& error) {
+            finished.push_back({id, printed, error});
+        }};
 
     // Runs animation frames until the scripts are through (or a bound is reached).
     long runUntilIdle(long bound = 1000) {
