@@ -20,6 +20,8 @@
 #include "engine/web/web_log.hpp"
 #include "engine/web/web_script.hpp"
 
+extern "C" void oldhouse_keep_sdl_runtime();
+
 // clang-format off
 EM_JS(void, oldhouse_script_done, (unsigned id, const char* printed, const char* error), {
     Module.oldhouseScriptDone(id, UTF8ToString(printed), UTF8ToString(error));
@@ -112,6 +114,7 @@ void PushWindowEvent(Uint8 which) {
 
 int RunProgram(int argc, char** argv, const ProgramInfo& info, GameSetup setup) {
     LogToPage(info.logName);
+    oldhouse_keep_sdl_runtime();
     OptionsResult parsed = parseOptions(argc, argv);
     if (!parsed.ok()) {
         spdlog::error("{}", parsed.error);

@@ -36,6 +36,11 @@
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
+    // The page's address sets the game's settings, as the environment does on the desktop:
+    // ?OLDHOUSE_TIME_URL=http://127.0.0.1:9000/time points the time service at a local server.
+    new URLSearchParams(location.search).forEach((value, name) => {
+      if (/^OLDHOUSE_[A-Z_]+$/.test(name)) ENV[name] = value;
+    });
     FS.mkdir("/data");
     FS.mount(IDBFS, {}, "/data");
     const rename = FS.rename;
