@@ -199,7 +199,13 @@ EventSpace SdlFrontend::eventSpace() const {
         s.pixelW = s.windowW;
         s.pixelH = s.windowH;
     }
+#ifdef __EMSCRIPTEN__
+    // In a page the game's screen is the whole canvas, so that page and game pixels are one:
+    // a phone held upright gets the game laid out upright.
+    s.view = SDL_Rect{0, 0, s.pixelW, s.pixelH};
+#else
     s.view = letterboxFor(s.pixelW, s.pixelH);
+#endif
     return s;
 }
 
