@@ -117,9 +117,9 @@ std::unique_ptr<SdlFrontend> SdlFrontend::create(const AppOptions& options, std:
 #else
     constexpr Uint32 kDensity = SDL_WINDOW_ALLOW_HIGHDPI;
 #endif
-    f->window_ = SDL_CreateWindow("The Old House", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.screenW, options.screenH,
-                                  SDL_WINDOW_RESIZABLE | kDensity);
+    f->window_ =
+        SDL_CreateWindow("The Old House", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.screenW, options.screenH, SDL_WINDOW_RESIZABLE | kDensity);
     if (f->window_ == nullptr) {
         error = std::string("no window: ") + SDL_GetError();
         return nullptr;
