@@ -34,6 +34,10 @@ EM_JS(int, oldhouse_open_link, (const char* link), {
     const opened = window.open(UTF8ToString(link), "_blank", "noopener,noreferrer");
     return 1;
 });
+// Where the browser can (phones); elsewhere nothing happens, as on the desktop.
+EM_JS(void, oldhouse_vibrate, (), {
+    if (navigator.vibrate) navigator.vibrate(40);
+});
 EM_JS(int, oldhouse_page_width, (), { return Math.max(1, Math.round(window.innerWidth)); });
 EM_JS(int, oldhouse_page_height, (), { return Math.max(1, Math.round(window.innerHeight)); });
 // The page's safe-area insets in CSS pixels: top, right, bottom, left.
@@ -93,6 +97,9 @@ void Frame() {
     FitToPage();
     page->scripts->frame();
     if (!page->driver->launched()) return;
+    // Each launch (a restart too) makes a new world.
+    App& app = page->driver->world().app();
+    if (!app.vibrate) app.vibrate = [] { oldhouse_vibrate(); };
     // Tools time the way to a scene by its first frame on screen.
     const Scene* scene = page->driver->world().activeScene();
     if (scene != nullptr && scene->name() != page->shownScene &&
