@@ -5,7 +5,6 @@
 #include <emscripten/html5.h>
 #include <spdlog/spdlog.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -29,10 +28,10 @@ EM_JS(void, oldhouse_script_done, (unsigned id, const char* printed, const char*
 EM_JS(void, oldhouse_scene_shown, (const char* name), {
     if (Module.oldhouseSceneShown) Module.oldhouseSceneShown(UTF8ToString(name));
 });
-// Checked as on the desktop before it gets here: http, https or mailto.
-EM_JS(int, oldhouse_open_link, (const char* link), {
-    const opened = window.open(UTF8ToString(link), "_blank", "noopener,noreferrer");
-    return 1;
+// Checked as on the desktop before it gets here: http, https or mailto. The tap that asked for it
+// is a few frames old, well within the browser's allowance for opening a tab.
+EM_JS(void, oldhouse_open_link, (const char* link), {
+    window.open(UTF8ToString(link), "_blank", "noopener,noreferrer");
 });
 // Where the browser can (phones); elsewhere nothing happens, as on the desktop.
 EM_JS(void, oldhouse_vibrate, (), {
