@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
