@@ -47,6 +47,8 @@ std::string UrlHost(std::string_view url);
 // runs off the outside network with it. Returns the guard it replaces.
 using HostGuard = std::function<std::string(const std::string& host)>;
 HostGuard SetHostGuard(HostGuard guard);
+// Why the guard refuses the address's host; empty when there is none or it lets it through.
+std::string HostGuardRefuses(std::string_view url);
 
 // The address a service uses: the environment variable's value when it is set and not
 // empty (tests and players point services elsewhere this way), else `fallback`.

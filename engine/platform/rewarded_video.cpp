@@ -1,5 +1,9 @@
 #include "engine/platform/rewarded_video.hpp"
 
+#include <spdlog/spdlog.h>
+
+#include <system_error>
+
 #include "engine/core/json_limits.hpp"
 #include "engine/platform/atomic_file.hpp"
 
@@ -40,7 +44,15 @@ std::optional<RewardedFilm> ReadRewardedFilm(const std::string& text, std::strin
 }
 
 RewardedVideoService::RewardedVideoService(Settings settings) : settings_(std::move(settings)) {
-    thread_ = std::thread([this] { run(); });
+    try {
+        thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error& e) {
+        // Without a thread (a page that is not cross-origin isolated) the films cannot play
+        // beside the game: the service answers at once that it is off.
+        spdlog::warn("{}: no thread to show films on ({}); the service is off", settings_.name,
+                     e.what());
+        settings_.enabled = false;
+    }
 }
 
 RewardedVideoService::~RewardedVideoService() {
@@ -49,10 +61,15 @@ RewardedVideoService::~RewardedVideoService() {
         stopping_ = true;
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void RewardedVideoService::post(std::function<void(std::unique_lock<std::mutex>&)> task) {
+    if (!thread_.joinable()) {
+        std::unique_lock lock(mutex_);
+        task(lock);
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         tasks_.push_back(std::move(task));
@@ -86,8 +103,11 @@ void RewardedVideoService::Load(LoadDone done) {
 }
 
 void RewardedVideoService::load(std::unique_lock<std::mutex>& lock, const LoadDone& done) {
-    // The time a network would take; an end of the service cuts it short.
-    if (wake_.wait_for(lock, settings_.loadTime, [this] { return stopping_; })) return;
+    // The time a network would take; an end of the service cuts it short. Without a thread
+    // the answer comes at once.
+    if (thread_.joinable() &&
+        wake_.wait_for(lock, settings_.loadTime, [this] { return stopping_; }))
+        return;
     std::string error;
     Handle handle = 0;
     if (!settings_.enabled) {
