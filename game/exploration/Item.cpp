@@ -69,6 +69,10 @@ Item* CloseUpBackdrop::Owner() {
     return nullptr;
 }
 
+bool CloseUpBackdrop::Is(const engine::GameObject* _object) {
+    return _object != nullptr && _object->getComponent<CloseUpBackdrop>() != nullptr;
+}
+
 void CloseUpBackdrop::Fit() {
     const engine::GameObject* parent = gameObject().parent();
     const engine::Camera* camera =

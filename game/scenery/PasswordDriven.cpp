@@ -35,12 +35,17 @@ void CabinetWithPassword::ProcessPassword() {
 }
 
 void CabinetWithPassword::TouchMe() {
-    if (thisRoomPuzzle && !IsSolved(thisPassword)) ProcessPassword();
-    if (!IsSolved(thisPassword)) {
-        scenery::ShowLocked();
+    if (IsSolved(thisPassword)) {
+        Toggle();
         return;
     }
-    Toggle();
+    // The puzzle's view is the answer to the tap: a "locked" note over a board that is there
+    // to be played reads as if it could not be.
+    if (thisRoomPuzzle) {
+        ProcessPassword();
+        return;
+    }
+    scenery::ShowLocked();
 }
 
 void CabinetWithPassword::HandOnPasswordEvent(EVENTS _action, Password* _pass) {

@@ -24,9 +24,9 @@ class PuzzleRoom;
 // Whether a puzzle is solved; none counts as unsolved.
 bool IsSolved(const engine::Handle<Password>& _password);
 
-// Furniture locked by a puzzle: a touch while it is unsolved opens the puzzle's view (and
-// reads "locked"); its unlock opens the closet, and later touches toggle it. Its closet needs
-// an id to stay open after a restart.
+// Furniture locked by a puzzle: a touch while it is unsolved opens the puzzle's view (without
+// a view it reads "It's locked."); its unlock opens the closet, and later touches toggle it. Its
+// closet needs an id to stay open after a restart.
 class CabinetWithPassword : public engine::ComponentT<CabinetWithPassword, CabinetWithNothing> {
   public:
     engine::Handle<Room> thisRoomPuzzle;

@@ -16,7 +16,7 @@ namespace scenery {
 bool IsSettled();
 // The clip at volume 1 on the effects player; nothing for a missing clip.
 void PlayClip(const engine::Handle<engine::AudioClip>& _clip);
-// The "locked" note on the board.
+// The "It's locked." note on the board.
 void ShowLocked();
 // Moves the player to a room; nothing for none.
 void LoadRoom(Room* _room);
