@@ -13,14 +13,18 @@ void CabinetWithItemRequirement::Start() {
 
 void CabinetWithItemRequirement::TouchMe() {
     if (thisPartOfItemManager.isComplete()) return;
+    const int used = thisPartOfItemManager.UsedCount();
     thisPartOfItemManager.AddCollectionData(
         TheCollectionItemManager::COLLECTION_DATA_READY_TO_USE());
-    if (thisPartOfItemManager.isComplete()) SetFinish();
+    if (thisPartOfItemManager.isComplete())
+        SetFinish();
+    else if (thisPartOfItemManager.UsedCount() == used)
+        scenery::SayWhyNot(gameObject());
 }
 
 void CabinetWithItemRequirement::SetFinish() {
     if (!thisPartOfItemManager.isComplete() || !thisCloset) {
-        scenery::ShowLocked();
+        scenery::SayWhyNot(gameObject());
         return;
     }
     Toggle();

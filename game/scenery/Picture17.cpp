@@ -33,8 +33,10 @@ void Picture17::OnEnable() {
 void Picture17::TouchMe() {
     if (IS_COMPLETE() || isPlaying) return;
     const CollectionItemData* cutter = thisCollectionItemData.get();
-    if (cutter == nullptr || TheCollectionItemManager::COLLECTION_DATA_READY_TO_USE() != cutter)
+    if (cutter == nullptr || TheCollectionItemManager::COLLECTION_DATA_READY_TO_USE() != cutter) {
+        scenery::SayWhyNot(gameObject(), "");
         return;
+    }
     isPlaying = true;
     if (engine::GameObject* knife = objKnifeAnimation.get()) knife->setActive(true);
     Invoke(&Picture17::UpdatePicState, 0.35f);

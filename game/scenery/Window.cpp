@@ -4,6 +4,7 @@
 #include "game/core/TheEventManager.hpp"
 #include "game/items/TheCollectionItemManager.hpp"
 #include "game/scenery/PlayFilm.hpp"
+#include "game/scenery/SceneryCommon.hpp"
 
 namespace game {
 
@@ -33,7 +34,10 @@ void Window::Start() {
 }
 
 void Window::TouchMe() {
-    if (UseIfChosen(thisHook)) StartFilm(thisPlayFilm);
+    if (UseIfChosen(thisHook))
+        StartFilm(thisPlayFilm);
+    else
+        scenery::SayWhyNot(gameObject(), "");
 }
 
 void Window::Reflect(engine::TypeBuilder<Window>& t) {
@@ -54,6 +58,8 @@ void Crown::TouchMe() {
         OpenCloset();
     } else if (UseIfChosen(thisKniteData)) {
         StartFilm(thisPlayFilm);
+    } else {
+        scenery::SayWhyNot(gameObject(), "");
     }
 }
 

@@ -163,8 +163,11 @@ def letterbox():
         "name": "letterbox", "position": [-2.6, -1.1],
         "components": [sprite("art/gameplay/letterbox.png", 2),
                        {"type": "BoxCollider2D", "size": [1.0, 1.6]},
-                       {"type": "Item", "thisItemCameraControl": {"thisItemCamera": "cam"},
-                        "auTouching": "audio/gameplay/page.wav"}],
+                       # In its close-up a tap on the box itself lifts or drops the flap.
+                       {"type": "CabinetWithNothing",
+                        "thisItemCameraControl": {"thisItemCamera": "cam"},
+                        "auTouching": "audio/gameplay/page.wav",
+                        "thisCloset": "flap/cl_letterbox"}],
         "children": [
             {"name": "cam", "active": False, "position": [0, 50, -10],
              "components": [{"type": "Camera", "orthographicSize": 1.4, "depth": 3,

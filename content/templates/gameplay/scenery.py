@@ -415,7 +415,72 @@ def room_objects(room):
             objects.extend(module.entry())
         if hasattr(module, "clues"):
             objects.extend(module.clues().get(room, []))
-    return objects
+    return [answering(o) for o in objects]
+
+
+# --- every tap answers ---
+
+# What a thing says on the note board when a tap cannot do its main thing, by object name.
+REMARKS = {
+    "hall_clock": "The hands are missing.",
+    "musicbox": "The winding key and the cylinder are missing.",
+    "cake": "A knife would cut it.",
+    "painting": "Something sharp could cut the canvas.",
+    "safe": "The dial is missing.",
+    "skylight": "Too high to reach by hand.",
+    "fusebox": "The fuse and the lever are missing.",
+    "altar": "Three small things belong here.",
+}
+# Reward closets that stand clear of every other tappable thing and look like furniture to
+# open: shut, they say so.
+SHUT_REWARDS = {"cl_sluice", "cl_potting"}
+# Pictures that look like something to tap: each says one line.
+SAYINGS = {
+    "fanlight": "A compass rose, north at the top.",
+}
+
+
+def picture_size(path):
+    """The size in room units of a picture of content/ (100 pixels to the unit), from its
+    PNG header."""
+    content = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    with open(os.path.join(content, path), "rb") as f:
+        header = f.read(24)
+    width, height = int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")
+    return [round(width / 100.0, 2), round(height / 100.0, 2)]
+
+
+def _look_path(state):
+    for child in state.get("children", []):
+        if child.get("name") == "look":
+            return child["components"][0]["sprite"]
+    return None
+
+
+def answering(obj):
+    """The object with its remark; a shut reward closet of SHUT_REWARDS says it is locked; a
+    telling picture says its line."""
+    name = obj.get("name")
+    if name in REMARKS:
+        obj.setdefault("components", []).append({"type": "TapRemark",
+                                                 "strText": REMARKS[name]})
+    if name in SAYINGS:
+        path = obj["components"][0]["sprite"]
+        obj["components"] += [{"type": "BoxCollider2D", "size": picture_size(path)},
+                              {"type": "Item"},
+                              {"type": "TapRemark", "strText": SAYINGS[name]}]
+    kinds = [c.get("type") for c in obj.get("components", [])]
+    if "ClosetWithPasswordTracking" in kinds:
+        for closet_obj in obj.get("children", []):
+            if closet_obj.get("name") not in SHUT_REWARDS:
+                continue
+            for state in closet_obj.get("children", []):
+                path = _look_path(state) if state.get("name") == "closed" else None
+                if path:
+                    state["components"] = [{"type": "BoxCollider2D", "size": picture_size(path)},
+                                           {"type": "Item"},
+                                           {"type": "TapRemark", "strText": "It's locked."}]
+    return obj
 
 
 # --- the puzzles ---
@@ -557,7 +622,8 @@ def dust_sheet(x, y):
                             "thisDragging": {"eDirction": "horizotal", "thisTran": ".",
                                              "thisCamera": "../sheet_cam",
                                              "tranLimit_min": "../sheet_min",
-                                             "tranLimit_max": "../sheet_max"}}],
+                                             "tranLimit_max": "../sheet_max"}},
+                           {"type": "TapRemark", "strText": "Drag it aside."}],
             "children": [glint("dust_sheet", (2.2, 1.3))]}
 
 

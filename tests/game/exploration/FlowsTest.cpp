@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/items/CollectionItem.hpp"
 #include "tests/game/GameFlowTest.hpp"
+#include "tests/game/exploration/EveryTap.hpp"
 
 namespace exploretest {
 namespace {
@@ -85,6 +86,14 @@ TEST_F(DebugHouseFlows, LooseItemsShowTheirPlacedLookNotTheirIcon) {
         placed.insert(item->gameObject().name());
     }
     EXPECT_EQ(placed, (std::set<std::string>{"bench", "path", "gear"}));
+}
+
+// A new player taps around: everything that takes a tap answers it.
+TEST_F(HouseFlows, EveryTapInANewGameAnswers) {
+    Run("../../boards/flows/new_game");
+    everytap::TapWalker walker(*driver);
+    const std::vector<std::string> silent = walker.WalkEveryRoom();
+    EXPECT_TRUE(silent.empty()) << ::testing::PrintToString(silent);
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST_F(DoorsTest, TheGateTakesItsKeysInAnyOrderThenOpensThenLeavesForTheFinalFil
     EXPECT_EQ(Kind(), exploretest::KIND_OF_UI::item_zoom);
     Give({"key", "gem", "ring"});
     Touch(gate->gameObject());
-    EXPECT_FALSE(NoteShown()) << "no item chosen: no feedback";
+    EXPECT_EQ(Note(), "It's locked.") << "no key in the hand";
 
     Choose("ring");
     EXPECT_EQ(Chosen(), "ring");
