@@ -26,8 +26,16 @@ void TapRemark::Say(const engine::GameObject& _object, const std::string& _fallb
         gameplay->thisNoteText.ShowContenct(text);
 }
 
+void TapRemark::SayDone(const engine::GameObject& _object) {
+    const TapRemark* remark = _object.getComponent<TapRemark>();
+    if (remark == nullptr || remark->strDoneText.empty()) return;
+    if (MainCode_Gameplay* gameplay = MainCode_Gameplay::GetInstance())
+        gameplay->thisNoteText.ShowContenct(remark->strDoneText);
+}
+
 void TapRemark::Reflect(engine::TypeBuilder<TapRemark>& t) {
     t.field("strText", &TapRemark::strText)
+        .field("strDoneText", &TapRemark::strDoneText)
         .note(HouseRule::inert("what a tappable thing says when it cannot act"));
 }
 

@@ -18,9 +18,13 @@ namespace game {
 class TapRemark : public engine::ComponentT<TapRemark> {
   public:
     std::string strText;
+    // Said once it has done its main thing for good and a tap has nothing left to do.
+    std::string strDoneText;
 
     // The object's own remark, else `_fallback`; nothing when both are empty.
     static void Say(const engine::GameObject& _object, const std::string& _fallback);
+    // The object's done remark; nothing without one.
+    static void SayDone(const engine::GameObject& _object);
     // Whether the object has a remark of its own.
     static bool Has(const engine::GameObject& _object);
 

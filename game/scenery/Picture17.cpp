@@ -2,6 +2,7 @@
 
 #include "engine/scene/reflect.hpp"
 #include "game/core/TheEventManager.hpp"
+#include "game/exploration/TapRemark.hpp"
 #include "game/items/TheCollectionItemManager.hpp"
 #include "game/scenery/SceneryCommon.hpp"
 
@@ -31,6 +32,7 @@ void Picture17::OnEnable() {
 }
 
 void Picture17::TouchMe() {
+    if (IS_COMPLETE()) TapRemark::SayDone(gameObject());
     if (IS_COMPLETE() || isPlaying) return;
     const CollectionItemData* cutter = thisCollectionItemData.get();
     if (cutter == nullptr || TheCollectionItemManager::COLLECTION_DATA_READY_TO_USE() != cutter) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/reflect.hpp"
 #include "game/core/TheEventManager.hpp"
+#include "game/exploration/TapRemark.hpp"
 #include "game/items/TheCollectionItemManager.hpp"
 #include "game/scenery/PlayFilm.hpp"
 #include "game/scenery/SceneryCommon.hpp"
@@ -55,6 +56,8 @@ void Crown::Start() {
 void Crown::TouchMe() {
     Item::TouchMe();
     if (IsUsed(thisKniteData)) {
+        const Closet* closet = thisCloset.get();
+        if (closet != nullptr && closet->isOpening()) TapRemark::SayDone(gameObject());
         OpenCloset();
     } else if (UseIfChosen(thisKniteData)) {
         StartFilm(thisPlayFilm);

@@ -431,6 +431,13 @@ REMARKS = {
     "fusebox": "The fuse and the lever are missing.",
     "altar": "Three small things belong here.",
 }
+# What it says once it has done its main thing for good.
+DONE_REMARKS = {
+    "hall_clock": "It ticks again.",
+    "cake": "Only crumbs are left.",
+    "painting": "The canvas hangs in ribbons.",
+    "fusebox": "The cellar lights are on.",
+}
 # Reward closets that stand clear of every other tappable thing and look like furniture to
 # open: shut, they say so.
 SHUT_REWARDS = {"cl_sluice", "cl_potting"}
@@ -463,7 +470,8 @@ def answering(obj):
     name = obj.get("name")
     if name in REMARKS:
         obj.setdefault("components", []).append({"type": "TapRemark",
-                                                 "strText": REMARKS[name]})
+                                                 "strText": REMARKS[name],
+                                                 "strDoneText": DONE_REMARKS.get(name, "")})
     if name in SAYINGS:
         path = obj["components"][0]["sprite"]
         obj["components"] += [{"type": "BoxCollider2D", "size": picture_size(path)},

@@ -30,6 +30,7 @@
 #include "game/exploration/MainCode_Gameplay.hpp"
 #include "game/exploration/Room.hpp"
 #include "game/exploration/TheRoomManager.hpp"
+#include "game/shell/TheUIManager.hpp"
 
 namespace everytap {
 
@@ -185,6 +186,14 @@ class TapWalker {
         const std::string name = PathOf(_o);
         if (!TapOn(_o)) return false;
         Seconds(1.2);
+        // A tap that leaves the house (the final film, the prologue) answers; what it left is
+        // gone.
+        const game::TheUIManager* ui = game::TheUIManager::GetInstance();
+        if (ui != nullptr && ui->SCENE_MANAGER.IsLoadingScene()) {
+            for (int i = 0; i < 600 && ui->SCENE_MANAGER.IsLoadingScene(); ++i) Frames(1);
+            left = true;
+            return true;
+        }
         const Look after = LookNow(_room);
         if (std::getenv("EVERYTAP_DEBUG") != nullptr) {
             std::cerr << name << ": " << before.state.dump() << "\n -> " << after.state.dump()
@@ -243,26 +252,40 @@ class TapWalker {
                        !item->thisItemCameraControl.isActive();
             }();
             const engine::Handle<engine::GameObject> handle(next);
+            left = false;
             if (!Answers(_room, *next)) {
                 silent.push_back(name);
                 continue;
             }
+            if (left) continue;
             if (!zoomable || !handle || driver.state()["kind_of_ui"] != "item_zoom") continue;
+            const engine::Handle<engine::Camera> zoom =
+                handle->getComponent<game::Item>()->thisItemCameraControl.thisItemCamera;
             // In the close-up the object itself does its main thing, and so does each thing
             // of the close-up's own.
             if (!Answers(_room, *handle.get())) silent.push_back(name + " (close-up)");
-            const engine::Camera* zoom =
-                next->getComponent<game::Item>()->thisItemCameraControl.thisItemCamera.get();
-            for (engine::GameObject* inside : Tappables(_room)) {
-                if (inside == handle.get() || !tapped.insert(PathOf(*inside)).second) continue;
-                if (!Shows(zoom, *inside) || driver.state()["kind_of_ui"] != "item_zoom") continue;
-                if (!Answers(_room, *inside)) silent.push_back(PathOf(*inside));
+            if (left || !zoom || !handle) continue;
+            std::vector<engine::Handle<engine::GameObject>> shown;
+            for (engine::GameObject* inside : Tappables(_room))
+                if (inside != handle.get() && Shows(zoom.get(), *inside))
+                    shown.emplace_back(inside);
+            for (const auto& inside : shown) {
+                // Taking an item may have taken another with it; leaving closes the close-up.
+                if (!inside || !inside->activeInHierarchy() ||
+                    driver.state()["kind_of_ui"] != "item_zoom")
+                    continue;
+                const std::string path = PathOf(*inside);
+                if (!tapped.insert(path).second) continue;
+                if (!Answers(_room, *inside.get())) silent.push_back(path);
+                if (left) break;
             }
         }
         ADD_FAILURE() << _room << " never ran out of things to tap";
     }
 
     engine::Driver& driver;
+    // The last tap started another scene.
+    bool left = false;
 };
 
 }  // namespace everytap
