@@ -76,6 +76,19 @@ def glint(name, size, order=20):
                                         {"time": period, "color": "#ffffff00"}]}]}]}]}
 
 
+def key_parts(keys, at, order):
+    """A used key seen in its lock: one small picture of each key at `at`, side by side,
+    hidden until the key is used."""
+    parts = []
+    for i, key in enumerate(keys):
+        dx = (i - (len(keys) - 1) / 2.0) * 0.5
+        part = picture("key_in_" + key, "art/items/%s.png" % key, order,
+                       (round(at[0] + dx, 2), at[1]), active=False)
+        part["scale"] = 0.45
+        parts.append(part)
+    return parts
+
+
 def door(name, picture_name, x, y, size, target, leaf_info):
     """A door between rooms; `leaf_info` says how its leaf looks and what opens it."""
     base = {"name": name, "position": [x, y],
@@ -98,6 +111,11 @@ def door(name, picture_name, x, y, size, target, leaf_info):
         path, px, py = leaf_info["part"]
         children.append(picture("key_part", path, -9, (px, py), active=False))
         parts = ["key_part"]
+    elif keys:
+        # By the leaf's edge, where its lock is.
+        shown = key_parts(keys, (round(size[0] * 0.3, 2), -0.1), -9)
+        children += shown
+        parts = [p["name"] for p in shown]
     kind = {"type": "Door"}
     if leaf_info.get("puzzle"):
         # Opened by its door puzzle: a tap on the shut door enters the puzzle's view.
@@ -122,10 +140,12 @@ def cabinet(name, kind, x, y, size, look, inside, str_id=None, keys=None, close_
                                 "CabinetWithPassword") else ""
     comp = {"type": kind, "thisCloset": cl}
     comp.update(extra or {})
+    in_lock = []
     if kind == "CabinetWithKey":
+        in_lock = key_parts(keys, (0, round(size[1] * 0.15, 2)), order + 4)
         comp["thisKeyManager"] = {"ARRAY_COLLECTION_ITEM_DATA":
                                   ["items/%s.item.json" % k for k in keys],
-                                  "ARRAY_OBJ_PART_OF_ITEM": []}
+                                  "ARRAY_OBJ_PART_OF_ITEM": [p["name"] for p in in_lock]}
         comp["auCanNotOpen"] = SND + "door_locked.wav"
     if kind == "CabinetWithItemRequirement":
         comp["thisPartOfItemManager"] = {"ARRAY_COLLECTION_ITEM_DATA":
@@ -133,7 +153,7 @@ def cabinet(name, kind, x, y, size, look, inside, str_id=None, keys=None, close_
                                          "ARRAY_OBJ_PART_OF_ITEM": []}
     return {"name": name, "position": [x, y],
             "components": [{"type": "BoxCollider2D", "size": list(size)}, comp],
-            "children": [glint(name, size), closet(cl, str_id,
+            "children": in_lock + [glint(name, size), closet(cl, str_id,
                                 [picture("look", ART + look + "_open.png", order)] + inside,
                                 [picture("look", ART + look + "_closed.png", order)],
                                 SND + "cupboard_open.wav", SND + "cupboard_close.wav")]}
