@@ -273,7 +273,12 @@ def slot_template():
             "children": [{"name": "icon",
                           "components": [{"type": "RectTransform", "sizeDelta": [92, 92]},
                                          {"type": "Image", "raycastTarget": False,
-                                          "preserveAspect": True, "color": "#00000000"}]}]}
+                                          "preserveAspect": True, "color": "#00000000"}]},
+                         # Shown while the item is chosen.
+                         {"name": "chosen", "active": False,
+                          "components": [{"type": "RectTransform", "sizeDelta": [132, 132]},
+                                         {"type": "Image", "raycastTarget": False,
+                                          "sprite": "art/gameplay/slot_chosen.png"}]}]}
 
 
 def map_room_template():
