@@ -1,6 +1,7 @@
 #include "game/exploration/Item.hpp"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/physics2d.hpp"
 #include "engine/core/world.hpp"
@@ -8,6 +9,7 @@
 #include "game/audio/TheAudioManager.hpp"
 #include "game/core/HouseRule.hpp"
 #include "game/exploration/RaycastClicker.hpp"
+#include "game/exploration/TapRemark.hpp"
 
 namespace game {
 
@@ -33,6 +35,8 @@ void Item::HandleTap() {
 }
 
 void Item::TouchMe() {
+    // A prop that does nothing else says its line.
+    if (typeid(*this) == typeid(Item)) TapRemark::Say(gameObject(), "");
     if (!auTouching) return;
     if (TheAudioManager* audio = TheAudioManager::GetInstance())
         audio->SOUND.PlayOneShot(auTouching, 1.0f);
@@ -67,6 +71,10 @@ Item* CloseUpBackdrop::Owner() {
         if (isOwner(item)) return (owner = item).get();
     }
     return nullptr;
+}
+
+bool CloseUpBackdrop::Is(const engine::GameObject* _object) {
+    return _object != nullptr && _object->getComponent<CloseUpBackdrop>() != nullptr;
 }
 
 void CloseUpBackdrop::Fit() {

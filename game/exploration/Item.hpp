@@ -60,6 +60,9 @@ class CloseUpBackdrop : public engine::ComponentT<CloseUpBackdrop, Tappable> {
     static void AddTo(engine::Camera& _camera);
     // The item whose close-up this is: up the hierarchy first, else anywhere.
     Item* Owner();
+    // Whether a picked object is a backdrop: for owners that look under the pointer
+    // themselves, a tap there is a tap on nothing.
+    static bool Is(const engine::GameObject* _object);
 
     void OnEnable() override;
     void LateUpdate() override;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/reflect.hpp"
 #include "game/core/HouseRule.hpp"
+#include "game/exploration/TapRemark.hpp"
 #include "game/items/TheCollectionItemManager.hpp"
 
 namespace game {
@@ -16,7 +17,10 @@ void ItemPartManager::TouchMe() {
     if (isComplete()) {
         FinishCollection();
     } else {
+        const int used = thisPartManager.UsedCount();
         thisPartManager.AddCollectionData(TheCollectionItemManager::COLLECTION_DATA_READY_TO_USE());
+        // Nothing it needs was in the hand: say what is missing.
+        if (thisPartManager.UsedCount() == used) TapRemark::Say(gameObject(), kMissingNote);
     }
 }
 

@@ -14,6 +14,9 @@ namespace game {
 // finish it: the next one calls FinishCollection.
 class ItemPartManager : public engine::ComponentT<ItemPartManager, Item> {
   public:
+    // Said when a tap brings nothing it needs, unless the object has a remark of its own.
+    static constexpr const char* kMissingNote = "Something is missing.";
+
     ThePartOfItemManager thisPartManager;
 
     bool isComplete() const { return thisPartManager.isComplete(); }

@@ -113,7 +113,8 @@ class MainCode_Gameplay : public MySingleton<MainCode_Gameplay>, public ItemScre
 
         // Restarts the board's showing even when it is already shown.
         void ShowContenct(const std::string& _text);
-        void ShowCabinLocked() { ShowContenct("locked"); }
+        void ShowCabinLocked() { ShowContenct(kLockedNote); }
+        static constexpr const char* kLockedNote = "It's locked.";
     };
 
     // A pool of tap effects that grows when every effect is in use and never shrinks. An

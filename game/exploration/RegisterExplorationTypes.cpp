@@ -1,3 +1,4 @@
+#include "game/exploration/TapRemark.hpp"
 #include "game/exploration/RegisterExplorationTypes.hpp"
 
 #include "game/core/HouseRule.hpp"
@@ -77,6 +78,7 @@ void RegisterExplorationTypes(engine::TypeRegistry& r) {
         t.field("thisItemCamera", &ItemCameraControl::thisItemCamera);
     });
     r.component<Item>("Item");
+    r.component<TapRemark>("TapRemark");
 
     // --- the gameplay controller and the notebook ---
     r.record<GameplayUI>("MainCode_Gameplay::GameplayUI", [](auto& t) {

@@ -13,8 +13,6 @@ namespace {
 
 using SOUND = TheAudioManager::SoundManager::SOUND;
 
-const engine::Color kChosen{0.5f, 0.5f, 0.5f, 1.0f};
-
 }  // namespace
 
 engine::Image* CollectionItemButton::imaICON() const {
@@ -43,8 +41,8 @@ void CollectionItemButton::DATA(CollectionItemData* _value) {
 
 void CollectionItemButton::IS_CHOOSING(bool _value) {
     isChoosing = _value;
-    if (auto* image = getComponent<engine::Image>())
-        image->color = _value ? kChosen : engine::Color::white();
+    // Lit, not dimmed: a darker slot read as one that cannot be used.
+    if (engine::GameObject* mark = gameObject().findChild(kChosenMark)) mark->setActive(_value);
 }
 
 void CollectionItemButton::Active(bool _active) {

@@ -13,10 +13,12 @@ class TypeBuilder;
 
 namespace game {
 
-// One slot of the inventory bar. Its first child's image shows the item's icon; its own
-// image turns grey while the item is chosen.
+// One slot of the inventory bar. Its first child's image shows the item's icon; its child
+// "chosen", a bright frame, shows while the item is chosen.
 class CollectionItemButton : public engine::ComponentT<CollectionItemButton> {
   public:
+    static constexpr const char* kChosenMark = "chosen";
+
     // Taken when it is created.
     engine::Handle<engine::Button> buThis;
     // A fixed slot: stays visible (blank) when empty.

@@ -15,6 +15,15 @@ void ThePartOfItemManager::UpdateState() {
     }
 }
 
+int ThePartOfItemManager::UsedCount() const {
+    int used = 0;
+    for (const auto& entry : ARRAY_COLLECTION_ITEM_DATA) {
+        const CollectionItemData* item = entry.get();
+        if (item != nullptr && item->IS_USED()) ++used;
+    }
+    return used;
+}
+
 bool ThePartOfItemManager::isComplete() const {
     for (const auto& entry : ARRAY_COLLECTION_ITEM_DATA) {
         // A missing definition is skipped, as every missing reference is.

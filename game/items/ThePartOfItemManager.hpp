@@ -24,6 +24,8 @@ class ThePartOfItemManager {
     void UpdateState();
     // Every item used; true when none is needed.
     bool isComplete() const;
+    // How many of the items have been used.
+    int UsedCount() const;
     // Uses the chosen item on every entry that needs it (posting use_item) and shows those
     // parts. An item the target does not need changes nothing.
     void AddCollectionData(CollectionItemData* _itemFromPlayer);

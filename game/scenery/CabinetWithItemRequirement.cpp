@@ -1,6 +1,7 @@
 #include "game/scenery/CabinetWithItemRequirement.hpp"
 
 #include "engine/scene/reflect.hpp"
+#include "game/exploration/TapRemark.hpp"
 #include "game/items/TheCollectionItemManager.hpp"
 #include "game/scenery/SceneryCommon.hpp"
 
@@ -12,15 +13,22 @@ void CabinetWithItemRequirement::Start() {
 }
 
 void CabinetWithItemRequirement::TouchMe() {
-    if (thisPartOfItemManager.isComplete()) return;
+    if (thisPartOfItemManager.isComplete()) {
+        TapRemark::SayDone(gameObject());
+        return;
+    }
+    const int used = thisPartOfItemManager.UsedCount();
     thisPartOfItemManager.AddCollectionData(
         TheCollectionItemManager::COLLECTION_DATA_READY_TO_USE());
-    if (thisPartOfItemManager.isComplete()) SetFinish();
+    if (thisPartOfItemManager.isComplete())
+        SetFinish();
+    else if (thisPartOfItemManager.UsedCount() == used)
+        scenery::SayWhyNot(gameObject());
 }
 
 void CabinetWithItemRequirement::SetFinish() {
     if (!thisPartOfItemManager.isComplete() || !thisCloset) {
-        scenery::ShowLocked();
+        scenery::SayWhyNot(gameObject());
         return;
     }
     Toggle();

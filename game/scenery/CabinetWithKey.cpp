@@ -16,7 +16,7 @@ void CabinetWithKey::TouchMe() {
         return;
     }
     thisKeyManager.AddCollectionData(TheCollectionItemManager::COLLECTION_DATA_READY_TO_USE());
-    if (!thisKeyManager.isComplete()) scenery::ShowLocked();
+    if (!thisKeyManager.isComplete()) scenery::SayWhyNot(gameObject());
     scenery::PlayClip(auCanNotOpen);
 }
 

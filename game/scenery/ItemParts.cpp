@@ -1,6 +1,7 @@
 #include "game/scenery/ItemParts.hpp"
 
 #include "engine/scene/reflect.hpp"
+#include "game/exploration/TapRemark.hpp"
 #include "game/shell/TheUIManager.hpp"
 
 namespace game {
@@ -16,7 +17,10 @@ void Item313::Init() {
 }
 
 void Item313::FinishCollection() {
-    if (Closet* finished = thisFinalState.get()) finished->Open(true);
+    Closet* finished = thisFinalState.get();
+    if (finished == nullptr) return;
+    if (finished->isOpening()) TapRemark::SayDone(gameObject());
+    finished->Open(true);
 }
 
 void Item313::Reflect(engine::TypeBuilder<Item313>& t) {

@@ -41,12 +41,11 @@ void MainGate::TouchMe() {
             ui->SCENE_MANAGER.OpenScene(TheUIManager::MySceneManager::SCENE::FinalFilm);
         return;
     }
-    // A key goes in only where the close-up shows the gate.
+    // A key goes in only where the close-up shows the gate, not on the empty space around it.
     const engine::GameObject* under = thisRaycastClicker.GetObjCollider(
         thisItemCameraControl.thisItemCamera.get(), world().input().pointerPosition());
-    if (under == nullptr) return;
+    if (under == nullptr || CloseUpBackdrop::Is(under)) return;
     CollectionItemData* chosen = TheCollectionItemManager::COLLECTION_DATA_READY_TO_USE();
-    if (chosen == nullptr) return;
     for (const auto& key : ArrayKeyData) {
         if (key.get() != chosen) continue;
         TheEventManager::PostCollectionItemEvent(TheEventManager::COLLECTION_ITEM_EVENTS::use_item,
@@ -55,6 +54,8 @@ void MainGate::TouchMe() {
         scenery::PlayClip(auUnlock);
         return;
     }
+    // No key of the gate in the hand.
+    scenery::SayWhyNot(gameObject());
 }
 
 void MainGate::Reflect(engine::TypeBuilder<MainGate>& t) {

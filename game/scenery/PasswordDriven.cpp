@@ -35,12 +35,17 @@ void CabinetWithPassword::ProcessPassword() {
 }
 
 void CabinetWithPassword::TouchMe() {
-    if (thisRoomPuzzle && !IsSolved(thisPassword)) ProcessPassword();
-    if (!IsSolved(thisPassword)) {
-        scenery::ShowLocked();
+    if (IsSolved(thisPassword)) {
+        Toggle();
         return;
     }
-    Toggle();
+    // The puzzle's view is the answer to the tap: a "locked" note over a board that is there
+    // to be played reads as if it could not be.
+    if (thisRoomPuzzle) {
+        ProcessPassword();
+        return;
+    }
+    scenery::ShowLocked();
 }
 
 void CabinetWithPassword::HandOnPasswordEvent(EVENTS _action, Password* _pass) {
@@ -62,7 +67,9 @@ void CabinetWithCollecteItemAndPuzzle::Init() {
 
 void CabinetWithCollecteItemAndPuzzle::TouchMe() {
     if (!isComplete()) {
+        const int used = thisPartManager.UsedCount();
         thisPartManager.AddCollectionData(TheCollectionItemManager::COLLECTION_DATA_READY_TO_USE());
+        if (thisPartManager.UsedCount() == used) scenery::SayWhyNot(gameObject());
     } else if (!IsSolved(thisPassword)) {
         scenery::LoadRoom(thisPuzzleRoom.get());
     } else if (Closet* cabinet = thisCabinet.get()) {
@@ -159,7 +166,11 @@ void ItemWithPartsAndPuzzle::Reflect(engine::TypeBuilder<ItemWithPartsAndPuzzle>
 
 void ItemToPuzzleUI::TouchMe() {
     if (!GoToRoomPuzzle) return;
-    if (IsSolved(thisPassword) && !isAlwayGoToPasswordUI) return;
+    if (IsSolved(thisPassword) && !isAlwayGoToPasswordUI) {
+        // The board is done; say so rather than nothing.
+        scenery::SayWhyNot(gameObject(), kSolvedNote);
+        return;
+    }
     scenery::LoadRoom(GoToRoomPuzzle.get());
 }
 
@@ -175,8 +186,16 @@ void ItemDragging::Start() {
     thisDragging.RememberStart();
 }
 
+void ItemDragging::TouchMe() {
+    Item::TouchMe();
+    // A tap that moved nothing: say how it moves.
+    if (thisItemCameraControl.isActive() && thisDragging.vPOS() == vPressedAt)
+        scenery::SayWhyNot(gameObject(), "");
+}
+
 void ItemDragging::OnPointerDown() {
     if (RaycastUIRemover::isTouchedUI(world())) return;
+    vPressedAt = thisDragging.vPOS();
     Item::TouchMe();
     if (thisItemCameraControl.isActive()) thisDragging.BeginDrag();
 }

@@ -24,9 +24,9 @@ class PuzzleRoom;
 // Whether a puzzle is solved; none counts as unsolved.
 bool IsSolved(const engine::Handle<Password>& _password);
 
-// Furniture locked by a puzzle: a touch while it is unsolved opens the puzzle's view (and
-// reads "locked"); its unlock opens the closet, and later touches toggle it. Its closet needs
-// an id to stay open after a restart.
+// Furniture locked by a puzzle: a touch while it is unsolved opens the puzzle's view (without
+// a view it reads "It's locked."); its unlock opens the closet, and later touches toggle it. Its
+// closet needs an id to stay open after a restart.
 class CabinetWithPassword : public engine::ComponentT<CabinetWithPassword, CabinetWithNothing> {
   public:
     engine::Handle<Room> thisRoomPuzzle;
@@ -112,6 +112,9 @@ class ItemWithPartsAndPuzzle : public engine::ComponentT<ItemWithPartsAndPuzzle,
 // A way into a puzzle's view; once solved it stays open only with isAlwayGoToPasswordUI.
 class ItemToPuzzleUI : public engine::ComponentT<ItemToPuzzleUI, Item> {
   public:
+    // Said by a solved board that no longer opens.
+    static constexpr const char* kSolvedNote = "Solved.";
+
     engine::Handle<Room> GoToRoomPuzzle;
     engine::Handle<Password> thisPassword;
     bool isAlwayGoToPasswordUI = false;
@@ -129,10 +132,15 @@ class ItemDragging : public engine::ComponentT<ItemDragging, Item> {
     MovingObjWithDrag thisDragging;
 
     void Start() override;
+    // In the close-up, a tap that moved nothing says its remark.
+    void TouchMe() override;
     void OnPointerDown() override;
     void OnPointerDrag() override;
 
     static void Reflect(engine::TypeBuilder<ItemDragging>& t);
+
+  private:
+    engine::Vec3 vPressedAt;
 };
 
 // A marker beside a puzzle's entry: one look while the puzzle is unsolved, another once it

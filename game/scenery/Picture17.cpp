@@ -2,6 +2,7 @@
 
 #include "engine/scene/reflect.hpp"
 #include "game/core/TheEventManager.hpp"
+#include "game/exploration/TapRemark.hpp"
 #include "game/items/TheCollectionItemManager.hpp"
 #include "game/scenery/SceneryCommon.hpp"
 
@@ -31,10 +32,13 @@ void Picture17::OnEnable() {
 }
 
 void Picture17::TouchMe() {
+    if (IS_COMPLETE()) TapRemark::SayDone(gameObject());
     if (IS_COMPLETE() || isPlaying) return;
     const CollectionItemData* cutter = thisCollectionItemData.get();
-    if (cutter == nullptr || TheCollectionItemManager::COLLECTION_DATA_READY_TO_USE() != cutter)
+    if (cutter == nullptr || TheCollectionItemManager::COLLECTION_DATA_READY_TO_USE() != cutter) {
+        scenery::SayWhyNot(gameObject(), "");
         return;
+    }
     isPlaying = true;
     if (engine::GameObject* knife = objKnifeAnimation.get()) knife->setActive(true);
     Invoke(&Picture17::UpdatePicState, 0.35f);

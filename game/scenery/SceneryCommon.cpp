@@ -2,6 +2,7 @@
 
 #include "game/audio/TheAudioManager.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
+#include "game/exploration/TapRemark.hpp"
 #include "game/exploration/TheRoomManager.hpp"
 
 namespace game::scenery {
@@ -20,6 +21,11 @@ void PlayClip(const engine::Handle<engine::AudioClip>& _clip) {
 void ShowLocked() {
     if (MainCode_Gameplay* gameplay = MainCode_Gameplay::GetInstance())
         gameplay->thisNoteText.ShowCabinLocked();
+}
+
+void SayWhyNot(const engine::GameObject& _object, const char* _fallback) {
+    TapRemark::Say(_object,
+                   _fallback != nullptr ? _fallback : MainCode_Gameplay::NoteText::kLockedNote);
 }
 
 void LoadRoom(Room* _room) {

@@ -3,6 +3,10 @@
 #include "engine/core/handle.hpp"
 #include "engine/scene/assets.hpp"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class Room;
@@ -16,8 +20,10 @@ namespace scenery {
 bool IsSettled();
 // The clip at volume 1 on the effects player; nothing for a missing clip.
 void PlayClip(const engine::Handle<engine::AudioClip>& _clip);
-// The "locked" note on the board.
+// The "It's locked." note on the board.
 void ShowLocked();
+// Why a tap on the object did not do its main thing: its own remark, else `_fallback`.
+void SayWhyNot(const engine::GameObject& _object, const char* _fallback = nullptr);
 // Moves the player to a room; nothing for none.
 void LoadRoom(Room* _room);
 

@@ -2,8 +2,10 @@
 
 #include "engine/scene/reflect.hpp"
 #include "game/core/TheEventManager.hpp"
+#include "game/exploration/TapRemark.hpp"
 #include "game/items/TheCollectionItemManager.hpp"
 #include "game/scenery/PlayFilm.hpp"
+#include "game/scenery/SceneryCommon.hpp"
 
 namespace game {
 
@@ -33,7 +35,10 @@ void Window::Start() {
 }
 
 void Window::TouchMe() {
-    if (UseIfChosen(thisHook)) StartFilm(thisPlayFilm);
+    if (UseIfChosen(thisHook))
+        StartFilm(thisPlayFilm);
+    else
+        scenery::SayWhyNot(gameObject(), "");
 }
 
 void Window::Reflect(engine::TypeBuilder<Window>& t) {
@@ -51,9 +56,13 @@ void Crown::Start() {
 void Crown::TouchMe() {
     Item::TouchMe();
     if (IsUsed(thisKniteData)) {
+        const Closet* closet = thisCloset.get();
+        if (closet != nullptr && closet->isOpening()) TapRemark::SayDone(gameObject());
         OpenCloset();
     } else if (UseIfChosen(thisKniteData)) {
         StartFilm(thisPlayFilm);
+    } else {
+        scenery::SayWhyNot(gameObject(), "");
     }
 }
 

@@ -7,8 +7,7 @@
 namespace game {
 
 void MainCode_TheEnd::Start() {
-    if (TheUIManager* ui = TheUIManager::GetInstance())
-        ui->ShowPopup(TheUIManager::POP_UP::rate_us);
+    StartRoutine(IeAskForRating());
     for (const auto* bu : {&buLikeUs, &buMoreGame, &buWebsite, &buEmail, &buPrivacy, &buSetting,
                            &buWrenhollow1, &buWrenhollow2}) {
         engine::Button* button = bu->get();
@@ -17,6 +16,12 @@ void MainCode_TheEnd::Start() {
             if (MainCode_TheEnd* end = self.get()) end->SetButton(h);
         });
     }
+}
+
+engine::Routine MainCode_TheEnd::IeAskForRating() {
+    co_await engine::WaitRealSeconds{kRateUsDelay};
+    if (TheUIManager* ui = TheUIManager::GetInstance())
+        ui->ShowPopup(TheUIManager::POP_UP::rate_us);
 }
 
 void MainCode_TheEnd::SetButton(const engine::Handle<engine::Button>& _bu) {

@@ -33,16 +33,16 @@ void RateUs::ShowText() {
     engine::Text* text = txtContent.get();
     if (eTyle == TYLE::EnjoyingThisGame) {
         if (text != nullptr) text->text = "Enjoying this game?";
-        SetLabel(LabelOf(buYes), "YES");
-        SetLabel(LabelOf(buNo), "NO REALLY");
+        SetLabel(LabelOf(buYes), "Yes!");
+        SetLabel(LabelOf(buNo), "Not really");
         return;
     }
     if (text != nullptr)
         text->text = eTyle == TYLE::WouldYouMindGivingUsSomeFeedback
                          ? "Would you mind giving us some feedback?"
                          : "How about a rating on store, then?";
-    SetLabel(LabelOf(buYes), "OK, SURE");
-    SetLabel(LabelOf(buNo), "NO, THANKS");
+    SetLabel(LabelOf(buYes), "Sure");
+    SetLabel(LabelOf(buNo), "No, thanks");
 }
 
 void RateUs::SetButton(const engine::Handle<engine::Button>& _bu) {

@@ -4,6 +4,7 @@
 #include "game/audio/TheAudioManager.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/shell/InfoGameLinks.hpp"
+#include "game/shell/MainCode_Menu.hpp"
 
 namespace game {
 
@@ -38,6 +39,9 @@ void Setting::Start() {
 }
 
 void Setting::OnEnable() {
+    // In the menu itself the button would only load the menu again.
+    if (engine::Button* menu = buMenu.get())
+        menu->gameObject().setActive(world().findObjectOfType<MainCode_Menu>() == nullptr);
     UpdateUI();
 }
 

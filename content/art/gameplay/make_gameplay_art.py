@@ -81,6 +81,15 @@ def slot():
     return c.half()
 
 
+def slot_chosen():
+    """The chosen slot's frame: a lit brass ring with a soft glow, open in the middle."""
+    c = Canvas(264, 264)
+    c.box(4, 4, 260, 260, (255, 214, 120, 70), 0, edge=(255, 214, 120, 70), radius=40)
+    c.box(14, 14, 250, 250, (0, 0, 0, 0), 14, edge=(255, 226, 140, 255), radius=32)
+    c.box(32, 32, 232, 232, (255, 240, 200, 46), 4, edge=(255, 246, 220, 255), radius=24)
+    return c.half()
+
+
 def board():
     c = Canvas(1800, 200)
     c.box(10, 10, 1790, 190, (40, 28, 46, 225), W, edge=BRASS, radius=60)
@@ -227,7 +236,7 @@ def main():
         "button_hint": round_button(icon_hint), "button_map": round_button(icon_map),
         "button_back": round_button(icon_back), "button_skip": round_button(icon_skip),
         "button_reset": round_button(icon_reset), "button_close": round_button(icon_close),
-        "arrow_left": arrow(False), "arrow_right": arrow(True), "slot": slot(),
+        "arrow_left": arrow(False), "arrow_right": arrow(True), "slot": slot(), "slot_chosen": slot_chosen(),
         "board": board(), "map_panel": map_panel(), "map_room": map_room(),
         "map_red": map_red(), "map_unvisited": map_unvisited(), "book_spread": book_spread(),
         "book_next": book_corner(True), "book_previous": book_corner(False),

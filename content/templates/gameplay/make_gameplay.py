@@ -186,8 +186,11 @@ def letterbox():
         "name": "letterbox", "position": [-2.6, -1.1],
         "components": [sprite("art/gameplay/letterbox.png", 2),
                        {"type": "BoxCollider2D", "size": [1.0, 1.6]},
-                       {"type": "Item", "thisItemCameraControl": {"thisItemCamera": "cam"},
-                        "auTouching": "audio/gameplay/page.wav"}],
+                       # In its close-up a tap on the box itself lifts or drops the flap.
+                       {"type": "CabinetWithNothing",
+                        "thisItemCameraControl": {"thisItemCamera": "cam"},
+                        "auTouching": "audio/gameplay/page.wav",
+                        "thisCloset": "flap/cl_letterbox"}],
         "children": [
             {"name": "cam", "active": False, "position": [0, 50, -10],
              "components": [{"type": "Camera", "orthographicSize": 1.4, "depth": 3,
@@ -294,7 +297,12 @@ def slot_template():
             "children": [{"name": "icon",
                           "components": [{"type": "RectTransform", "sizeDelta": [92, 92]},
                                          {"type": "Image", "raycastTarget": False,
-                                          "preserveAspect": True, "color": "#00000000"}]}]}
+                                          "preserveAspect": True, "color": "#00000000"}]},
+                         # Shown while the item is chosen.
+                         {"name": "chosen", "active": False,
+                          "components": [{"type": "RectTransform", "sizeDelta": [132, 132]},
+                                         {"type": "Image", "raycastTarget": False,
+                                          "sprite": "art/gameplay/slot_chosen.png"}]}]}
 
 
 def map_room_template():

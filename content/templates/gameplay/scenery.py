@@ -78,6 +78,19 @@ def glint(name, size, order=20):
                                         {"time": period, "color": "#ffffff00"}]}]}]}]}
 
 
+def key_parts(keys, at, order):
+    """A used key seen in its lock: one small picture of each key at `at`, side by side,
+    hidden until the key is used."""
+    parts = []
+    for i, key in enumerate(keys):
+        dx = (i - (len(keys) - 1) / 2.0) * 0.5
+        part = picture("key_in_" + key, "art/items/%s.png" % key, order,
+                       (round(at[0] + dx, 2), at[1]), active=False)
+        part["scale"] = 0.45
+        parts.append(part)
+    return parts
+
+
 def door(name, picture_name, x, y, size, target, leaf_info):
     """A door between rooms; `leaf_info` says how its leaf looks and what opens it."""
     base = {"name": name, "position": [x, y],
@@ -100,6 +113,11 @@ def door(name, picture_name, x, y, size, target, leaf_info):
         path, px, py = leaf_info["part"]
         children.append(picture("key_part", path, -9, (px, py), active=False))
         parts = ["key_part"]
+    elif keys:
+        # By the leaf's edge, where its lock is.
+        shown = key_parts(keys, (round(size[0] * 0.3, 2), -0.1), -9)
+        children += shown
+        parts = [p["name"] for p in shown]
     kind = {"type": "Door"}
     if leaf_info.get("puzzle"):
         # Opened by its door puzzle: a tap on the shut door enters the puzzle's view.
@@ -124,10 +142,12 @@ def cabinet(name, kind, x, y, size, look, inside, str_id=None, keys=None, close_
                                 "CabinetWithPassword") else ""
     comp = {"type": kind, "thisCloset": cl}
     comp.update(extra or {})
+    in_lock = []
     if kind == "CabinetWithKey":
+        in_lock = key_parts(keys, (0, round(size[1] * 0.15, 2)), order + 4)
         comp["thisKeyManager"] = {"ARRAY_COLLECTION_ITEM_DATA":
                                   ["items/%s.item.json" % k for k in keys],
-                                  "ARRAY_OBJ_PART_OF_ITEM": []}
+                                  "ARRAY_OBJ_PART_OF_ITEM": [p["name"] for p in in_lock]}
         comp["auCanNotOpen"] = SND + "door_locked.wav"
     if kind == "CabinetWithItemRequirement":
         comp["thisPartOfItemManager"] = {"ARRAY_COLLECTION_ITEM_DATA":
@@ -135,7 +155,7 @@ def cabinet(name, kind, x, y, size, look, inside, str_id=None, keys=None, close_
                                          "ARRAY_OBJ_PART_OF_ITEM": []}
     return {"name": name, "position": [x, y],
             "components": [{"type": "BoxCollider2D", "size": list(size)}, comp],
-            "children": [glint(name, size), closet(cl, str_id,
+            "children": in_lock + [glint(name, size), closet(cl, str_id,
                                 [picture("look", ART + look + "_open.png", order)] + inside,
                                 [picture("look", ART + look + "_closed.png", order)],
                                 SND + "cupboard_open.wav", SND + "cupboard_close.wav")]}
@@ -417,7 +437,80 @@ def room_objects(room):
             objects.extend(module.entry())
         if hasattr(module, "clues"):
             objects.extend(module.clues().get(room, []))
-    return objects
+    return [answering(o) for o in objects]
+
+
+# --- every tap answers ---
+
+# What a thing says on the note board when a tap cannot do its main thing, by object name.
+REMARKS = {
+    "hall_clock": "The hands are missing.",
+    "musicbox": "The winding key and the cylinder are missing.",
+    "cake": "A knife would cut it.",
+    "painting": "Something sharp could cut the canvas.",
+    "safe": "The dial is missing.",
+    "skylight": "Too high to reach by hand.",
+    "fusebox": "The fuse and the lever are missing.",
+    "altar": "Three small things belong here.",
+}
+# What it says once it has done its main thing for good.
+DONE_REMARKS = {
+    "hall_clock": "It ticks again.",
+    "cake": "Only crumbs are left.",
+    "painting": "The canvas hangs in ribbons.",
+    "fusebox": "The cellar lights are on.",
+}
+# Reward closets that stand clear of every other tappable thing and look like furniture to
+# open: shut, they say so.
+SHUT_REWARDS = {"cl_sluice", "cl_potting"}
+# Pictures that look like something to tap: each says one line.
+SAYINGS = {
+    "fanlight": "A compass rose, north at the top.",
+}
+
+
+def picture_size(path):
+    """The size in room units of a picture of content/ (100 pixels to the unit), from its
+    PNG header."""
+    content = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    with open(os.path.join(content, path), "rb") as f:
+        header = f.read(24)
+    width, height = int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")
+    return [round(width / 100.0, 2), round(height / 100.0, 2)]
+
+
+def _look_path(state):
+    for child in state.get("children", []):
+        if child.get("name") == "look":
+            return child["components"][0]["sprite"]
+    return None
+
+
+def answering(obj):
+    """The object with its remark; a shut reward closet of SHUT_REWARDS says it is locked; a
+    telling picture says its line."""
+    name = obj.get("name")
+    if name in REMARKS:
+        obj.setdefault("components", []).append({"type": "TapRemark",
+                                                 "strText": REMARKS[name],
+                                                 "strDoneText": DONE_REMARKS.get(name, "")})
+    if name in SAYINGS:
+        path = obj["components"][0]["sprite"]
+        obj["components"] += [{"type": "BoxCollider2D", "size": picture_size(path)},
+                              {"type": "Item"},
+                              {"type": "TapRemark", "strText": SAYINGS[name]}]
+    kinds = [c.get("type") for c in obj.get("components", [])]
+    if "ClosetWithPasswordTracking" in kinds:
+        for closet_obj in obj.get("children", []):
+            if closet_obj.get("name") not in SHUT_REWARDS:
+                continue
+            for state in closet_obj.get("children", []):
+                path = _look_path(state) if state.get("name") == "closed" else None
+                if path:
+                    state["components"] = [{"type": "BoxCollider2D", "size": picture_size(path)},
+                                           {"type": "Item"},
+                                           {"type": "TapRemark", "strText": "It's locked."}]
+    return obj
 
 
 # --- the puzzles ---
@@ -579,7 +672,8 @@ def dust_sheet(x, y):
                             "thisDragging": {"eDirction": "horizotal", "thisTran": ".",
                                              "thisCamera": "../sheet_cam",
                                              "tranLimit_min": "../sheet_min",
-                                             "tranLimit_max": "../sheet_max"}}],
+                                             "tranLimit_max": "../sheet_max"}},
+                           {"type": "TapRemark", "strText": "Drag it aside."}],
             "children": [glint("dust_sheet", (2.2, 1.3))]}
 
 

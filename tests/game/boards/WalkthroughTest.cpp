@@ -23,6 +23,7 @@
 #include "tests/game/GameFlowTest.hpp"
 #include "tests/game/boards/rotations/UprightTaps.hpp"
 #include "tests/game/boards/slides/PortraitBoard.hpp"
+#include "tests/game/exploration/EveryTap.hpp"
 #include "tests/game/scenery/CardLockTaps.hpp"
 
 namespace walkthroughtest {
@@ -122,6 +123,16 @@ class Walkthrough : public oldhouse_test::GameFlowTest {
 TEST_F(Walkthrough, TheMainEndingFromANewGameLeavesTheSecretWayOpen) {
     ASSERT_TRUE(ToTheLitCellar());
     ASSERT_TRUE(Walk({"15_main_ending", "19_after_the_end"}));
+}
+
+// After the end, with everything solved and opened, everything that takes a tap still
+// answers it.
+TEST_F(Walkthrough, EveryTapAfterTheEndAnswers) {
+    ASSERT_TRUE(ToTheLitCellar());
+    ASSERT_TRUE(Walk({"15_main_ending", "19_after_the_end"}));
+    everytap::TapWalker walker(*driver);
+    const std::vector<std::string> silent = walker.WalkEveryRoom();
+    EXPECT_TRUE(silent.empty()) << ::testing::PrintToString(silent);
 }
 
 TEST_F(Walkthrough, TheSecretEndingFromANewGame) {

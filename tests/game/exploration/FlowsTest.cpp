@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/items/CollectionItem.hpp"
 #include "tests/game/GameFlowTest.hpp"
+#include "tests/game/exploration/EveryTap.hpp"
 
 namespace exploretest {
 namespace {
@@ -19,6 +20,12 @@ namespace fs = std::filesystem;
 class HouseFlows : public oldhouse_test::GameFlowTest {
   protected:
     HouseFlows() : GameFlowTest(oldhouse_test::sourcePath("tests/game/exploration/flows")) {}
+
+    // The next launch is a first one.
+    void ForgetProgress() {
+        driver.reset();
+        for (const auto& entry : fs::directory_iterator(dataDir.path())) fs::remove_all(entry);
+    }
 };
 
 TEST_F(HouseFlows, ANewGameCollectsWalksAndMovesThroughTheHouse) {
@@ -85,6 +92,21 @@ TEST_F(DebugHouseFlows, LooseItemsShowTheirPlacedLookNotTheirIcon) {
         placed.insert(item->gameObject().name());
     }
     EXPECT_EQ(placed, (std::set<std::string>{"bench", "path", "gear"}));
+}
+
+// A new player taps around: everything that takes a tap answers it, in a window and on a
+// wide phone, where the rooms show less at a time.
+TEST_F(HouseFlows, EveryTapInANewGameAnswers) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+        ForgetProgress();
+        options.screenW = w;
+        options.screenH = h;
+        Relaunch();
+        Run("../../boards/flows/new_game");
+        everytap::TapWalker walker(*driver);
+        const std::vector<std::string> silent = walker.WalkEveryRoom();
+        EXPECT_TRUE(silent.empty()) << w << "x" << h << ": " << ::testing::PrintToString(silent);
+    }
 }
 
 }  // namespace

@@ -260,6 +260,10 @@ class HouseTest : public ::testing::Test {
         engine::GameObject& icon = Obj("icon", &b.gameObject());
         icon.addComponent<engine::RectTransform>().fillParent();
         icon.addComponent<engine::Image>().raycastTarget = false;
+        engine::GameObject& mark = Obj(game::CollectionItemButton::kChosenMark, &b.gameObject());
+        mark.addComponent<engine::RectTransform>().fillParent();
+        mark.addComponent<engine::Image>().raycastTarget = false;
+        mark.setActive(false);
         auto& slot = b.gameObject().addComponent<game::CollectionItemButton>();
         slot.isDontDestroy = fixed;
         return slot;

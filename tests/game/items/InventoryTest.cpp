@@ -91,12 +91,18 @@ TEST_F(InventoryTest, ChoosingMovesBetweenItemsAndASecondTapUnchooses) {
     Choose("gem");
     EXPECT_EQ(Chosen(), "gem");
     EXPECT_EQ(Note(), "The gem");
-    EXPECT_EQ(SlotOf("gem")->getComponent<engine::Image>()->color.r, 0.5f);
+    // The choice is lit by its frame, the slot itself is not dimmed.
+    const auto lit = [&](const char* id) {
+        return SlotOf(id)->gameObject().findChild("chosen")->activeSelf();
+    };
+    EXPECT_TRUE(lit("gem"));
+    EXPECT_EQ(SlotOf("gem")->getComponent<engine::Image>()->color, engine::Color::white());
 
     Choose("ring");
     EXPECT_EQ(Chosen(), "ring");
     EXPECT_FALSE(SlotOf("gem")->IS_CHOOSING());
-    EXPECT_EQ(SlotOf("gem")->getComponent<engine::Image>()->color.r, 1.0f);
+    EXPECT_FALSE(lit("gem"));
+    EXPECT_TRUE(lit("ring"));
     EXPECT_EQ(Note(), "The ring");
 
     Choose("ring");

@@ -76,7 +76,7 @@ TEST_F(SceneryTest, AKeyCabinetUsesItsKeyOnOneTouchAndOpensOnTheNext) {
 
     Touch(chest->gameObject());
     EXPECT_TRUE(NoteShown());
-    EXPECT_EQ(Note(), "locked");
+    EXPECT_EQ(Note(), "It's locked.");
     EXPECT_EQ(Count(Sounds(), "rattle"), 1);
     HideNote();
 

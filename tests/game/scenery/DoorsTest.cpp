@@ -59,7 +59,7 @@ TEST_F(DoorsTest, KeysAreUsedOneTouchEachThenTheLeafOpensThenThePlayerWalks) {
 
         TouchDoor();
         EXPECT_EQ(CurrentName(), "yard");
-        EXPECT_EQ(Note(), "locked");
+        EXPECT_EQ(Note(), "It's locked.");
         EXPECT_EQ(Count(Sounds(), "door_locked"), 1);
         HideNote();
 
@@ -132,11 +132,18 @@ TEST_F(DoorsTest, TheGateTakesItsKeysInAnyOrderThenOpensThenLeavesForTheFinalFil
     EXPECT_EQ(Kind(), exploretest::KIND_OF_UI::item_zoom);
     Give({"key", "gem", "ring"});
     Touch(gate->gameObject());
-    EXPECT_FALSE(NoteShown()) << "no item chosen: no feedback";
+    EXPECT_EQ(Note(), "It's locked.") << "no key in the hand";
 
     Choose("ring");
     EXPECT_EQ(Chosen(), "ring");
     EXPECT_EQ(Kind(), exploretest::KIND_OF_UI::item_zoom);
+    // Beside the gate, on the close-up's empty backdrop: the key stays in the hand.
+    const engine::Vec3 at = gate->transform().position();
+    TapWorld(*gate->thisItemCameraControl.thisItemCamera, {at.x + 1.2f, at.y + 0.7f});
+    EXPECT_FALSE(Def("ring")->IS_USED());
+    EXPECT_EQ(Chosen(), "ring");
+    EXPECT_EQ(Count(Sounds(), "unlock"), 0);
+    EXPECT_EQ(Kind(), exploretest::KIND_OF_UI::item_zoom) << "the tap stays in the close-up";
     Touch(gate->gameObject());
     EXPECT_TRUE(Def("ring")->IS_USED());
     EXPECT_TRUE(locks[2]->isOpening());

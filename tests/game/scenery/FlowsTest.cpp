@@ -5,6 +5,8 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/scenery/CabinetWithKey.hpp"
+#include "game/scenery/Door.hpp"
 #include "game/scenery/PassCard.hpp"
 #include "tests/game/GameFlowTest.hpp"
 #include "tests/game/scenery/CardLockTaps.hpp"
@@ -33,6 +35,26 @@ class SceneryFlows : public oldhouse_test::GameFlowTest {
         EXPECT_TRUE(lock->isUnlocked());
     }
 };
+
+// A used key is seen in its lock: every door and cabinet of the house that takes keys has a
+// part to show for each.
+TEST_F(SceneryFlows, EveryKeyHasAPlaceToShowInItsLock) {
+    Run("../../shell/flows/new_game");
+    int locks = 0;
+    const auto check = [&](const game::ThePartOfItemManager& keys, const std::string& name) {
+        if (keys.ARRAY_COLLECTION_ITEM_DATA.empty()) return;
+        ++locks;
+        ASSERT_EQ(keys.ARRAY_OBJ_PART_OF_ITEM.size(), keys.ARRAY_COLLECTION_ITEM_DATA.size())
+            << name;
+        for (const auto& part : keys.ARRAY_OBJ_PART_OF_ITEM) EXPECT_TRUE(part) << name;
+    };
+    for (const game::Door* door : driver->world().findObjectsOfType<game::Door>(true))
+        check(door->thisKeyManager, door->gameObject().name());
+    for (const auto* cabinet : driver->world().findObjectsOfType<game::CabinetWithKey>(true))
+        check(cabinet->thisKeyManager, cabinet->gameObject().name());
+    EXPECT_GE(locks, 5) << "the greenhouse door, the stair gate, the nursery door, the hatch, "
+                           "the toy chest, the workbench";
+}
 
 TEST_F(SceneryFlows, TheOpenWalkthroughReachesTheLandingAndARestartKeepsEveryOpenedThingOpen) {
     Run("walkthrough");

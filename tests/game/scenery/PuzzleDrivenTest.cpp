@@ -42,7 +42,7 @@ TEST_F(PuzzleDrivenTest, APuzzleCabinetOpensItsViewUntilSolvedThenOpensAndToggle
     Touch(sideboard->gameObject());
     Step();
     EXPECT_EQ(CurrentName(), "p_lock");
-    EXPECT_EQ(Note(), "locked");
+    EXPECT_FALSE(NoteShown()) << "the board is there to be played, not locked";
     Go("yard");
     Solve();
     EXPECT_TRUE(IsOpen(*closet)) << "the unlock opens it";

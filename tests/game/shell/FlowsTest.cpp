@@ -12,6 +12,7 @@
 #include "game/audio/TheAudioManager.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/shell/MainCode_Intro.hpp"
+#include "game/shell/Setting.hpp"
 #include "game/shell/TheUIManager.hpp"
 #include "tests/game/GameFlowTest.hpp"
 
@@ -42,6 +43,23 @@ TEST_F(Flows, TheSettingsPopupOpensClosesAndLeadsToTheStoryFilm) {
     // The menu loaded again: still one of each manager.
     EXPECT_EQ(driver->world().findObjectsOfType<game::TheAudioManager>(true).size(), 1u);
     EXPECT_EQ(driver->world().findObjectsOfType<game::TheDataManager>(true).size(), 1u);
+}
+
+// In the menu, "Main menu" would only load the menu again.
+TEST_F(Flows, TheSettingsOfferTheMainMenuOnlyAwayFromIt) {
+    Run("new_game");
+    auto* setting = driver->world().findObjectOfType<game::Setting>(true);
+    ASSERT_NE(setting, nullptr);
+    const auto menuShown = [&] {
+        game::TheUIManager::GetInstance()->ShowPopup(game::TheUIManager::POP_UP::setting);
+        for (int i = 0; i < 3; ++i) driver->step();
+        return setting->buMenu->gameObject().activeInHierarchy();
+    };
+    EXPECT_TRUE(menuShown()) << "in the house";
+    std::istringstream toMenu("tap @Setting.buMenu\nwait 4\nexpect scene \"Menu\"\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(engine::ScriptRunner(*driver, out, err).run(toMenu, "to_menu"), 0) << err.str();
+    EXPECT_FALSE(menuShown()) << "in the menu";
 }
 
 TEST_F(Flows, TheSoundSwitchesStayAsSetThroughQuittingANewGameAndTheHouse) {

@@ -135,14 +135,14 @@ TEST_F(PopupsTest, RateUsWalksItsThreeStates) {
         Open(POP_UP::rate_us);
         EXPECT_EQ(rateUs->eTyle, RateUs::TYLE::EnjoyingThisGame) << c.name;
         EXPECT_EQ(rateUs->txtContent->text, "Enjoying this game?");
-        EXPECT_EQ(Label(rateUs->buYes), "YES");
-        EXPECT_EQ(Label(rateUs->buNo), "NO REALLY");
+        EXPECT_EQ(Label(rateUs->buYes), "Yes!");
+        EXPECT_EQ(Label(rateUs->buNo), "Not really");
 
         TakeSounds();
         Click(c.first ? rateUs->buYes : rateUs->buNo);
         EXPECT_EQ(rateUs->txtContent->text, c.secondText) << c.name;
-        EXPECT_EQ(Label(rateUs->buYes), "OK, SURE");
-        EXPECT_EQ(Label(rateUs->buNo), "NO, THANKS");
+        EXPECT_EQ(Label(rateUs->buYes), "Sure");
+        EXPECT_EQ(Label(rateUs->buNo), "No, thanks");
         EXPECT_EQ(TakeSounds(),
                   std::vector<std::string>{c.first ? "audio/ui_click.wav" : "audio/ui_back.wav"});
         Click(c.second ? rateUs->buYes : rateUs->buNo);

@@ -272,6 +272,8 @@ TEST_F(ShellFixture, TheEndShowsTheRatingAndOpensItsLinks) {
         end->buWrenhollow2 = AddButton(root, "Second");
     }
     Frames(1);
+    EXPECT_FALSE(ui->IsShowing(POP_UP::rate_us)) << "the end is seen before the question";
+    Frames(static_cast<int>(game::MainCode_TheEnd::kRateUsDelay / 0.02f) + 2);
     EXPECT_TRUE(ui->IsShowing(POP_UP::rate_us));
 
     for (const auto* bu : {&end->buLikeUs, &end->buMoreGame, &end->buWebsite, &end->buPrivacy,

@@ -23,7 +23,11 @@ def view():
     pieces = []
     for i, mark in enumerate(ON_THE_SHELF):
         x = -3.6 + 1.8 * i
-        pieces.append(piece("lamp_" + mark, (x, 0.75), art(PID, "lamp_off"), 3, (1.3, 1.3),
+        # One switch from the lamp's top to its mark's foot: the raised mark under a lamp
+        # looks like a button, so it is one.
+        hit = {"type": "PolygonCollider2D",
+               "points": [[-0.65, 0.65], [0.65, 0.65], [0.65, -1.75], [-0.65, -1.75]]}
+        pieces.append(piece("lamp_" + mark, (x, 0.75), art(PID, "lamp_off"), 3, hit,
                             children=()))
         pieces.append(picture("plaque_" + mark, art(PID, "plaque_" + mark), 3, (x, -0.6)))
     return board.view(PID, "Puzzle13_Maincode",

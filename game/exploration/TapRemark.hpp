@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.hpp"
+
+namespace engine {
+class GameObject;
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+namespace game {
+
+// What a tappable thing says on the note board when a tap cannot do its main thing ("The
+// hands are missing."), or, on a plain Item, the one line a prop says when tapped. Sits beside
+// the object's Item; never tappable itself.
+class TapRemark : public engine::ComponentT<TapRemark> {
+  public:
+    std::string strText;
+    // Said once it has done its main thing for good and a tap has nothing left to do.
+    std::string strDoneText;
+
+    // The object's own remark, else `_fallback`; nothing when both are empty.
+    static void Say(const engine::GameObject& _object, const std::string& _fallback);
+    // The object's done remark; nothing without one.
+    static void SayDone(const engine::GameObject& _object);
+    // Whether the object has a remark of its own.
+    static bool Has(const engine::GameObject& _object);
+
+    static void Reflect(engine::TypeBuilder<TapRemark>& t);
+};
+
+}  // namespace game
