@@ -9,7 +9,7 @@ CLICK = "audio/ui/ui_click.wav"
 
 # room: [(picture, x, y, line)]; a prop's hit area is its picture's size.
 PROPS = {
-    "yard": [("lamp_post", -7.6, -0.9, "The lamp post is cold. Nobody has lit it in weeks."),
+    "yard": [("lamp_post", -4.0, -0.9, "The lamp post is cold. Nobody has lit it in weeks."),
              ("wheelbarrow", 7.0, -1.95, "A barrow of last autumn's leaves, never emptied.")],
     "hall": [("umbrella_stand", -4.6, -1.75, "Three umbrellas, all black, all dry."),
              ("barometer", 5.0, 1.0, "The barometer says Stormy. It has said so for years.")],

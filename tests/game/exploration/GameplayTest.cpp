@@ -36,7 +36,7 @@ TEST_F(GameplayTest, EachNoteSwitchesTheBoardOffAndOnAgain) {
     gameplay->thisNoteText.ShowContenct("a key");
     EXPECT_EQ(Note(), "a key");
     gameplay->thisNoteText.ShowCabinLocked();
-    EXPECT_EQ(Note(), "locked");
+    EXPECT_EQ(Note(), "It's locked.");
     EXPECT_TRUE(board.activeSelf());
     EXPECT_EQ(switches.on - on, 2);
     EXPECT_EQ(switches.off - off, 2);
