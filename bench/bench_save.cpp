@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -147,6 +148,36 @@ BENCHMARK(BM_SaveAgainstPlainAtomicWrite)
     ->Arg(8 << 10)
     ->Arg(70 << 10)
     ->Arg(1 << 20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The frames that ask for a save and write it, as the main thread sees them: the write itself
+// goes on elsewhere, and is let finish between iterations without being timed. "frame_max_us"
+// is the longest frame seen.
+void BM_SaveFrame(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::warn);
+    ScratchDir dir;
+    engine::World world;
+    auto& manager = world.createObject("TheDataManager").addComponent<TheDataManager>();
+    world.step();
+    world.step();
+    FillRecord(manager.PLAYER_DATA, UnitsFor(static_cast<std::size_t>(state.range(0))));
+    double longest = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        manager.Save();
+        world.step();  // the frame that asks
+        world.step();  // the frame the record is serialised in
+        const auto t1 = Clock::now();
+        longest = std::max(longest, Seconds(t1 - t0));
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    state.counters["frame_max_us"] = longest * 1e6;
+}
+BENCHMARK(BM_SaveFrame)
+    ->ArgName("bytes")
+    ->Arg(8 << 10)
+    ->Arg(70 << 10)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -83,7 +83,7 @@ TEST(SecureFileStore, ClassifiesUnreadableFiles) {
         {"header only", good.substr(0, 8), SecureReadStatus::damaged},
         {"cut before the tag ends", good.substr(0, good.size() - 1), SecureReadStatus::tampered},
         {"appended byte", good + "x", SecureReadStatus::tampered},
-        {"future version", good.substr(0, 4) + '\x02' + good.substr(5), SecureReadStatus::damaged},
+        {"future version", good.substr(0, 4) + '\x03' + good.substr(5), SecureReadStatus::damaged},
     };
     for (const auto& c : cases) {
         overwrite(store.filePath(), c.bytes);
@@ -121,7 +121,7 @@ TEST(SecureFileStore, AnotherKeyOrAnotherStoreNameReadsAsTampered) {
     {
         ScopedEnv key("OLDHOUSE_SAVE_KEY", "first key");
         engine::test_hooks::reloadSaveKey();
-        EXPECT_FALSE(engine::saveKeyIsDevelopment());
+        EXPECT_TRUE(engine::saveKeyIsFromEnvironment());
         ASSERT_TRUE(SecureFileStore("playerdata1").writeAll(kPlain));
         ASSERT_TRUE(SecureFileStore("playerdata1").readAll().ok());
         std::filesystem::copy_file(dir / "playerdata1", dir / "otherstore");
@@ -134,10 +134,8 @@ TEST(SecureFileStore, AnotherKeyOrAnotherStoreNameReadsAsTampered) {
     }
     {
         ScopedEnv key("OLDHOUSE_SAVE_KEY", std::nullopt);
-        oldhouse_test::LogCapture log;
         engine::test_hooks::reloadSaveKey();
-        EXPECT_TRUE(engine::saveKeyIsDevelopment());
-        EXPECT_TRUE(log.contains("development key"));
+        EXPECT_FALSE(engine::saveKeyIsFromEnvironment());  // the installation's own key
         EXPECT_EQ(SecureFileStore("playerdata1").readAll().status, SecureReadStatus::tampered);
     }
     engine::test_hooks::reloadSaveKey();

@@ -1,9 +1,13 @@
 #include "game/data/TheDataManager.hpp"
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/base_sink.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <regex>
@@ -69,6 +73,16 @@ std::vector<std::filesystem::path> FilesStartingWith(const TempDataDir& dir,
     return out;
 }
 
+// Runs an action in its Update, with the number of the frame: requests made inside a frame.
+class FrameAction : public engine::ComponentT<FrameAction> {
+  public:
+    std::function<void(int)> action;
+    void Update() override { action(frame++); }
+
+  private:
+    int frame = 0;
+};
+
 class DataManagerTest : public ::testing::Test {
   protected:
     // A manager in a fresh world, with its authored fields set before its creation step.
@@ -81,8 +95,12 @@ class DataManagerTest : public ::testing::Test {
         if (author) author(manager);
         return manager;
     }
+    // Frames, each followed by the disk catching up with what they handed to the save thread.
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world_->step();
+        for (int i = 0; i < frames; ++i) {
+            world_->step();
+            if (TheDataManager* m = TheDataManager::GetInstance()) m->AwaitWrites();
+        }
     }
     int Saves() const { return Count(log_.text(), "Saved done!"); }
 
@@ -194,28 +212,56 @@ TEST_F(DataManagerTest, DebugModeGivesTenThousandGoldAtEveryStart) {
     EXPECT_EQ(release.iPLAYER_GEM(), 10000);
 }
 
-TEST_F(DataManagerTest, EveryRequestInAFrameWritesTheStateOfTheNextFrame) {
-    TheDataManager& m = Make();
-    Step(2);
-    const int before = Saves();
-    game::CollectionItemData key;
-    key.strId = "key";
-    TheEventManager::PostCollectionItemEvent(
-        TheEventManager::COLLECTION_ITEM_EVENTS::collect_new_item, &key);
-    m.PLAYER_DATA.thisTheStatusOfPuzzles.SetUnlock("clock", true);
-    m.Save();
-    m.PLAYER_DATA.iCurrentRoom = 5;  // after the requests, before the write
-    EXPECT_EQ(Saves(), before);
-    Step();
-    EXPECT_EQ(Saves(), before + 3);
-    const auto stored = RecordInFile();
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(stored->ListPlayerCollectionItem, std::vector<std::string>{"key"});
-    EXPECT_EQ(stored->thisTheStatusOfPuzzles.ListUnlockedPuzzleID,
-              std::vector<std::string>{"clock"});
-    EXPECT_EQ(stored->iCurrentRoom, 5);
-    Step(3);
-    EXPECT_EQ(Saves(), before + 3);
+// The requests of one frame and the next make one write, of the state at the end of that next
+// frame, on the save thread or, without one, in the frame itself.
+TEST_F(DataManagerTest, RequestsOfAFrameAndTheNextMakeOneWriteOfTheLatestState) {
+    for (const auto mode :
+         {engine::WriteQueue::Mode::threaded, engine::WriteQueue::Mode::synchronous}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        TheDataManager::SetWriteMode(mode);
+        TempDataDir dir;
+        log_.clear();
+        TheDataManager& m = Make();
+        EXPECT_EQ(m.WriteMode(), mode);
+        Step(2);
+        const int before = Saves();
+        game::CollectionItemData key;
+        key.strId = "key";
+        // Taking an item: the record changes and asks for a save, and the frame after asks
+        // again (the hint it answers is marked shown, say).
+        world_->createObject("player").addComponent<FrameAction>().action = [&](int frame) {
+            if (frame == 0) {
+                TheEventManager::PostCollectionItemEvent(
+                    TheEventManager::COLLECTION_ITEM_EVENTS::collect_new_item, &key);
+                m.PLAYER_DATA.thisTheStatusOfPuzzles.SetUnlock("clock", true);
+                m.Save();
+                m.PLAYER_DATA.iCurrentRoom = 5;  // after the requests, before the write
+            } else if (frame == 1) {
+                m.Save();
+                m.PLAYER_DATA.iGem = 8;
+            }
+        };
+        world_->step();
+        EXPECT_EQ(Saves(), before);
+        world_->step();
+        if (mode == engine::WriteQueue::Mode::synchronous) {
+            EXPECT_EQ(Saves(), before + 1) << "written in the frame, with no thread to wait for";
+            EXPECT_FALSE(m.IsWritingData());
+        }
+        m.AwaitWrites();
+        EXPECT_EQ(Saves(), before + 1);
+        const auto stored = RecordInFile();
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->ListPlayerCollectionItem, std::vector<std::string>{"key"});
+        EXPECT_EQ(stored->thisTheStatusOfPuzzles.ListUnlockedPuzzleID,
+                  std::vector<std::string>{"clock"});
+        EXPECT_EQ(stored->iCurrentRoom, 5);
+        EXPECT_EQ(stored->iGem, 8);
+        Step(3);
+        EXPECT_EQ(Saves(), before + 1);
+        world_.reset();
+    }
+    TheDataManager::SetWriteMode(std::nullopt);
 }
 
 TEST_F(DataManagerTest, ARequestOfTheLastFrameIsWrittenWhenTheWorldGoes) {
@@ -239,46 +285,86 @@ TEST_F(DataManagerTest, ARequestOfTheLastFrameIsWrittenWhenTheWorldGoes) {
     EXPECT_EQ(oldhouse_test::readText(file), settled);
 }
 
-// Calls a function for each log line containing a text: a way to act in the middle of a write.
-class HookSink : public spdlog::sinks::base_sink<std::mutex> {
+// Holds the first atomic write that reaches `step` there until released, on the thread that
+// writes; later writes pass.
+class HeldWrite {
   public:
-    HookSink(std::string trigger, std::function<void()> action)
-        : trigger_(std::move(trigger)), action_(std::move(action)) {}
-
-  protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override {
-        if (std::string_view(msg.payload.data(), msg.payload.size()).find(trigger_) !=
-            std::string_view::npos) {
-            action_();
-        }
+    explicit HeldWrite(engine::AtomicWriteStep step) {
+        engine::test_hooks::pauseAtomicWriteBefore(step, [this] {
+            std::unique_lock lock(mutex_);
+            if (held_) return;
+            held_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return released_; });
+        });
     }
-    void flush_() override {}
+    ~HeldWrite() {
+        release();
+        engine::test_hooks::pauseAtomicWriteBefore(engine::AtomicWriteStep::open_temp, {});
+    }
+    void waitUntilHeld() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return held_; });
+    }
+    void release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
 
   private:
-    std::string trigger_;
-    std::function<void()> action_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false, released_ = false;
 };
 
-TEST_F(DataManagerTest, ARequestMadeWhileAWriteRunsIsDropped) {
+// Frames go on while a write runs; what is asked for meanwhile is written next, the newest state
+// once, and a quit waits for both.
+TEST_F(DataManagerTest, RequestsWhileAWriteRunsBecomeTheNextWrite) {
+    TheDataManager::SetWriteMode(engine::WriteQueue::Mode::threaded);
     TheDataManager& m = Make();
     Step(2);
     const int before = Saves();
-    bool writing_seen = false;
-    auto hook = std::make_shared<HookSink>("Saved done!", [&] {
-        writing_seen = m.IsWritingData();
+    {
+        HeldWrite held(engine::AtomicWriteStep::rename);
+        m.PLAYER_DATA.iGem = 10;
         m.Save();
-    });
-    spdlog::default_logger()->sinks().push_back(hook);
+        world_->step();
+        world_->step();
+        held.waitUntilHeld();
+        EXPECT_TRUE(m.IsWritingData());
+        for (const int gem : {11, 12}) {
+            m.PLAYER_DATA.iGem = gem;
+            m.Save();
+            world_->step();
+            world_->step();
+        }
+        EXPECT_EQ(RecordInFile()->iGem, 6) << "the held write is not in place yet";
+        EXPECT_EQ(Saves(), before);
+        held.release();
+        m.AwaitWrites();
+    }
+    EXPECT_EQ(Saves(), before + 2) << "10, then 12 in place of 11";
+    const auto backupGem = [] {
+        const auto read = engine::SecureFileStore(TheDataManager::kPlayerDataStore).readBackup();
+        return read.ok() ? game::PlayerDataXml::Read(read.bytes)->iGem : engine::SafeInt(-1);
+    };
+    EXPECT_EQ(RecordInFile()->iGem, 12);
+    EXPECT_EQ(backupGem(), 10);
+
+    HeldWrite held(engine::AtomicWriteStep::sync_file);
+    m.PLAYER_DATA.iGem = 13;
     m.Save();
-    Step();
-    spdlog::default_logger()->sinks().pop_back();
-    EXPECT_TRUE(writing_seen);
-    EXPECT_EQ(Saves(), before + 1);
-    Step(2);
-    EXPECT_EQ(Saves(), before + 1);  // the request made during the write never wrote
+    world_->step();
+    world_->step();
+    held.waitUntilHeld();
+    m.PLAYER_DATA.iGem = 14;
     m.Save();
-    Step();
-    EXPECT_EQ(Saves(), before + 2);
+    held.release();
+    world_.reset();  // a quit: the write in flight ends, then the last request is written
+    EXPECT_EQ(RecordInFile()->iGem, 14);
+    EXPECT_EQ(backupGem(), 13);
+    TheDataManager::SetWriteMode(std::nullopt);
 }
 
 TEST_F(DataManagerTest, ResetKeepsOnlyTheGoldAndTheSwitches) {
@@ -363,9 +449,9 @@ TEST_F(DataManagerTest, TamperedOrDamagedFileIsNeverLost) {
         ASSERT_TRUE(engine::writeFileAtomic(dir / "playerdata1", bytes));
     };
     const auto not_a_record = [](const TempDataDir&) {
-        ASSERT_TRUE(
-            engine::writeFileAtomic(engine::dataDir() / "playerdata1",
-                                    engine::SecureFileStore::seal("playerdata1", "<NotARecord/>")));
+        ASSERT_TRUE(engine::writeFileAtomic(
+            engine::dataDir() / "playerdata1",
+            engine::SecureFileStore::seal("playerdata1", "<NotARecord/>", 99)));
     };
     const auto garbage = [](const TempDataDir& dir) {
         ASSERT_TRUE(engine::writeFileAtomic(dir / "playerdata1", "plain garbage"));
@@ -591,6 +677,64 @@ TEST_F(DataManagerTest, WriteInterruptedAtAnyStepLeavesAReadableRecord) {
         EXPECT_FALSE(log.contains("kept aside")) << log.text();
         world_.reset();
     }
+}
+
+// The process is killed while the save thread is in the middle of a write: the next run finds
+// the old record or the new one, never a lost or unreadable one.
+TEST_F(DataManagerTest, KilledMidWriteTheNextRunLoadsTheOldOrTheNewRecord) {
+    TheDataManager::SetWriteMode(engine::WriteQueue::Mode::threaded);
+    for (const auto step : {engine::AtomicWriteStep::write, engine::AtomicWriteStep::sync_file,
+                            engine::AtomicWriteStep::close, engine::AtomicWriteStep::keep_previous,
+                            engine::AtomicWriteStep::rename, engine::AtomicWriteStep::sync_dir}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        TempDataDir dir;
+        {
+            TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+            Step(2);
+            m.PLAYER_DATA.iGem = 40;
+            m.Save();
+            Step(2);
+            world_.reset();
+        }
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+            Step(2);
+            engine::test_hooks::pauseAtomicWriteBefore(step, [&] {
+                (void)!::write(ready[1], "x", 1);
+                for (;;) ::pause();  // killed here, on the save thread
+            });
+            m.PLAYER_DATA.iGem = 41;
+            m.PLAYER_DATA.ListPlayerCollectionItem = {"key"};
+            m.Save();
+            for (;;) world_->step();  // frames go on while the write runs
+        }
+        ::close(ready[1]);
+        pollfd wait{ready[0], POLLIN, 0};
+        const bool reached = ::poll(&wait, 1, 20000) == 1;
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(ready[0]);
+        ASSERT_TRUE(reached) << "the child never reached the step";
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        LogCapture log;
+        TheDataManager& again = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+        Step();
+        EXPECT_TRUE(again.PLAYER_DATA.iGem == 40 || again.PLAYER_DATA.iGem == 41)
+            << again.PLAYER_DATA.iGem;
+        EXPECT_EQ(again.PLAYER_DATA.iGem == 41,
+                  again.PLAYER_DATA.ListPlayerCollectionItem == std::vector<std::string>{"key"});
+        EXPECT_FALSE(log.contains("kept aside")) << log.text();
+        EXPECT_FALSE(again.IsRecoveryToTell());
+        world_.reset();
+    }
+    TheDataManager::SetWriteMode(std::nullopt);
 }
 
 TEST_F(DataManagerTest, ScreenshotKeyCapturesWhenEnabled) {
