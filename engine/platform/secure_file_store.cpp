@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 #include "engine/platform/atomic_file.hpp"
@@ -72,6 +73,9 @@ struct KeyState {
     std::map<std::string, Key, std::less<>> installation;
     std::map<std::string, std::map<std::string, std::uint64_t, std::less<>>, std::less<>>
         generations;
+    // Folders whose generations file is there but does not open: what was sealed there is
+    // unknown, so nothing counts as never sealed.
+    std::set<std::string, std::less<>> generationsUnknown;
 };
 
 KeyState& key_state() {
@@ -156,6 +160,12 @@ struct OpeningKeys {
 std::map<std::string, std::uint64_t, std::less<>>& generations_locked(
     KeyState& state, const std::filesystem::path& folder);
 
+bool sealed_before_locked(KeyState& state, const std::filesystem::path& folder,
+                          std::string_view name) {
+    const auto& seen = generations_locked(state, folder);
+    return seen.find(name) != seen.end() || state.generationsUnknown.contains(folder.string());
+}
+
 OpeningKeys opening_keys(const std::filesystem::path& folder, std::string_view name) {
     ensure_sodium();
     KeyState& state = key_state();
@@ -164,8 +174,7 @@ OpeningKeys opening_keys(const std::filesystem::path& folder, std::string_view n
     if (state.environment) return {state.environment, false};
     OpeningKeys keys;
     keys.current = installation_key_locked(state, folder, false, nullptr);
-    const auto& seen = generations_locked(state, folder);
-    keys.development = seen.find(name) == seen.end();
+    keys.development = !sealed_before_locked(state, folder, name);
     return keys;
 }
 
@@ -267,6 +276,7 @@ std::map<std::string, std::uint64_t, std::less<>>& generations_locked(
     const SecureReadResult open = open_with({key ? &*key : nullptr}, kGenerationsName, *read.bytes);
     if (!open.ok()) {
         // Only the check against old saves put back is weaker until the next save.
+        state.generationsUnknown.insert(id);
         spdlog::warn("the save generations in {} are {}: {}", folder.string(),
                      to_string(open.status), open.error);
         return seen;
@@ -389,6 +399,14 @@ void setSaveKeyStore(std::unique_ptr<SaveKeyStore> store) {
     state.store = std::move(store);
     state.installation.clear();
     state.generations.clear();
+    state.generationsUnknown.clear();
+}
+
+bool sealedBefore(const std::filesystem::path& folder, std::string_view store) {
+    KeyState& state = key_state();
+    std::lock_guard lock(state.mutex);
+    read_environment_locked(state);
+    return sealed_before_locked(state, folder, store);
 }
 
 namespace test_hooks {
@@ -399,6 +417,7 @@ void reloadSaveKey() {
     state.environment.reset();
     state.installation.clear();
     state.generations.clear();
+    state.generationsUnknown.clear();
 }
 }  // namespace test_hooks
 
@@ -476,7 +495,7 @@ std::string SecureFileStore::backupCountName() const {
 SecureReadResult SecureFileStore::readAll() const {
     SecureReadResult result = readPath(path_, name_);
     known_good_.reset();
-    if (result.ok()) {
+    if (result.ok() && !result.developmentKey) {
         known_good_ = identity_of(path_);
         known_good_generation_ = result.generation;
     }
@@ -488,8 +507,9 @@ std::optional<std::uint64_t> SecureFileStore::goodFileGeneration() const {
     if (!now) return std::nullopt;
     if (known_good_ && *known_good_ == *now) return known_good_generation_;
     // A file this store has not seen (or one changed since): keep it only if it opens.
+    // A file of the development key would not open once this write is done.
     const SecureReadResult read = readPath(path_, name_);
-    if (!read.ok()) return std::nullopt;
+    if (!read.ok() || read.developmentKey) return std::nullopt;
     known_good_ = now;
     known_good_generation_ = read.generation;
     return read.generation;

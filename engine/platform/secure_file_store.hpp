@@ -129,6 +129,10 @@ bool saveKeyIsFromEnvironment();
 // The newest generation of `store` the installation in `folder` has written.
 std::uint64_t newestGeneration(const std::filesystem::path& folder, std::string_view store);
 
+// True when `store` in `folder` has been written by this installation (or that cannot be
+// known any more): files of earlier versions are then no longer taken as they are.
+bool sealedBefore(const std::filesystem::path& folder, std::string_view store);
+
 namespace test_hooks {
 // Forgets the keys and generations loaded so far (tests that change $OLDHOUSE_SAVE_KEY or
 // the files beside the saves).

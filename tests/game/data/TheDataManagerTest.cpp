@@ -21,6 +21,7 @@
 #include "game/data/PlayerDataXml.hpp"
 #include "game/registry/StateKeys.hpp"
 #include "tests/support/LogCapture.hpp"
+#include "tests/support/OldSaveFile.hpp"
 #include "tests/support/ReadOnlyFolder.hpp"
 #include "tests/support/ScopedEnv.hpp"
 #include "tests/support/TempDir.hpp"
@@ -498,6 +499,99 @@ TEST_F(DataManagerTest, TamperedOrDamagedFileIsNeverLost) {
         EXPECT_EQ(RecordInFile(), m.PLAYER_DATA);
         world_.reset();
     }
+}
+
+// A record that opens but is not this installation's latest (an older save or the last good
+// copy put back, another player's save) is kept aside and reported; the game goes on from the
+// newest good save and tells the player once.
+TEST_F(DataManagerTest, ARecordPutBackOrFromElsewhereIsKeptAsideAndTheSaveBeforeIsPlayed) {
+    const auto record = [](int gem) {
+        ThePlayerData d;
+        d.iPlayingTime = 3;
+        d.iGem = gem;
+        return d;
+    };
+    struct Case {
+        const char* what;
+        // From the saves of gold 1, 2 and 3 (in that order), and another installation's.
+        std::function<void(const std::vector<std::string>&, const std::string&)> put;
+        const char* aside_prefix;
+        int gem;
+    };
+    const auto file = [this] { return dir_ / "playerdata1"; };
+    const auto copy = [this] { return dir_ / "playerdata1.last-good"; };
+    const Case cases[] = {
+        {"the first save put back",
+         [&](const auto& saves, const auto&) {
+             ASSERT_TRUE(engine::writeFileAtomic(file(), saves[0]));
+         },
+         "playerdata1.rolled-back-", 2},
+        {"the record and its last good copy swapped",
+         [&](const auto& saves, const auto&) {
+             ASSERT_TRUE(engine::writeFileAtomic(file(), saves[1]));
+             ASSERT_TRUE(engine::writeFileAtomic(copy(), saves[2]));
+         },
+         "playerdata1.rolled-back-", 3},
+        {"another installation's save",
+         [&](const auto&, const auto& other) {
+             ASSERT_TRUE(engine::writeFileAtomic(file(), other));
+         },
+         "playerdata1.tampered-", 2},
+    };
+    std::string other;
+    {
+        TempDataDir elsewhere;
+        WriteRecordFile(record(999));
+        other = oldhouse_test::readText(elsewhere / "playerdata1");
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::setDataDir(dir_.path());
+        std::filesystem::remove_all(dir_.path());
+        std::filesystem::create_directories(dir_.path());
+        engine::test_hooks::reloadSaveKey();
+        std::vector<std::string> saves;
+        for (const int gem : {1, 2, 3}) {
+            WriteRecordFile(record(gem));
+            saves.push_back(oldhouse_test::readText(file()));
+        }
+        c.put(saves, other);
+        const std::string put = oldhouse_test::readText(file());
+        LogCapture log;
+        TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+        Step();
+        EXPECT_EQ(m.PLAYER_DATA.iGem, c.gem);
+        const auto aside = FilesStartingWith(dir_, c.aside_prefix);
+        ASSERT_EQ(aside.size(), 1u) << dir_.listing();
+        EXPECT_EQ(oldhouse_test::readText(aside[0]), put);
+        EXPECT_TRUE(log.contains("kept aside as")) << log.text();
+        EXPECT_TRUE(m.IsRecoveryToTell());
+        Step();
+        ASSERT_TRUE(RecordInFile().has_value());
+        EXPECT_EQ(RecordInFile()->iGem, c.gem);
+        world_.reset();
+    }
+}
+
+// A record sealed with the development key by an earlier version loads as it is, once, and is
+// sealed again with the installation's key.
+TEST_F(DataManagerTest, ARecordOfTheVersionBeforeLoadsAndIsSealedAgain) {
+    ThePlayerData played;
+    played.iPlayingTime = 9;
+    played.iGem = 37;
+    ASSERT_TRUE(engine::writeFileAtomic(dir_ / "playerdata1",
+                                        oldhouse_test::SealedWithTheDevelopmentKey(
+                                            "playerdata1", game::PlayerDataXml::Write(played))));
+    TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+    Step(2);
+    EXPECT_EQ(m.PLAYER_DATA, played);
+    EXPECT_FALSE(m.IsRecoveryToTell());
+    const auto read = engine::SecureFileStore(TheDataManager::kPlayerDataStore).readAll();
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_FALSE(read.developmentKey);
+    EXPECT_EQ(game::PlayerDataXml::Read(read.bytes), played);
+    // Nothing kept aside, and no copy that would not open any more.
+    EXPECT_TRUE(FilesStartingWith(dir_, "playerdata1.").empty()) << dir_.listing();
 }
 
 // Whatever stands where the file should be, the game starts at once on the last good copy.
