@@ -112,6 +112,7 @@ void BM_SaveAgainstPlainAtomicWrite(benchmark::State& state) {
     FillRecord(manager.PLAYER_DATA, UnitsFor(static_cast<std::size_t>(state.range(0))));
     manager.Save();
     world.step();
+    manager.AwaitWrites();
     const auto bytes = std::filesystem::file_size(dir.path() / "playerdata1");
     const std::string plain(bytes, 'x');
 
@@ -124,7 +125,8 @@ void BM_SaveAgainstPlainAtomicWrite(benchmark::State& state) {
         }
         const auto t1 = Clock::now();
         manager.Save();
-        world.step();  // the write happens in the frame after the request
+        world.step();           // the record is sealed in the frame after the request
+        manager.AwaitWrites();  // and written on the save thread
         const auto t2 = Clock::now();
         if (!PlainDurableWrite(dir.path() / "durable", plain)) {
             state.SkipWithError("the durable plain write failed");
@@ -171,6 +173,7 @@ void BM_SaveFrame(benchmark::State& state) {
         const auto t1 = Clock::now();
         longest = std::max(longest, Seconds(t1 - t0));
         state.SetIterationTime(Seconds(t1 - t0));
+        manager.AwaitWrites();  // not timed: the disk, on the save thread
     }
     state.counters["frame_max_us"] = longest * 1e6;
 }
