@@ -177,15 +177,18 @@ void BM_SaveFrame(benchmark::State& state) {
     }
     state.counters["frame_max_us"] = longest * 1e6;
 }
+// A fixed count: each iteration also waits, untimed, for a flushed write.
 BENCHMARK(BM_SaveFrame)
     ->ArgName("bytes")
     ->Arg(8 << 10)
     ->Arg(70 << 10)
+    ->Iterations(200)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 // Serialising and sealing alone, in memory: the time per byte stays flat as records grow.
 void BM_SerialiseAndSeal(benchmark::State& state) {
+    ScratchDir dir;  // the installation key is made there, not in the player's folder
     game::ThePlayerData d;
     FillRecord(d, UnitsFor(static_cast<std::size_t>(state.range(0))));
     std::size_t bytes = 0;
@@ -210,6 +213,7 @@ BENCHMARK(BM_SerialiseAndSeal)
 // The document alone, written and read back: where one description of the fields serves
 // both directions, this shows what it costs each.
 void BM_WriteDocument(benchmark::State& state) {
+    ScratchDir dir;
     game::ThePlayerData d;
     FillRecord(d, UnitsFor(static_cast<std::size_t>(state.range(0))));
     std::size_t bytes = 0;
@@ -227,6 +231,7 @@ BENCHMARK(BM_WriteDocument)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_ReadDocument(benchmark::State& state) {
+    ScratchDir dir;
     game::ThePlayerData d;
     FillRecord(d, UnitsFor(static_cast<std::size_t>(state.range(0))));
     const std::string xml = game::PlayerDataXml::Write(d);

@@ -300,18 +300,32 @@ std::map<std::string, std::uint64_t, std::less<>>& generations_locked(
 void note_generation(const std::filesystem::path& folder, std::string_view name,
                      std::uint64_t generation) {
     KeyState& state = key_state();
-    std::lock_guard lock(state.mutex);
-    auto& seen = generations_locked(state, folder);
-    const auto it = seen.find(name);
-    if (it != seen.end() && it->second >= generation) return;
-    seen[std::string(name)] = generation;
-    std::optional<Key> key = state.environment;
-    if (!key) key = installation_key_locked(state, folder, true, nullptr);
-    if (!key) return;
-    std::string text;
-    for (const auto& [store, g] : seen) text += store + " " + std::to_string(g) + "\n";
+    {
+        std::lock_guard lock(state.mutex);
+        auto& seen = generations_locked(state, folder);
+        const auto it = seen.find(name);
+        if (it != seen.end() && it->second >= generation) return;
+        seen[std::string(name)] = generation;
+    }
+    // Written outside the main lock, so that sealing on the main thread never waits for the
+    // disk; one write at a time, each of the newest numbers.
+    static std::mutex writing;
+    std::lock_guard write_lock(writing);
+    std::string sealed;
+    SaveKeyStore* store = nullptr;
+    {
+        std::lock_guard lock(state.mutex);
+        std::optional<Key> key = state.environment;
+        if (!key) key = installation_key_locked(state, folder, true, nullptr);
+        if (!key) return;
+        std::string text;
+        for (const auto& [counted, g] : generations_locked(state, folder))
+            text += counted + " " + std::to_string(g) + "\n";
+        sealed = seal_with(*key, kGenerationsName, text, 0);
+        store = state.store.get();
+    }
     std::string error;
-    if (!state.store->writeGenerations(folder, seal_with(*key, kGenerationsName, text, 0), &error))
+    if (!store->writeGenerations(folder, sealed, &error))
         spdlog::warn("cannot note the save generation: {}", error);
 }
 
