@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -111,6 +112,7 @@ void BM_SaveAgainstPlainAtomicWrite(benchmark::State& state) {
     FillRecord(manager.PLAYER_DATA, UnitsFor(static_cast<std::size_t>(state.range(0))));
     manager.Save();
     world.step();
+    manager.AwaitWrites();
     const auto bytes = std::filesystem::file_size(dir.path() / "playerdata1");
     const std::string plain(bytes, 'x');
 
@@ -123,7 +125,8 @@ void BM_SaveAgainstPlainAtomicWrite(benchmark::State& state) {
         }
         const auto t1 = Clock::now();
         manager.Save();
-        world.step();  // the write happens in the frame after the request
+        world.step();           // the record is sealed in the frame after the request
+        manager.AwaitWrites();  // and written on the save thread
         const auto t2 = Clock::now();
         if (!PlainDurableWrite(dir.path() / "durable", plain)) {
             state.SkipWithError("the durable plain write failed");
@@ -150,8 +153,42 @@ BENCHMARK(BM_SaveAgainstPlainAtomicWrite)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The frames that ask for a save and write it, as the main thread sees them: the write itself
+// goes on elsewhere, and is let finish between iterations without being timed. "frame_max_us"
+// is the longest frame seen.
+void BM_SaveFrame(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::warn);
+    ScratchDir dir;
+    engine::World world;
+    auto& manager = world.createObject("TheDataManager").addComponent<TheDataManager>();
+    world.step();
+    world.step();
+    FillRecord(manager.PLAYER_DATA, UnitsFor(static_cast<std::size_t>(state.range(0))));
+    double longest = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        manager.Save();
+        world.step();  // the frame that asks
+        world.step();  // the frame the record is serialised in
+        const auto t1 = Clock::now();
+        longest = std::max(longest, Seconds(t1 - t0));
+        state.SetIterationTime(Seconds(t1 - t0));
+        manager.AwaitWrites();  // not timed: the disk, on the save thread
+    }
+    state.counters["frame_max_us"] = longest * 1e6;
+}
+// A fixed count: each iteration also waits, untimed, for a flushed write.
+BENCHMARK(BM_SaveFrame)
+    ->ArgName("bytes")
+    ->Arg(8 << 10)
+    ->Arg(70 << 10)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // Serialising and sealing alone, in memory: the time per byte stays flat as records grow.
 void BM_SerialiseAndSeal(benchmark::State& state) {
+    ScratchDir dir;  // the installation key is made there, not in the player's folder
     game::ThePlayerData d;
     FillRecord(d, UnitsFor(static_cast<std::size_t>(state.range(0))));
     std::size_t bytes = 0;
@@ -176,6 +213,7 @@ BENCHMARK(BM_SerialiseAndSeal)
 // The document alone, written and read back: where one description of the fields serves
 // both directions, this shows what it costs each.
 void BM_WriteDocument(benchmark::State& state) {
+    ScratchDir dir;
     game::ThePlayerData d;
     FillRecord(d, UnitsFor(static_cast<std::size_t>(state.range(0))));
     std::size_t bytes = 0;
@@ -193,6 +231,7 @@ BENCHMARK(BM_WriteDocument)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_ReadDocument(benchmark::State& state) {
+    ScratchDir dir;
     game::ThePlayerData d;
     FillRecord(d, UnitsFor(static_cast<std::size_t>(state.range(0))));
     const std::string xml = game::PlayerDataXml::Write(d);

@@ -23,6 +23,12 @@ target_compile_definitions(oldhouse_options INTERFACE
   OLDHOUSE_CONTENT_DIR="${OLDHOUSE_CONTENT_DIR}"
   OLDHOUSE_VERSION="${PROJECT_VERSION}")
 
+# Without it saves are written in the frame that makes them ($OLDHOUSE_SAVE_THREAD=0 at run
+# time does the same).
+if(NOT OLDHOUSE_SAVE_THREAD)
+  target_compile_definitions(oldhouse_options INTERFACE OLDHOUSE_NO_SAVE_THREAD)
+endif()
+
 if(OLDHOUSE_SANITIZE AND OLDHOUSE_SANITIZE_THREAD)
   message(FATAL_ERROR "AddressSanitizer and ThreadSanitizer cannot be combined")
 endif()

@@ -20,6 +20,8 @@ class App {
     std::function<void()> vibrate;
     // Whether the device has a network connection.
     std::function<bool()> reachable;
+    // Puts on the disk what the game has asked to write, and waits for it; set by the game.
+    std::function<void()> finishWrites;
 
     void KeepAwake(bool on) const {
         if (keepAwake) keepAwake(on);
@@ -36,6 +38,9 @@ class App {
         if (vibrate) vibrate();
     }
     bool IsReachable() const { return reachable ? reachable() : true; }
+    void FinishWrites() const {
+        if (finishWrites) finishWrites();
+    }
 
     // Why the player's progress is not saved right now; empty while saving works. A run that
     // ends with it set ends with a failing status.

@@ -112,6 +112,7 @@ int Driver::run(std::istream& in, std::ostream& out, std::ostream& err) {
         }
     }
     // Everything went as asked but the player's progress is not on disk: the caller must know.
+    if (world_) world_->app().FinishWrites();
     if (world_ && !world_->app().unsavedProgress().empty()) {
         err << "the game could not save its progress: " << world_->app().unsavedProgress()
             << std::endl;

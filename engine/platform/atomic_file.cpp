@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 
 namespace engine {
 
@@ -16,7 +17,23 @@ namespace {
 // -1 when off, else the step index to stop before.
 std::atomic<int> g_crash_before{-1};
 
+std::atomic<bool> g_pausing{false};
+std::mutex g_pause_mutex;
+AtomicWriteStep g_pause_step = AtomicWriteStep::open_temp;
+std::function<void()> g_pause_action;
+
+void pause_here(AtomicWriteStep step) {
+    if (!g_pausing.load(std::memory_order_acquire)) return;
+    std::function<void()> action;
+    {
+        std::lock_guard lock(g_pause_mutex);
+        if (g_pause_step == step) action = g_pause_action;
+    }
+    if (action) action();
+}
+
 bool crash_here(AtomicWriteStep step) {
+    pause_here(step);
     return g_crash_before.load(std::memory_order_relaxed) == static_cast<int>(step);
 }
 
@@ -87,7 +104,12 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 
     if (crash_here(AtomicWriteStep::open_temp)) return fail(error, "crashed before", temp, EIO);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A crash may have left the temporary file; unlink removes a link itself, never what it
+    // points to. The new one is then made fresh, so a link put there in between is not
+    // followed: the open fails instead.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT && errno != EISDIR && errno != EPERM)
+        return fail(error, "cannot remove the stale", temp, errno);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return fail(error, "cannot create", temp, errno);
 
     if (crash_here(AtomicWriteStep::write)) {
@@ -106,7 +128,7 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
         ::close(fd);
         return fail(error, "crashed before flushing", temp, EIO);
     }
-    if (::fsync(fd) != 0) {
+    if (options.durable && ::fsync(fd) != 0) {
         const int err = errno;
         ::close(fd);
         ::unlink(temp.c_str());
@@ -146,7 +168,7 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     }
     // The data is in place; a folder that cannot be flushed only weakens durability. One
     // flush covers the rename and the kept previous file, which live in the same folder.
-    (void)sync_folder(folder);
+    if (options.durable) (void)sync_folder(folder);
     return true;
 }
 
@@ -193,6 +215,12 @@ FileReadResult readFile(const std::filesystem::path& path, std::size_t maxBytes)
 namespace test_hooks {
 void crashAtomicWriteBefore(std::optional<AtomicWriteStep> step) {
     g_crash_before.store(step ? static_cast<int>(*step) : -1, std::memory_order_relaxed);
+}
+void pauseAtomicWriteBefore(AtomicWriteStep step, std::function<void()> action) {
+    std::lock_guard lock(g_pause_mutex);
+    g_pause_step = step;
+    g_pause_action = std::move(action);
+    g_pausing.store(static_cast<bool>(g_pause_action), std::memory_order_release);
 }
 }  // namespace test_hooks
 

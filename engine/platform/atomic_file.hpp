@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ struct AtomicWriteOptions {
     std::filesystem::path keepPreviousAs;
     // Why the previous file could not be kept; the new file is written all the same.
     std::string* keepError = nullptr;
+    // False skips flushing to the disk: for files whose loss in a power cut costs nothing but
+    // an older content.
+    bool durable = true;
 };
 
 // Writes `bytes` to a temporary file beside `path` (owner-only permissions), flushes it to the
@@ -29,7 +33,7 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                      std::string* error = nullptr, const AtomicWriteOptions& options = {});
 
 // The temporary file writeFileAtomic uses for `path`; a crash can leave it behind, and the
-// next write replaces it.
+// next write removes it and makes a new one (a link there is removed, never followed).
 std::filesystem::path atomicTempPath(const std::filesystem::path& path);
 
 enum class FileReadStatus { ok, missing, error };
@@ -56,6 +60,9 @@ namespace test_hooks {
 // nothing is cleaned up. Stopping before `write` still puts half of the bytes into the
 // temporary file, the worst a crash during the write can leave. nullopt turns it off.
 void crashAtomicWriteBefore(std::optional<AtomicWriteStep> step);
+// Calls `action` just before `step` of every atomic write, on the writing thread, so that a
+// test can stop a write there (or kill the process in the middle of it). Empty turns it off.
+void pauseAtomicWriteBefore(AtomicWriteStep step, std::function<void()> action);
 }  // namespace test_hooks
 
 }  // namespace engine

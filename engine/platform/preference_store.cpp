@@ -24,35 +24,6 @@ using json = nlohmann::json;
 
 constexpr int kFormatVersion = 1;
 
-std::string aside_name(const std::filesystem::path& path) {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
-    return path.filename().string() + ".damaged-" + stamp;
-}
-
-void keepAside(const std::filesystem::path& path, std::string_view why) {
-    std::filesystem::path target = path.parent_path() / aside_name(path);
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(target, ec); ++n) {
-        target = path.parent_path() / (aside_name(path) + "-" + std::to_string(n));
-    }
-    std::filesystem::rename(path, target, ec);
-    if (ec) {
-        spdlog::warn(
-            "preference file {} is damaged ({}) and cannot be moved aside: {}; "
-            "starting with empty preferences",
-            path.string(), why, ec.message());
-    } else {
-        spdlog::warn(
-            "preference file {} is damaged ({}); kept as {}, starting with empty "
-            "preferences",
-            path.string(), why, target.string());
-    }
-}
-
 [[noreturn]] void bad_value(const std::string& key, const std::string& why) {
     throw json::type_error::create(302, "\"" + key + "\": " + why, nullptr);
 }
@@ -89,7 +60,9 @@ float float_value(const std::string& key, const json& value) {
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, bool keepDamagedAside)
-    : path_(std::move(file)), keepDamagedAside_(keepDamagedAside) {
+    : path_(std::move(file)),
+      store_(path_.filename().string(), path_.has_parent_path() ? path_.parent_path() : "."),
+      keepDamagedAside_(keepDamagedAside) {
     reload();
 }
 
@@ -99,14 +72,71 @@ void PreferenceStore::reload() {
     strings_.clear();
     loadError_.clear();
 
-    const FileReadResult file = readFile(path_, kMaxFileBytes);
-    if (file.status == FileReadStatus::missing) return;
-    // A file that cannot be read is kept aside like a damaged one, so that the next save
-    // does not replace it.
-    const std::string why = file.ok() ? parse(file.bytes) : file.error;
-    if (why.empty()) return;
-    loadError_ = "damaged: " + why;
-    if (keepDamagedAside_) keepAside(path_, why);
+    const SecureReadResult read = store_.readAll();
+    if (read.status == SecureReadStatus::missing) {
+        // Only a crash between moving a bad file aside and restoring its copy leaves this.
+        if (keepDamagedAside_ && store_.backupExists()) recover("missing");
+        return;
+    }
+    std::string why;
+    if (read.ok()) {
+        why = parse(read.bytes);
+        if (why.empty()) return;
+        why = "damaged: " + why;
+    } else if (read.status == SecureReadStatus::damaged &&
+               !sealedBefore(store_.filePath().parent_path(), store_.name())) {
+        // Earlier versions kept the store as plain JSON; read once, it is sealed at once.
+        const FileReadResult plain = readFile(path_, kMaxFileBytes);
+        why = plain.ok() ? parse(plain.bytes) : plain.error;
+        if (why.empty()) {
+            if (keepDamagedAside_) {
+                spdlog::info("preference file {} is from an earlier version; sealing it",
+                             path_.string());
+                save();
+            }
+            return;
+        }
+        why = "damaged: " + why;
+    } else {
+        why = std::string(to_string(read.status)) + ": " + read.error;
+    }
+    loadError_ = why;
+    if (keepDamagedAside_) recover(why);
+}
+
+void PreferenceStore::recover(std::string_view why) {
+    std::string error;
+    if (store_.exists()) {
+        const auto aside = store_.keepAside("damaged", &error);
+        if (!aside) {
+            // It stays; save() would replace it, but nothing better can be done here.
+            spdlog::warn("preference file {} is unusable ({}) and cannot be moved aside: {}",
+                         path_.string(), why, error);
+        } else {
+            spdlog::warn("preference file {} is unusable ({}); kept as {}", path_.string(), why,
+                         aside->string());
+        }
+    }
+    if (!store_.backupExists()) {
+        spdlog::warn("starting with empty preferences");
+        return;
+    }
+    const SecureReadResult copy = store_.readBackup();
+    std::string copyWhy = copy.ok() ? parse(copy.bytes) : copy.error;
+    if (!copy.ok() || !copyWhy.empty()) {
+        const auto aside = store_.keepBackupAside("damaged");
+        spdlog::warn(
+            "the last good copy {} cannot be read either ({}); {}; starting with empty "
+            "preferences",
+            store_.backupPath().string(), copyWhy,
+            aside ? "kept aside as " + aside->string() : std::string("left in place"));
+        return;
+    }
+    if (!store_.restoreBackup(&error)) {
+        // The values are good in memory; the next save writes the file again.
+        spdlog::warn("cannot put the last good copy of the preferences back: {}", error);
+    }
+    spdlog::warn("preferences restored from their last good copy {}", store_.backupPath().string());
 }
 
 std::string PreferenceStore::parse(const std::string& text) {
@@ -213,7 +243,7 @@ bool PreferenceStore::save(std::string* error) {
         why = "the preferences would be larger than " + std::to_string(kMaxFileBytes) +
               " bytes and could not be read back";
     else
-        ok = writeFileAtomic(path_, text, &why);
+        ok = store_.writeAll(text, &why);
     if (!ok) {
         spdlog::warn("cannot save preferences: {}", why);
         if (error != nullptr) *error = why;

@@ -6,11 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/secure_file_store.hpp"
+
 namespace engine {
 
-// Integers, floats and strings by key, kept in one JSON file. Changes stay in memory until
-// save(), which replaces the file atomically. A damaged file (also one with a value out of
-// the range of its kind) gives an empty store; the file is moved aside and the log says so.
+// Integers, floats and strings by key, kept as JSON in one sealed file (encrypted and
+// authenticated like the player record, with a last good copy beside it). Changes stay in
+// memory until save(), which replaces the file atomically. A file that cannot be used (changed,
+// damaged, with a value out of the range of its kind, not a regular file) is moved aside, the
+// log says so, and the store starts from the last good copy, else empty. A plain JSON file of
+// earlier versions is read once, while the store has never been sealed, and then sealed.
 class PreferenceStore {
   public:
     // A damaged file is moved aside unless `keepDamagedAside` is false (inspection tools).
@@ -35,7 +40,8 @@ class PreferenceStore {
     // Drops unsaved changes and reads the file again.
     void reload();
 
-    // Why the last read found the file unusable; empty when it was fine or missing.
+    // Why the last read found the file unusable ("damaged: ...", "tampered: ...", ...); empty
+    // when it was fine or missing.
     const std::string& loadError() const { return loadError_; }
 
     // The whole store as the JSON text the file holds.
@@ -51,7 +57,11 @@ class PreferenceStore {
     std::string parse(const std::string& text);
     void eraseEverywhere(std::string_view key);
 
+    // Moves the unusable file aside and starts from the last good copy, if it reads.
+    void recover(std::string_view why);
+
     std::filesystem::path path_;
+    SecureFileStore store_;
     bool keepDamagedAside_ = true;
     std::string loadError_;
     std::map<std::string, int, std::less<>> ints_;

@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: oldhouse-save show|check|prefs [--data-dir DIR]\n"
     "  show   print the XML document held in the player-data file\n"
-    "  check  exit 0 if it reads, 2 if it was tampered with, 3 if missing or unreadable\n"
+    "  check  exit 0 if it reads, 2 if it was tampered with or an older save was put back,\n"
+    "         3 if missing or unreadable\n"
     "  prefs  print the preference store as JSON\n";
 
 struct Loaded {
@@ -33,6 +34,8 @@ Loaded LoadPlayerData(const std::filesystem::path& dir) {
             break;
         case engine::SecureReadStatus::tampered:
             return {SaveTool::tampered, where + ": tampered: " + read.error, {}};
+        case engine::SecureReadStatus::rolled_back:
+            return {SaveTool::tampered, where + ": rolled back: " + read.error, {}};
         case engine::SecureReadStatus::missing:
             return {SaveTool::unreadable, where + ": missing", {}};
         case engine::SecureReadStatus::damaged:
@@ -50,8 +53,7 @@ Loaded LoadPlayerData(const std::filesystem::path& dir) {
 
 }  // namespace
 
-int SaveTool::Run(const std::vector<std::string>& _args, std::ostream& _out,
-                       std::ostream& _err) {
+int SaveTool::Run(const std::vector<std::string>& _args, std::ostream& _out, std::ostream& _err) {
     std::string command;
     std::filesystem::path dir;
     for (std::size_t i = 0; i < _args.size(); ++i) {

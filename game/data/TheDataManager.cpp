@@ -50,7 +50,11 @@ void TheDataManager::Awake() {
     if (launchMode) eMode = *launchMode;
     ePhone = PhoneOrTablet(world().screen().width(), world().screen().height());
     MySingleton::Awake();
-    if (!isDestroyed()) gameObject().dontDestroyOnLoad();
+    if (isDestroyed()) return;
+    gameObject().dontDestroyOnLoad();
+    // A driver run ends only once the progress is on the disk (or known not to be).
+    world().app().finishWrites = [this] { FinishSaves(); };
+    isFinishHookSet = true;
 }
 
 void TheDataManager::Start() {
@@ -61,7 +65,7 @@ void TheDataManager::Start() {
 void TheDataManager::Update() {
     if (isScreenShotCap && world().input().keyDown(engine::Key::Space)) ScreenshotCap();
     // A folder that could not be written may be usable again (space freed, a disk back).
-    if (isSaveFailing && !isWrittingData && world().time().unscaledTime() >= fNextSaveRetry) {
+    if (isSaveFailing && !IsWritingData() && world().time().unscaledTime() >= fNextSaveRetry) {
         fNextSaveRetry = world().time().unscaledTime() + kSaveRetrySeconds;
         Save();
     }
@@ -82,6 +86,9 @@ void TheDataManager::LoadBeforeStart() {
 }
 
 void TheDataManager::LoadPlayerData() {
+    // The store is replaced: a write still using it ends first.
+    WaitForWrites();
+    CollectSaveOutcomes(true);
     isLoaded = true;
     savePlayerDataFile.emplace(kPlayerDataStore);
     isWritingBlocked = false;
@@ -103,6 +110,7 @@ void TheDataManager::LoadPlayerData() {
 }
 
 std::optional<TheDataManager::ThePlayerData> TheDataManager::ReadPlayerData() {
+    WaitForWrites();
     if (!savePlayerDataFile) savePlayerDataFile.emplace(kPlayerDataStore);
     const engine::SecureReadResult read = savePlayerDataFile->readAll();
     lastReadStatus = read.status;
@@ -126,6 +134,11 @@ std::optional<TheDataManager::ThePlayerData> TheDataManager::ReadPlayerData() {
         return std::nullopt;
     }
     DebugLog("Read player-data successful!");
+    if (read.developmentKey) {
+        // Sealed by an earlier version: written again at once with this installation's key.
+        spdlog::info("the player record was sealed with the development key; sealing it again");
+        Save();
+    }
     return data;
 }
 
@@ -146,6 +159,7 @@ std::optional<TheDataManager::ThePlayerData> TheDataManager::RecoverPlayerData()
         if (auto copy = ReadLastGoodCopy()) {
             spdlog::warn("playing on the record of the last good copy {}",
                          store.backupPath().string());
+            isRecoveryToTell = true;
             return copy;
         }
         spdlog::warn("playing on a new record");
@@ -153,13 +167,23 @@ std::optional<TheDataManager::ThePlayerData> TheDataManager::RecoverPlayerData()
     }
     spdlog::warn("player-data file {} is {} ({}); kept aside as {}", store.filePath().string(), why,
                  lastReadError, aside->string());
-    if (auto restored = RestoreLastGoodCopy()) return restored;
+    if (auto restored = RestoreLastGoodCopy()) {
+        isRecoveryToTell = true;
+        return restored;
+    }
     spdlog::warn("starting a new player record");
     return std::nullopt;
 }
 
 const char* TheDataManager::UnreadableWord() const {
-    return lastReadStatus == engine::SecureReadStatus::tampered ? "tampered" : "unreadable";
+    switch (lastReadStatus) {
+        case engine::SecureReadStatus::tampered:
+            return "tampered";
+        case engine::SecureReadStatus::rolled_back:
+            return "rolled-back";
+        default:
+            return "unreadable";
+    }
 }
 
 std::optional<TheDataManager::ThePlayerData> TheDataManager::ReadLastGoodCopy(
@@ -200,6 +224,7 @@ std::optional<TheDataManager::ThePlayerData> TheDataManager::RestoreLastGoodCopy
 }
 
 void TheDataManager::DeletePlayerDataFile() {
+    WaitForWrites();
     if (!savePlayerDataFile) savePlayerDataFile.emplace(kPlayerDataStore);
     std::string error;
     if (!savePlayerDataFile->remove(&error)) {
@@ -209,76 +234,139 @@ void TheDataManager::DeletePlayerDataFile() {
 
 // --- saving ---
 
-void TheDataManager::Save() {
-    StartRoutine(WriteRoutine());
+engine::WriteQueue::Mode TheDataManager::WriteMode() const {
+    return writeQueue ? writeQueue->mode() : writeMode.value_or(engine::WriteQueue::defaultMode());
 }
 
-engine::Routine TheDataManager::WriteRoutine() {
-    if (isWrittingData) co_return;
-    ++iPendingSaves;
-    co_await engine::NextFrame{};
-    --iPendingSaves;
-    WritePendingSave(true);
+bool TheDataManager::IsWritingData() const {
+    return writeQueue && writeQueue->busy();
+}
+
+void TheDataManager::Save() {
+    if (isSaveAsked) return;  // the write asked for takes whatever changes until then
+    isSaveAsked = true;
+    // Asked between frames, it belongs to the frame before.
+    iSaveAskedFrame = world().inFrame() ? iFrame : iFrame - 1;
+}
+
+void TheDataManager::LateUpdate() {
+    CollectSaveOutcomes(true);
+    // Late in the frame, so that a change made after the request in the same frame is in.
+    if (isSaveAsked && iFrame > iSaveAskedFrame) {
+        isSaveAsked = false;
+        SubmitSave(true);
+    }
+    ++iFrame;
 }
 
 void TheDataManager::OnDestroy() {
-    // The world is going (a quit or a restart) before the frame the writes wait for: their
-    // routines go with it, so what they would have written is written now, once.
-    if (iPendingSaves == 0) return;
-    iPendingSaves = 0;
-    WritePendingSave(false);
-}
-
-void TheDataManager::WritePendingSave(bool _tellPlayer) {
-    isWrittingData = true;
-    std::string failure;
-    try {
-        failure = WritePlayerData();
-    } catch (const std::exception& e) {
-        // Out of memory, say: the next request tries again.
-        failure = e.what();
-        spdlog::warn("Something went wrong while writing data: {}", failure);
+    // The world is going (a quit or a restart): what was asked for is written now, and the
+    // write in flight finishes before the record is let go.
+    if (isFinishHookSet) world().app().finishWrites = nullptr;
+    if (isSaveAsked) {
+        isSaveAsked = false;
+        SubmitSave(false);
     }
-    isWrittingData = false;
-    SaveOutcome(failure, _tellPlayer);
+    WaitForWrites();
+    CollectSaveOutcomes(false);
 }
 
-std::string TheDataManager::WritePlayerData() {
+void TheDataManager::FinishSaves() {
+    if (isSaveAsked) {
+        isSaveAsked = false;
+        SubmitSave(true);
+    }
+    WaitForWrites();
+    CollectSaveOutcomes(true);
+}
+
+void TheDataManager::AwaitWrites() {
+    WaitForWrites();
+    CollectSaveOutcomes(true);
+}
+
+void TheDataManager::WaitForWrites() {
+    if (writeQueue) writeQueue->wait();
+}
+
+bool TheDataManager::SubmitSave(bool _tellPlayer) {
     if (!savePlayerDataFile) {
         // A save asked for before the first load would overwrite the file with defaults.
         spdlog::warn("Something went wrong while writing data: the player record is not loaded");
-        return {};
+        return false;
     }
-    if (isWritingBlocked) {
-        std::string error;
-        const auto aside = savePlayerDataFile->keepAside(UnreadableWord(), &error);
-        if (!aside) {
-            spdlog::warn(
-                "Something went wrong while writing data: {} is {} and still in place, so it "
-                "is not overwritten ({})",
-                savePlayerDataFile->filePath().string(), UnreadableWord(), error);
-            return savePlayerDataFile->filePath().string() + " cannot be moved aside: " + error;
+    std::string failure;
+    engine::SealedRecord record;
+    try {
+        if (isWritingBlocked) {
+            WaitForWrites();
+            std::string error;
+            const auto aside = savePlayerDataFile->keepAside(UnreadableWord(), &error);
+            if (!aside) {
+                spdlog::warn(
+                    "Something went wrong while writing data: {} is {} and still in place, so "
+                    "it is not overwritten ({})",
+                    savePlayerDataFile->filePath().string(), UnreadableWord(), error);
+                SaveOutcome(
+                    savePlayerDataFile->filePath().string() + " cannot be moved aside: " + error,
+                    _tellPlayer);
+                return false;
+            }
+            isWritingBlocked = false;
+            spdlog::warn("player-data file {} kept aside as {}; saving again",
+                         savePlayerDataFile->filePath().string(), aside->string());
         }
-        isWritingBlocked = false;
-        spdlog::warn("player-data file {} kept aside as {}; saving again",
-                     savePlayerDataFile->filePath().string(), aside->string());
+        // A folder that could not be made earlier (a file in its place, say) is made once
+        // usable.
+        engine::dataDir();
+        // Serialised and sealed here, in memory: what is written is what the player has now,
+        // and the record never reaches the disk unencrypted.
+        record = savePlayerDataFile->sealNext(PlayerDataXml::Write(PLAYER_DATA));
+    } catch (const std::exception& e) {
+        // Out of memory, say: the next request tries again.
+        failure = e.what();
+    }
+    if (!failure.empty() || record.bytes.empty()) {
+        if (failure.empty()) failure = record.error;
+        spdlog::warn("Something went wrong while writing data: {}", failure);
+        SaveOutcome(failure, _tellPlayer);
+        return false;
     }
 
-    // A folder that could not be made earlier (a file in its place, say) is made once usable.
-    engine::dataDir();
-    // Serialised and sealed in memory: the record never reaches the disk unencrypted.
-    std::string error;
-    const bool ok = savePlayerDataFile->writeAll(PlayerDataXml::Write(PLAYER_DATA), &error);
-    if (ok) {
-        DebugLog("Saved done!: " + savePlayerDataFile->filePath().string());
-    } else {
-        spdlog::warn("Something went wrong while writing data: {}", error);
-    }
+    std::filesystem::path plainCopy;
     if (!isPlainCopyChecked) {
         isPlainCopyChecked = true;
-        if (thisPathOfData.isPlayerDataExits()) DeletePlainFile(thisPathOfData.PATH_OF_DATA());
+        plainCopy = thisPathOfData.PATH_OF_DATA();
     }
-    return ok ? std::string() : error;
+    if (!writeQueue) {
+        writeQueue.queue = std::make_unique<engine::WriteQueue>(
+            writeMode.value_or(engine::WriteQueue::defaultMode()));
+    }
+    engine::SecureFileStore* store = &*savePlayerDataFile;
+    writeQueue->submit([store, record = std::move(record), plainCopy]() -> std::string {
+        std::string error;
+        if (!store->writeSealed(record, &error)) return error.empty() ? "the write failed" : error;
+        if (!plainCopy.empty()) {
+            std::error_code ec;
+            if (std::filesystem::exists(plainCopy, ec)) DeletePlainFile(plainCopy);
+        }
+        return {};
+    });
+    if (writeQueue->mode() == engine::WriteQueue::Mode::synchronous)
+        CollectSaveOutcomes(_tellPlayer);
+    return true;
+}
+
+void TheDataManager::CollectSaveOutcomes(bool _tellPlayer) {
+    if (!writeQueue) return;
+    for (const engine::WriteQueue::Outcome& outcome : writeQueue->takeOutcomes()) {
+        if (outcome.failure.empty()) {
+            DebugLog("Saved done!: " + savePlayerDataFile->filePath().string());
+        } else {
+            spdlog::warn("Something went wrong while writing data: {}", outcome.failure);
+        }
+        SaveOutcome(outcome.failure, _tellPlayer);
+    }
 }
 
 void TheDataManager::SaveOutcome(const std::string& _failure, bool _tellPlayer) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,15 +10,18 @@
 #include "engine/core/routine.hpp"
 #include "engine/platform/safe_value.hpp"
 #include "engine/platform/secure_file_store.hpp"
+#include "engine/platform/write_queue.hpp"
 #include "game/core/MySingleton.hpp"
 #include "game/data/InfoGameDataManager.hpp"
 #include "game/data/ThePlayerData.hpp"
 
 namespace game {
 
-// Owns the live player record: loads it at start, writes it one frame after each save
-// request, wipes it on a reset (keeping the gold). Also the phone/tablet decision, the
-// release/debug mode, the per-store records and the switchable debug log.
+// Owns the live player record: loads it at start, writes it after each save request (the
+// requests of one frame and the next make one write, serialised and sealed at the end of that
+// next frame and written on a thread of its own), wipes it on a reset (keeping the gold). Also the
+// phone/tablet decision, the release/debug mode, the per-store records and the switchable debug
+// log.
 class TheDataManager : public MySingleton<TheDataManager> {
   public:
     using ThePlayerData = game::ThePlayerData;
@@ -54,20 +58,31 @@ class TheDataManager : public MySingleton<TheDataManager> {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     engine::Handle<InfoGame> CURRENT() const { return INFO_GAME_MANAGER.CURRENT(); }
     MODE eMODE() const { return eMode; }
     // The mode the program was started in; it replaces the authored one at creation.
     static void SetLaunchMode(std::optional<MODE> _mode) { launchMode = _mode; }
+    // How managers made from now on write: on their own thread, or at once in the frame
+    // (builds without threads). None goes back to WriteQueue::defaultMode().
+    static void SetWriteMode(std::optional<engine::WriteQueue::Mode> _mode) { writeMode = _mode; }
+    engine::WriteQueue::Mode WriteMode() const;
 
     engine::SafeInt iPLAYER_GEM() const { return PLAYER_DATA.iGem; }
     // A different balance is stored and saved; the same one does nothing. Posts nothing.
     void iPLAYER_GEM(engine::SafeInt _value);
 
-    // Asks for a write of the whole record one frame from now (or at teardown, if that comes
-    // first). Returns at once.
+    // Asks for a write of the whole record at the end of the next frame (or at teardown, if
+    // that comes first). Returns at once.
     void Save();
+    // Writes what is asked for now and waits until every write is on the disk, with its
+    // outcome handled: a quit, a restart, a reset, a load.
+    void FinishSaves();
+    // Waits for the writes already handed to the save thread and handles their outcomes;
+    // asks for nothing more.
+    void AwaitWrites();
     // Wipes all progress and preferences, keeping only the gold balance and the mute
     // switches.
     void ResetAllData();
@@ -87,7 +102,12 @@ class TheDataManager : public MySingleton<TheDataManager> {
     // > 1.699 is a phone, anything squarer a tablet.
     static PHONE PhoneOrTablet(int _width, int _height);
 
-    bool IsWritingData() const { return isWrittingData; }
+    // A write runs or waits on the save thread.
+    bool IsWritingData() const;
+    // The last load found the record unreadable and went back to the save before; the player
+    // is to be told once.
+    bool IsRecoveryToTell() const { return isRecoveryToTell; }
+    void RecoveryTold() { isRecoveryToTell = false; }
     // The last save failed; saving is tried again every kSaveRetrySeconds.
     bool IsSaveFailing() const { return isSaveFailing; }
     // The store of the last load; none before the first.
@@ -97,11 +117,15 @@ class TheDataManager : public MySingleton<TheDataManager> {
 
   private:
     static inline std::optional<MODE> launchMode;
+    static inline std::optional<engine::WriteQueue::Mode> writeMode;
 
-    engine::Routine WriteRoutine();
-    void WritePendingSave(bool _tellPlayer);
-    // Why the record could not be written, or empty.
-    std::string WritePlayerData();
+    // Seals the record and hands it to the save thread; false when it went nowhere (with the
+    // outcome handled).
+    bool SubmitSave(bool _tellPlayer);
+    // Handles the outcomes of the writes finished so far.
+    void CollectSaveOutcomes(bool _tellPlayer);
+    // Waits for the writes handed in; the store may then be used on this thread.
+    void WaitForWrites();
     // Keeps retrying until a save works; with `_tellPlayer`, the first failure is told.
     void SaveOutcome(const std::string& _failure, bool _tellPlayer);
     std::optional<ThePlayerData> RecoverPlayerData();
@@ -112,10 +136,12 @@ class TheDataManager : public MySingleton<TheDataManager> {
     const char* UnreadableWord() const;
 
     std::optional<engine::SecureFileStore> savePlayerDataFile;
-    bool isWrittingData = false;
     bool isLoaded = false;
-    // Writes asked for and waiting for their frame.
-    int iPendingSaves = 0;
+    // A write is asked for; it is made at the end of a frame after iSaveAskedFrame.
+    bool isSaveAsked = false;
+    long iSaveAskedFrame = 0;
+    long iFrame = 0;
+    bool isRecoveryToTell = false;
     // Why the last ReadPlayerData gave none.
     engine::SecureReadStatus lastReadStatus = engine::SecureReadStatus::ok;
     std::string lastReadError;
@@ -127,6 +153,18 @@ class TheDataManager : public MySingleton<TheDataManager> {
     bool isSaveFailing = false;
     bool isPlayerToldOfFailure = false;
     double fNextSaveRetry = 0.0;
+    // The save thread of this manager; a copy of the manager starts without one.
+    struct OwnWriteQueue {
+        std::unique_ptr<engine::WriteQueue> queue;
+        OwnWriteQueue() = default;
+        OwnWriteQueue(const OwnWriteQueue&) {}
+        OwnWriteQueue& operator=(const OwnWriteQueue&) { return *this; }
+        engine::WriteQueue* operator->() const { return queue.get(); }
+        explicit operator bool() const { return queue != nullptr; }
+    };
+    // Last: it goes first, waiting for a write that uses the store above.
+    OwnWriteQueue writeQueue;
+    bool isFinishHookSet = false;
 };
 
 }  // namespace game

@@ -16,6 +16,9 @@ const char* Note::Message(NOTE _note) {
             return "Not enough gold!\nGet more gold in the shop.";
         case NOTE::cannot_save:
             return "Your progress cannot be saved!\nThe game keeps trying.";
+        case NOTE::save_recovered:
+            return "Your latest progress could not be read.\nThe game went back to the save "
+                   "before.";
     }
     return "";
 }
@@ -38,6 +41,7 @@ void Note::ShowContent(NOTE _note) {
         case NOTE::new_game:
         case NOTE::not_enought_gem:
         case NOTE::cannot_save:
+        case NOTE::save_recovered:
             if (back != nullptr) back->gameObject().setActive(true);
             if (engine::Text* text = txtContent.get()) text->text = Message(_note);
             break;
@@ -53,6 +57,7 @@ void Note::SetButton(const engine::Handle<engine::Button>& _bu) {
     switch (eCurrentNote) {
         case NOTE::no_internet:
         case NOTE::cannot_save:
+        case NOTE::save_recovered:
             if (ui != nullptr) ui->HidePopup(TheUIManager::POP_UP::note, 0.0f);
             break;
         case NOTE::new_game:

@@ -8,7 +8,13 @@ namespace game {
 // A message with an OK button whose meaning depends on the kind of message.
 class Note : public engine::ComponentT<Note, Popup> {
   public:
-    enum class NOTE : int { no_internet = 0, new_game = 1, not_enought_gem = 2, cannot_save = 3 };
+    enum class NOTE : int {
+        no_internet = 0,
+        new_game = 1,
+        not_enought_gem = 2,
+        cannot_save = 3,
+        save_recovered = 4,
+    };
 
     engine::Handle<engine::Button> buOK;
     engine::Handle<engine::Text> txtContent;

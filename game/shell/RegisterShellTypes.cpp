@@ -75,7 +75,8 @@ void RegisterShellTypes(engine::TypeRegistry& r) {
     r.enumeration<NOTE>("Note::NOTE", {{"no_internet", NOTE::no_internet},
                                        {"new_game", NOTE::new_game},
                                        {"not_enought_gem", NOTE::not_enought_gem},
-                                       {"cannot_save", NOTE::cannot_save}});
+                                       {"cannot_save", NOTE::cannot_save},
+                                       {"save_recovered", NOTE::save_recovered}});
     using TYLE = RateUs::TYLE;
     r.enumeration<TYLE>("RateUs::TYLE", {{"EnjoyingThisGame", TYLE::EnjoyingThisGame},
                                          {"WouldYouMindGivingUsSomeFeedback",

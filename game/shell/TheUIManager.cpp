@@ -121,6 +121,15 @@ void TheUIManager::HandleGameEvent(TheEventManager::GAME_EVENTS _event) {
 
 void TheUIManager::Update() {
     SCENE_MANAGER.Update(*this);
+    // A record that could not be read was replaced by the save before it: said once, when
+    // the note can be shown.
+    TheDataManager* data = TheDataManager::GetInstance();
+    if (data != nullptr && data->IsRecoveryToTell() && GetPopup(POP_UP::note) != nullptr &&
+        Note::Instance() != nullptr) {
+        data->RecoveryTold();
+        ShowPopup(POP_UP::note);
+        Note::Instance()->ShowContent(Note::NOTE::save_recovered);
+    }
 }
 
 // Coming back from the background, the player finds the settings up.

@@ -118,3 +118,31 @@ TEST(AtomicFile, CrashAtEveryStepLeavesOldOrNewFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A link planted at the temporary name (or at the one the previous copy goes through) is
+// removed, not written through: the file it points to, outside the folder, stays as it was.
+TEST(AtomicFile, LinksAtTheTemporaryNamesAreNeverFollowed) {
+    TempDataDir outside;
+    TempDataDir dir;
+    const auto victim = outside / "victim";
+    ASSERT_TRUE(engine::writeFileAtomic(victim, "outside"));
+    const auto path = dir / "file";
+    ASSERT_TRUE(engine::writeFileAtomic(path, "old"));
+    const std::filesystem::path planted[] = {engine::atomicTempPath(path),
+                                             engine::atomicTempPath(dir / "file.previous")};
+    for (const auto& link : planted) std::filesystem::create_symlink(victim, link);
+
+    std::string error;
+    ASSERT_TRUE(engine::writeFileAtomic(path, "new", &error, {dir / "file.previous"})) << error;
+    EXPECT_EQ(engine::readFile(path).bytes, "new");
+    EXPECT_EQ(engine::readFile(dir / "file.previous").bytes, "old");
+    EXPECT_EQ(engine::readFile(victim).bytes, "outside");
+    EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(path)));
+    for (const auto& link : planted) {
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link))) << link;
+    }
+}
+
+}  // namespace

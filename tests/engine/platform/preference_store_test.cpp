@@ -190,3 +190,85 @@ TEST(PreferenceStore, ApplicationStoreFollowsTheDataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The store is sealed: its values are not readable in the file, an edited or unusable file is
+// kept aside, and the last good copy (the save before) takes its place.
+TEST(PreferenceStore, ASpoiledFileGivesWayToTheLastGoodCopy) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> spoil;
+        bool keptAside;
+    };
+    const auto flip_a_byte = [](const std::filesystem::path& f) {
+        std::string bytes = oldhouse_test::readText(f);
+        bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 1);
+        ASSERT_TRUE(engine::writeFileAtomic(f, bytes));
+    };
+    const auto edited = [](const std::filesystem::path& f) {
+        ASSERT_TRUE(engine::writeFileAtomic(
+            f, R"({"version": 1, "ints": {"player_gem": 99999}, "floats": {}, "strings": {}})"));
+    };
+    const auto replace = [](std::function<void(const std::filesystem::path&)> make) {
+        return [make](const std::filesystem::path& f) {
+            std::filesystem::remove(f);
+            make(f);
+        };
+    };
+    const Case cases[] = {
+        {"edited to plain JSON", edited, true},
+        {"a changed byte", flip_a_byte, true},
+        {"fifo", replace([](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }), true},
+        {"folder", replace([](const auto& f) { std::filesystem::create_directory(f); }), true},
+        {"missing", replace([](const auto&) {}), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDataDir dir;
+        const auto file = dir / "prefs.json";
+        {
+            PreferenceStore prefs(file);
+            prefs.setInt("player_gem", 6);
+            prefs.setInt("closet_cellar", 1);
+            ASSERT_TRUE(prefs.save());
+            prefs.setInt("player_gem", 7);
+            ASSERT_TRUE(prefs.save());
+        }
+        EXPECT_EQ(oldhouse_test::readText(file).find("player_gem"), std::string::npos);
+        c.spoil(file);
+        LogCapture log;
+        PreferenceStore prefs(file);
+        EXPECT_EQ(prefs.getInt("player_gem"), 6) << log.text();
+        EXPECT_EQ(prefs.getInt("closet_cellar"), 1);
+        EXPECT_TRUE(log.contains("last good copy")) << log.text();
+        bool aside = false;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            aside |= entry.path().filename().string().rfind("prefs.json.damaged-", 0) == 0;
+        EXPECT_EQ(aside, c.keptAside) << dir.listing();
+        EXPECT_EQ(PreferenceStore(file).getInt("player_gem"), 6) << "the copy is back in place";
+    }
+}
+
+// A plain file of an earlier version loads once and is sealed at once; after that a plain
+// file is an edit like any other.
+TEST(PreferenceStore, APlainFileOfAnEarlierVersionIsReadOnceAndSealed) {
+    TempDataDir dir;
+    const auto file = dir / "prefs.json";
+    const std::string plain =
+        R"({"version": 1, "ints": {"closet_cellar": 1}, "floats": {}, "strings": {"socket_1": "gem"}})";
+    ASSERT_TRUE(engine::writeFileAtomic(file, plain));
+    PreferenceStore prefs(file);
+    EXPECT_EQ(prefs.loadError(), "");
+    EXPECT_EQ(prefs.getInt("closet_cellar"), 1);
+    EXPECT_EQ(prefs.getString("socket_1"), "gem");
+    EXPECT_EQ(oldhouse_test::readText(file).find("closet_cellar"), std::string::npos) << "sealed";
+    EXPECT_EQ(PreferenceStore(file).getString("socket_1"), "gem");
+
+    ASSERT_TRUE(engine::writeFileAtomic(file, plain));
+    const PreferenceStore inspected(file, false);
+    EXPECT_NE(inspected.loadError().find("damaged"), std::string::npos) << inspected.loadError();
+    EXPECT_FALSE(inspected.hasKey("closet_cellar"));
+}
+
+}  // namespace

@@ -10,7 +10,9 @@
 #include <thread>
 
 #include "engine/platform/atomic_file.hpp"
+#include "engine/platform/save_key_store.hpp"
 #include "tests/support/LogCapture.hpp"
+#include "tests/support/OldSaveFile.hpp"
 #include "tests/support/ScopedEnv.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -83,7 +85,7 @@ TEST(SecureFileStore, ClassifiesUnreadableFiles) {
         {"header only", good.substr(0, 8), SecureReadStatus::damaged},
         {"cut before the tag ends", good.substr(0, good.size() - 1), SecureReadStatus::tampered},
         {"appended byte", good + "x", SecureReadStatus::tampered},
-        {"future version", good.substr(0, 4) + '\x02' + good.substr(5), SecureReadStatus::damaged},
+        {"future version", good.substr(0, 4) + '\x03' + good.substr(5), SecureReadStatus::damaged},
     };
     for (const auto& c : cases) {
         overwrite(store.filePath(), c.bytes);
@@ -121,7 +123,7 @@ TEST(SecureFileStore, AnotherKeyOrAnotherStoreNameReadsAsTampered) {
     {
         ScopedEnv key("OLDHOUSE_SAVE_KEY", "first key");
         engine::test_hooks::reloadSaveKey();
-        EXPECT_FALSE(engine::saveKeyIsDevelopment());
+        EXPECT_TRUE(engine::saveKeyIsFromEnvironment());
         ASSERT_TRUE(SecureFileStore("playerdata1").writeAll(kPlain));
         ASSERT_TRUE(SecureFileStore("playerdata1").readAll().ok());
         std::filesystem::copy_file(dir / "playerdata1", dir / "otherstore");
@@ -134,10 +136,8 @@ TEST(SecureFileStore, AnotherKeyOrAnotherStoreNameReadsAsTampered) {
     }
     {
         ScopedEnv key("OLDHOUSE_SAVE_KEY", std::nullopt);
-        oldhouse_test::LogCapture log;
         engine::test_hooks::reloadSaveKey();
-        EXPECT_TRUE(engine::saveKeyIsDevelopment());
-        EXPECT_TRUE(log.contains("development key"));
+        EXPECT_FALSE(engine::saveKeyIsFromEnvironment());  // the installation's own key
         EXPECT_EQ(SecureFileStore("playerdata1").readAll().status, SecureReadStatus::tampered);
     }
     engine::test_hooks::reloadSaveKey();
@@ -269,6 +269,125 @@ TEST(SecureFileStore, KillAtAnyInstantLeavesTheLastSaveOrTheNewOne) {
         }
     }
     EXPECT_GT(finished, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a key set, each installation makes its own at the first save, readable by its owner
+// only; a save of another installation does not open, and the key set in the environment
+// still decides when there is one.
+TEST(SaveKey, EachInstallationSealsWithItsOwnKey) {
+    ScopedEnv unset("OLDHOUSE_SAVE_KEY", std::nullopt);
+    engine::test_hooks::reloadSaveKey();
+    TempDataDir other;
+    ASSERT_TRUE(SecureFileStore("playerdata1", other.path()).writeAll(kPlain));
+    TempDataDir dir;
+    const auto key = dir / engine::FolderKeyStore::kKeyFile;
+    EXPECT_FALSE(std::filesystem::exists(key));
+    EXPECT_EQ(SecureFileStore("playerdata1").readAll().status, SecureReadStatus::missing);
+    EXPECT_FALSE(std::filesystem::exists(key)) << "reading makes no key";
+    SecureFileStore store("playerdata1");
+    ASSERT_TRUE(store.writeAll(kPlain));
+    ASSERT_TRUE(std::filesystem::exists(key));
+    EXPECT_EQ(std::filesystem::status(key).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(oldhouse_test::readText(key).size(), 65u);  // 32 bytes in hex and a newline
+    const std::string first_key = oldhouse_test::readText(key);
+    ASSERT_TRUE(store.writeAll(kPlain));
+    EXPECT_EQ(oldhouse_test::readText(key), first_key) << "made once";
+    engine::test_hooks::reloadSaveKey();
+    EXPECT_TRUE(SecureFileStore("playerdata1").readAll().ok()) << "read back from the file";
+
+    std::filesystem::copy_file(other / "playerdata1", dir / "playerdata1",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(SecureFileStore("playerdata1").readAll().status, SecureReadStatus::tampered);
+
+    ScopedEnv set("OLDHOUSE_SAVE_KEY", "a key of our own");
+    engine::test_hooks::reloadSaveKey();
+    TempDataDir third;
+    ASSERT_TRUE(SecureFileStore("playerdata1").writeAll(kPlain));
+    EXPECT_FALSE(std::filesystem::exists(third / engine::FolderKeyStore::kKeyFile));
+    engine::test_hooks::reloadSaveKey();
+}
+
+// Saves of the version before opened once: until the store is written with the installation's
+// key. After that a file sealed with the development key (which anyone can make) is refused.
+TEST(SaveKey, TheDevelopmentKeyOpensOnlySavesMadeBeforeTheFirstSealedWrite) {
+    ScopedEnv unset("OLDHOUSE_SAVE_KEY", std::nullopt);
+    engine::test_hooks::reloadSaveKey();
+    TempDataDir dir;
+    const std::string old_save = oldhouse_test::SealedWithTheDevelopmentKey("playerdata1", kPlain);
+    overwrite(dir / "playerdata1", old_save);
+    SecureFileStore store("playerdata1");
+    const auto read = store.readAll();
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_TRUE(read.developmentKey);
+    EXPECT_EQ(read.bytes, kPlain);
+    EXPECT_EQ(oldhouse_test::SealedWithTheDevelopmentKey("otherstore", kPlain).size(),
+              old_save.size());
+
+    ASSERT_TRUE(store.writeAll(read.bytes));
+    const auto resealed = store.readAll();
+    ASSERT_TRUE(resealed.ok());
+    EXPECT_FALSE(resealed.developmentKey);
+    overwrite(dir / "playerdata1",
+              oldhouse_test::SealedWithTheDevelopmentKey("playerdata1", kPlain));
+    EXPECT_EQ(store.readAll().status, SecureReadStatus::tampered);
+}
+
+// Each save counts one up; the installation keeps the newest it wrote (sealed, beside the
+// key), so a save or a last good copy older than that is noticed.
+TEST(SaveKey, AnOlderSaveOrLastGoodCopyPutBackReadsAsRolledBack) {
+    TempDataDir dir;
+    SecureFileStore store("playerdata1");
+    std::vector<std::string> saves;
+    for (const char* plain : {"one", "two", "three"}) {
+        ASSERT_TRUE(store.writeAll(plain));
+        saves.push_back(oldhouse_test::readText(store.filePath()));
+        EXPECT_EQ(store.readAll().generation, saves.size());
+    }
+    EXPECT_EQ(engine::newestGeneration(dir.path(), "playerdata1"), 3u);
+    struct Case {
+        const char* what;
+        std::string file, copy;
+        SecureReadStatus file_status, copy_status;
+    };
+    const Case cases[] = {
+        {"as written", saves[2], saves[1], SecureReadStatus::ok, SecureReadStatus::ok},
+        {"the first save put back", saves[0], saves[1], SecureReadStatus::rolled_back,
+         SecureReadStatus::ok},
+        {"file and copy swapped", saves[1], saves[2], SecureReadStatus::rolled_back,
+         SecureReadStatus::ok},
+        {"an older copy put back", saves[2], saves[0], SecureReadStatus::ok,
+         SecureReadStatus::rolled_back},
+        {"both older", saves[1], saves[0], SecureReadStatus::rolled_back,
+         SecureReadStatus::rolled_back},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        overwrite(store.filePath(), c.file);
+        overwrite(store.backupPath(), c.copy);
+        const auto file = store.readAll();
+        EXPECT_EQ(file.status, c.file_status) << file.error;
+        EXPECT_EQ(store.readBackup().status, c.copy_status);
+        if (!file.ok()) {
+            EXPECT_TRUE(file.bytes.empty());
+            EXPECT_NE(file.error.find("older"), std::string::npos) << file.error;
+        }
+    }
+    // The generations cannot be edited: changed, they count as none, and since what was
+    // sealed is then unknown, files of earlier versions are not taken either.
+    std::string ledger = oldhouse_test::readText(dir / engine::FolderKeyStore::kGenerationsFile);
+    EXPECT_EQ(ledger.find("playerdata1"), std::string::npos) << "sealed";
+    ledger.back() = static_cast<char>(ledger.back() ^ 1);
+    overwrite(dir / engine::FolderKeyStore::kGenerationsFile, ledger);
+    engine::test_hooks::reloadSaveKey();
+    EXPECT_EQ(engine::newestGeneration(dir.path(), "playerdata1"), 0u);
+    EXPECT_TRUE(engine::sealedBefore(dir.path(), "playerdata1"));
+    overwrite(store.filePath(), oldhouse_test::SealedWithTheDevelopmentKey("playerdata1", kPlain));
+    EXPECT_EQ(store.readAll().status, SecureReadStatus::tampered);
 }
 
 }  // namespace

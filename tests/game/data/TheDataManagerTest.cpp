@@ -1,9 +1,13 @@
 #include "game/data/TheDataManager.hpp"
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/base_sink.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <regex>
@@ -17,6 +21,7 @@
 #include "game/data/PlayerDataXml.hpp"
 #include "game/registry/StateKeys.hpp"
 #include "tests/support/LogCapture.hpp"
+#include "tests/support/OldSaveFile.hpp"
 #include "tests/support/ReadOnlyFolder.hpp"
 #include "tests/support/ScopedEnv.hpp"
 #include "tests/support/TempDir.hpp"
@@ -69,6 +74,16 @@ std::vector<std::filesystem::path> FilesStartingWith(const TempDataDir& dir,
     return out;
 }
 
+// Runs an action in its Update, with the number of the frame: requests made inside a frame.
+class FrameAction : public engine::ComponentT<FrameAction> {
+  public:
+    std::function<void(int)> action;
+    void Update() override { action(frame++); }
+
+  private:
+    int frame = 0;
+};
+
 class DataManagerTest : public ::testing::Test {
   protected:
     // A manager in a fresh world, with its authored fields set before its creation step.
@@ -81,8 +96,12 @@ class DataManagerTest : public ::testing::Test {
         if (author) author(manager);
         return manager;
     }
+    // Frames, each followed by the disk catching up with what they handed to the save thread.
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world_->step();
+        for (int i = 0; i < frames; ++i) {
+            world_->step();
+            if (TheDataManager* m = TheDataManager::GetInstance()) m->AwaitWrites();
+        }
     }
     int Saves() const { return Count(log_.text(), "Saved done!"); }
 
@@ -194,28 +213,56 @@ TEST_F(DataManagerTest, DebugModeGivesTenThousandGoldAtEveryStart) {
     EXPECT_EQ(release.iPLAYER_GEM(), 10000);
 }
 
-TEST_F(DataManagerTest, EveryRequestInAFrameWritesTheStateOfTheNextFrame) {
-    TheDataManager& m = Make();
-    Step(2);
-    const int before = Saves();
-    game::CollectionItemData key;
-    key.strId = "key";
-    TheEventManager::PostCollectionItemEvent(
-        TheEventManager::COLLECTION_ITEM_EVENTS::collect_new_item, &key);
-    m.PLAYER_DATA.thisTheStatusOfPuzzles.SetUnlock("clock", true);
-    m.Save();
-    m.PLAYER_DATA.iCurrentRoom = 5;  // after the requests, before the write
-    EXPECT_EQ(Saves(), before);
-    Step();
-    EXPECT_EQ(Saves(), before + 3);
-    const auto stored = RecordInFile();
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(stored->ListPlayerCollectionItem, std::vector<std::string>{"key"});
-    EXPECT_EQ(stored->thisTheStatusOfPuzzles.ListUnlockedPuzzleID,
-              std::vector<std::string>{"clock"});
-    EXPECT_EQ(stored->iCurrentRoom, 5);
-    Step(3);
-    EXPECT_EQ(Saves(), before + 3);
+// The requests of one frame and the next make one write, of the state at the end of that next
+// frame, on the save thread or, without one, in the frame itself.
+TEST_F(DataManagerTest, RequestsOfAFrameAndTheNextMakeOneWriteOfTheLatestState) {
+    for (const auto mode :
+         {engine::WriteQueue::Mode::threaded, engine::WriteQueue::Mode::synchronous}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        TheDataManager::SetWriteMode(mode);
+        TempDataDir dir;
+        log_.clear();
+        TheDataManager& m = Make();
+        EXPECT_EQ(m.WriteMode(), mode);
+        Step(2);
+        const int before = Saves();
+        game::CollectionItemData key;
+        key.strId = "key";
+        // Taking an item: the record changes and asks for a save, and the frame after asks
+        // again (the hint it answers is marked shown, say).
+        world_->createObject("player").addComponent<FrameAction>().action = [&](int frame) {
+            if (frame == 0) {
+                TheEventManager::PostCollectionItemEvent(
+                    TheEventManager::COLLECTION_ITEM_EVENTS::collect_new_item, &key);
+                m.PLAYER_DATA.thisTheStatusOfPuzzles.SetUnlock("clock", true);
+                m.Save();
+                m.PLAYER_DATA.iCurrentRoom = 5;  // after the requests, before the write
+            } else if (frame == 1) {
+                m.Save();
+                m.PLAYER_DATA.iGem = 8;
+            }
+        };
+        world_->step();
+        EXPECT_EQ(Saves(), before);
+        world_->step();
+        if (mode == engine::WriteQueue::Mode::synchronous) {
+            EXPECT_EQ(Saves(), before + 1) << "written in the frame, with no thread to wait for";
+            EXPECT_FALSE(m.IsWritingData());
+        }
+        m.AwaitWrites();
+        EXPECT_EQ(Saves(), before + 1);
+        const auto stored = RecordInFile();
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->ListPlayerCollectionItem, std::vector<std::string>{"key"});
+        EXPECT_EQ(stored->thisTheStatusOfPuzzles.ListUnlockedPuzzleID,
+                  std::vector<std::string>{"clock"});
+        EXPECT_EQ(stored->iCurrentRoom, 5);
+        EXPECT_EQ(stored->iGem, 8);
+        Step(3);
+        EXPECT_EQ(Saves(), before + 1);
+        world_.reset();
+    }
+    TheDataManager::SetWriteMode(std::nullopt);
 }
 
 TEST_F(DataManagerTest, ARequestOfTheLastFrameIsWrittenWhenTheWorldGoes) {
@@ -239,46 +286,86 @@ TEST_F(DataManagerTest, ARequestOfTheLastFrameIsWrittenWhenTheWorldGoes) {
     EXPECT_EQ(oldhouse_test::readText(file), settled);
 }
 
-// Calls a function for each log line containing a text: a way to act in the middle of a write.
-class HookSink : public spdlog::sinks::base_sink<std::mutex> {
+// Holds the first atomic write that reaches `step` there until released, on the thread that
+// writes; later writes pass.
+class HeldWrite {
   public:
-    HookSink(std::string trigger, std::function<void()> action)
-        : trigger_(std::move(trigger)), action_(std::move(action)) {}
-
-  protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override {
-        if (std::string_view(msg.payload.data(), msg.payload.size()).find(trigger_) !=
-            std::string_view::npos) {
-            action_();
-        }
+    explicit HeldWrite(engine::AtomicWriteStep step) {
+        engine::test_hooks::pauseAtomicWriteBefore(step, [this] {
+            std::unique_lock lock(mutex_);
+            if (held_) return;
+            held_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return released_; });
+        });
     }
-    void flush_() override {}
+    ~HeldWrite() {
+        release();
+        engine::test_hooks::pauseAtomicWriteBefore(engine::AtomicWriteStep::open_temp, {});
+    }
+    void waitUntilHeld() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return held_; });
+    }
+    void release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
 
   private:
-    std::string trigger_;
-    std::function<void()> action_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false, released_ = false;
 };
 
-TEST_F(DataManagerTest, ARequestMadeWhileAWriteRunsIsDropped) {
+// Frames go on while a write runs; what is asked for meanwhile is written next, the newest state
+// once, and a quit waits for both.
+TEST_F(DataManagerTest, RequestsWhileAWriteRunsBecomeTheNextWrite) {
+    TheDataManager::SetWriteMode(engine::WriteQueue::Mode::threaded);
     TheDataManager& m = Make();
     Step(2);
     const int before = Saves();
-    bool writing_seen = false;
-    auto hook = std::make_shared<HookSink>("Saved done!", [&] {
-        writing_seen = m.IsWritingData();
+    {
+        HeldWrite held(engine::AtomicWriteStep::rename);
+        m.PLAYER_DATA.iGem = 10;
         m.Save();
-    });
-    spdlog::default_logger()->sinks().push_back(hook);
+        world_->step();
+        world_->step();
+        held.waitUntilHeld();
+        EXPECT_TRUE(m.IsWritingData());
+        for (const int gem : {11, 12}) {
+            m.PLAYER_DATA.iGem = gem;
+            m.Save();
+            world_->step();
+            world_->step();
+        }
+        EXPECT_EQ(RecordInFile()->iGem, 6) << "the held write is not in place yet";
+        EXPECT_EQ(Saves(), before);
+        held.release();
+        m.AwaitWrites();
+    }
+    EXPECT_EQ(Saves(), before + 2) << "10, then 12 in place of 11";
+    const auto backupGem = [] {
+        const auto read = engine::SecureFileStore(TheDataManager::kPlayerDataStore).readBackup();
+        return read.ok() ? game::PlayerDataXml::Read(read.bytes)->iGem : engine::SafeInt(-1);
+    };
+    EXPECT_EQ(RecordInFile()->iGem, 12);
+    EXPECT_EQ(backupGem(), 10);
+
+    HeldWrite held(engine::AtomicWriteStep::sync_file);
+    m.PLAYER_DATA.iGem = 13;
     m.Save();
-    Step();
-    spdlog::default_logger()->sinks().pop_back();
-    EXPECT_TRUE(writing_seen);
-    EXPECT_EQ(Saves(), before + 1);
-    Step(2);
-    EXPECT_EQ(Saves(), before + 1);  // the request made during the write never wrote
+    world_->step();
+    world_->step();
+    held.waitUntilHeld();
+    m.PLAYER_DATA.iGem = 14;
     m.Save();
-    Step();
-    EXPECT_EQ(Saves(), before + 2);
+    held.release();
+    world_.reset();  // a quit: the write in flight ends, then the last request is written
+    EXPECT_EQ(RecordInFile()->iGem, 14);
+    EXPECT_EQ(backupGem(), 13);
+    TheDataManager::SetWriteMode(std::nullopt);
 }
 
 TEST_F(DataManagerTest, ResetKeepsOnlyTheGoldAndTheSwitches) {
@@ -363,9 +450,9 @@ TEST_F(DataManagerTest, TamperedOrDamagedFileIsNeverLost) {
         ASSERT_TRUE(engine::writeFileAtomic(dir / "playerdata1", bytes));
     };
     const auto not_a_record = [](const TempDataDir&) {
-        ASSERT_TRUE(
-            engine::writeFileAtomic(engine::dataDir() / "playerdata1",
-                                    engine::SecureFileStore::seal("playerdata1", "<NotARecord/>")));
+        ASSERT_TRUE(engine::writeFileAtomic(
+            engine::dataDir() / "playerdata1",
+            engine::SecureFileStore::seal("playerdata1", "<NotARecord/>", 99)));
     };
     const auto garbage = [](const TempDataDir& dir) {
         ASSERT_TRUE(engine::writeFileAtomic(dir / "playerdata1", "plain garbage"));
@@ -412,6 +499,99 @@ TEST_F(DataManagerTest, TamperedOrDamagedFileIsNeverLost) {
         EXPECT_EQ(RecordInFile(), m.PLAYER_DATA);
         world_.reset();
     }
+}
+
+// A record that opens but is not this installation's latest (an older save or the last good
+// copy put back, another player's save) is kept aside and reported; the game goes on from the
+// newest good save and tells the player once.
+TEST_F(DataManagerTest, ARecordPutBackOrFromElsewhereIsKeptAsideAndTheSaveBeforeIsPlayed) {
+    const auto record = [](int gem) {
+        ThePlayerData d;
+        d.iPlayingTime = 3;
+        d.iGem = gem;
+        return d;
+    };
+    struct Case {
+        const char* what;
+        // From the saves of gold 1, 2 and 3 (in that order), and another installation's.
+        std::function<void(const std::vector<std::string>&, const std::string&)> put;
+        const char* aside_prefix;
+        int gem;
+    };
+    const auto file = [this] { return dir_ / "playerdata1"; };
+    const auto copy = [this] { return dir_ / "playerdata1.last-good"; };
+    const Case cases[] = {
+        {"the first save put back",
+         [&](const auto& saves, const auto&) {
+             ASSERT_TRUE(engine::writeFileAtomic(file(), saves[0]));
+         },
+         "playerdata1.rolled-back-", 2},
+        {"the record and its last good copy swapped",
+         [&](const auto& saves, const auto&) {
+             ASSERT_TRUE(engine::writeFileAtomic(file(), saves[1]));
+             ASSERT_TRUE(engine::writeFileAtomic(copy(), saves[2]));
+         },
+         "playerdata1.rolled-back-", 3},
+        {"another installation's save",
+         [&](const auto&, const auto& other) {
+             ASSERT_TRUE(engine::writeFileAtomic(file(), other));
+         },
+         "playerdata1.tampered-", 2},
+    };
+    std::string other;
+    {
+        TempDataDir elsewhere;
+        WriteRecordFile(record(999));
+        other = oldhouse_test::readText(elsewhere / "playerdata1");
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::setDataDir(dir_.path());
+        std::filesystem::remove_all(dir_.path());
+        std::filesystem::create_directories(dir_.path());
+        engine::test_hooks::reloadSaveKey();
+        std::vector<std::string> saves;
+        for (const int gem : {1, 2, 3}) {
+            WriteRecordFile(record(gem));
+            saves.push_back(oldhouse_test::readText(file()));
+        }
+        c.put(saves, other);
+        const std::string put = oldhouse_test::readText(file());
+        LogCapture log;
+        TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+        Step();
+        EXPECT_EQ(m.PLAYER_DATA.iGem, c.gem);
+        const auto aside = FilesStartingWith(dir_, c.aside_prefix);
+        ASSERT_EQ(aside.size(), 1u) << dir_.listing();
+        EXPECT_EQ(oldhouse_test::readText(aside[0]), put);
+        EXPECT_TRUE(log.contains("kept aside as")) << log.text();
+        EXPECT_TRUE(m.IsRecoveryToTell());
+        Step();
+        ASSERT_TRUE(RecordInFile().has_value());
+        EXPECT_EQ(RecordInFile()->iGem, c.gem);
+        world_.reset();
+    }
+}
+
+// A record sealed with the development key by an earlier version loads as it is, once, and is
+// sealed again with the installation's key.
+TEST_F(DataManagerTest, ARecordOfTheVersionBeforeLoadsAndIsSealedAgain) {
+    ThePlayerData played;
+    played.iPlayingTime = 9;
+    played.iGem = 37;
+    ASSERT_TRUE(engine::writeFileAtomic(dir_ / "playerdata1",
+                                        oldhouse_test::SealedWithTheDevelopmentKey(
+                                            "playerdata1", game::PlayerDataXml::Write(played))));
+    TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+    Step(2);
+    EXPECT_EQ(m.PLAYER_DATA, played);
+    EXPECT_FALSE(m.IsRecoveryToTell());
+    const auto read = engine::SecureFileStore(TheDataManager::kPlayerDataStore).readAll();
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_FALSE(read.developmentKey);
+    EXPECT_EQ(game::PlayerDataXml::Read(read.bytes), played);
+    // Nothing kept aside, and no copy that would not open any more.
+    EXPECT_TRUE(FilesStartingWith(dir_, "playerdata1.").empty()) << dir_.listing();
 }
 
 // Whatever stands where the file should be, the game starts at once on the last good copy.
@@ -591,6 +771,64 @@ TEST_F(DataManagerTest, WriteInterruptedAtAnyStepLeavesAReadableRecord) {
         EXPECT_FALSE(log.contains("kept aside")) << log.text();
         world_.reset();
     }
+}
+
+// The process is killed while the save thread is in the middle of a write: the next run finds
+// the old record or the new one, never a lost or unreadable one.
+TEST_F(DataManagerTest, KilledMidWriteTheNextRunLoadsTheOldOrTheNewRecord) {
+    TheDataManager::SetWriteMode(engine::WriteQueue::Mode::threaded);
+    for (const auto step : {engine::AtomicWriteStep::write, engine::AtomicWriteStep::sync_file,
+                            engine::AtomicWriteStep::close, engine::AtomicWriteStep::keep_previous,
+                            engine::AtomicWriteStep::rename, engine::AtomicWriteStep::sync_dir}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        TempDataDir dir;
+        {
+            TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+            Step(2);
+            m.PLAYER_DATA.iGem = 40;
+            m.Save();
+            Step(2);
+            world_.reset();
+        }
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            TheDataManager& m = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+            Step(2);
+            engine::test_hooks::pauseAtomicWriteBefore(step, [&] {
+                (void)!::write(ready[1], "x", 1);
+                for (;;) ::pause();  // killed here, on the save thread
+            });
+            m.PLAYER_DATA.iGem = 41;
+            m.PLAYER_DATA.ListPlayerCollectionItem = {"key"};
+            m.Save();
+            for (;;) world_->step();  // frames go on while the write runs
+        }
+        ::close(ready[1]);
+        pollfd wait{ready[0], POLLIN, 0};
+        const bool reached = ::poll(&wait, 1, 20000) == 1;
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(ready[0]);
+        ASSERT_TRUE(reached) << "the child never reached the step";
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        LogCapture log;
+        TheDataManager& again = Make([](TheDataManager& m) { m.bShowDebugLog = false; });
+        Step();
+        EXPECT_TRUE(again.PLAYER_DATA.iGem == 40 || again.PLAYER_DATA.iGem == 41)
+            << again.PLAYER_DATA.iGem;
+        EXPECT_EQ(again.PLAYER_DATA.iGem == 41,
+                  again.PLAYER_DATA.ListPlayerCollectionItem == std::vector<std::string>{"key"});
+        EXPECT_FALSE(log.contains("kept aside")) << log.text();
+        EXPECT_FALSE(again.IsRecoveryToTell());
+        world_.reset();
+    }
+    TheDataManager::SetWriteMode(std::nullopt);
 }
 
 TEST_F(DataManagerTest, ScreenshotKeyCapturesWhenEnabled) {

@@ -190,6 +190,7 @@ TEST_F(PopupsTest, ProgressThatCannotBeSavedIsToldOnceWithANote) {
     engine::setDataDir(dataDir / "blocker");
     data->LoadPlayerData();  // the store opens in the new folder and asks for a save
     Frames(2);
+    data->AwaitWrites();
     ASSERT_TRUE(ui->IsShowing(POP_UP::note));
     EXPECT_EQ(note->CurrentNote(), Note::NOTE::cannot_save);
     EXPECT_EQ(note->txtContent->text, "Your progress cannot be saved!\nThe game keeps trying.");
@@ -201,6 +202,28 @@ TEST_F(PopupsTest, ProgressThatCannotBeSavedIsToldOnceWithANote) {
     Frames(static_cast<int>(game::TheDataManager::kSaveRetrySeconds / 0.02) + 2);
     EXPECT_FALSE(ui->IsShowing(POP_UP::note)) << "told once, not at every retry";
     EXPECT_TRUE(data->IsSaveFailing());
+}
+
+TEST_F(PopupsTest, GoingBackToTheSaveBeforeIsToldOnceWithANote) {
+    for (const int gem : {20, 21}) {
+        data->PLAYER_DATA.iGem = gem;
+        data->Save();
+        data->FinishSaves();
+    }
+    const auto file = dataDir / game::TheDataManager::kPlayerDataStore;
+    std::string bytes = oldhouse_test::readText(file);
+    bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 1);
+    ASSERT_TRUE(engine::writeFileAtomic(file, bytes));
+    data->LoadPlayerData();
+    EXPECT_EQ(data->PLAYER_DATA.iGem, 20);
+    Frames(2);
+    ASSERT_TRUE(ui->IsShowing(POP_UP::note));
+    EXPECT_EQ(note->CurrentNote(), Note::NOTE::save_recovered);
+    EXPECT_EQ(note->txtContent->text,
+              "Your latest progress could not be read.\nThe game went back to the save before.");
+    Click(note->buOK);
+    Frames(3);
+    EXPECT_FALSE(ui->IsShowing(POP_UP::note)) << "told once";
 }
 
 TEST_F(PopupsTest, TheOtherNotesCloseOrLeadToTheShop) {

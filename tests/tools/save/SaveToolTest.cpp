@@ -42,6 +42,8 @@ TEST(SaveTool, ShowsAndChecksThePlayerDataFile) {
     const std::string xml = game::PlayerDataXml::Write(d);
     engine::SecureFileStore store("playerdata1", dir.path());
     ASSERT_TRUE(store.writeAll(xml));
+    const std::string older = oldhouse_test::readText(store.filePath());
+    ASSERT_TRUE(store.writeAll(xml));
     const ToolRun shown = Inspect({"show", "--data-dir", folder});
     EXPECT_EQ(shown.exit, 0);
     EXPECT_EQ(shown.out, xml);
@@ -57,7 +59,8 @@ TEST(SaveTool, ShowsAndChecksThePlayerDataFile) {
     const Case cases[] = {
         {flipped, 2, "tampered"},
         {"garbage", 3, "damaged"},
-        {engine::SecureFileStore::seal("playerdata1", "<Other/>"), 3, "not a player record"},
+        {engine::SecureFileStore::seal("playerdata1", "<Other/>", 9), 3, "not a player record"},
+        {older, 2, "rolled back"},  // an older save put back
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(engine::writeFileAtomic(store.filePath(), c.bytes));

@@ -1,0 +1,102 @@
+#include "engine/platform/write_queue.hpp"
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+namespace engine {
+
+namespace {
+
+std::string run_job(const WriteQueue::Job& job) {
+    try {
+        return job();
+    } catch (const std::exception& e) {
+        return e.what();  // out of memory, say: the next write tries again
+    } catch (...) {
+        return "the write failed";
+    }
+}
+
+}  // namespace
+
+WriteQueue::Mode WriteQueue::defaultMode() {
+#ifdef OLDHOUSE_NO_SAVE_THREAD
+    return Mode::synchronous;
+#else
+    const char* setting = std::getenv("OLDHOUSE_SAVE_THREAD");
+    if (setting != nullptr && (std::strcmp(setting, "0") == 0 || std::strcmp(setting, "off") == 0))
+        return Mode::synchronous;
+    return Mode::threaded;
+#endif
+}
+
+WriteQueue::WriteQueue(Mode mode) : mode_(mode) {}
+
+WriteQueue::~WriteQueue() {
+    {
+        std::unique_lock lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+std::uint64_t WriteQueue::submit(Job job) {
+    if (mode_ == Mode::synchronous) {
+        const std::uint64_t ticket = ++lastTicket_;
+        std::string failure = run_job(job);
+        std::lock_guard lock(mutex_);
+        outcomes_.push_back({ticket, std::move(failure)});
+        return ticket;
+    }
+    std::uint64_t ticket = 0;
+    {
+        std::lock_guard lock(mutex_);
+        ticket = ++lastTicket_;
+        next_ = std::move(job);
+        nextTicket_ = ticket;
+        // Started on first use: a run that never saves has no thread.
+        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    }
+    changed_.notify_all();
+    return ticket;
+}
+
+void WriteQueue::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return next_.has_value() || stopping_; });
+        if (!next_) return;  // stopping, and nothing is left to write
+        Job job = std::move(*next_);
+        next_.reset();
+        const std::uint64_t ticket = nextTicket_;
+        running_ = true;
+        lock.unlock();
+        std::string failure = run_job(job);
+        job = nullptr;
+        lock.lock();
+        running_ = false;
+        outcomes_.push_back({ticket, std::move(failure)});
+        changed_.notify_all();
+    }
+}
+
+void WriteQueue::wait() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !running_ && !next_.has_value(); });
+}
+
+bool WriteQueue::busy() const {
+    std::lock_guard lock(mutex_);
+    return running_ || next_.has_value();
+}
+
+std::vector<WriteQueue::Outcome> WriteQueue::takeOutcomes() {
+    std::lock_guard lock(mutex_);
+    std::vector<Outcome> out = std::move(outcomes_);
+    outcomes_.clear();
+    return out;
+}
+
+}  // namespace engine
