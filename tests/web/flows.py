@@ -189,17 +189,11 @@ def new_game_starts_the_intro(game):
 
 def intro_leads_to_the_yard(game):
     game.step = "through the intro"
-    game.wait(2.2)
-    deadline = time.monotonic() + 40
-    while game.state().get("scene") == "Story":
-        if time.monotonic() > deadline:
-            raise Failure(f"{game.step}: still in the intro after 40 s of touches on Next; "
-                          f"state: {game.brief_state()}")
-        try:
-            game.tap("/StoryCanvas/TextPanel/Next")
-        except Failure:
-            pass  # between pages, or the intro already gave way
-        game.page.pump(0.4)
+    game.wait(2.2)  # the first page comes in
+    for page in range(1, 5):  # the intro's four pages
+        game.step = f"through the intro, page {page}"
+        game.tap("/StoryCanvas/TextPanel/Next")
+        game.page.pump(0.3)
     game.step = "into the yard"
     game.until("the yard", state_has(game, scene="Gameplay", room="yard"), 20)
     game.until("how to play", state_has(game, popups=lambda p: p and "tutorial" in p), 15)
