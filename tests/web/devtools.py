@@ -167,40 +167,42 @@ class Session:
         self.ws = websocket.create_connection(url, timeout=30, suppress_origin=True)
         self.next_id = 0
         self.events = []  # (method, params), in arrival order
+        self.answers = {}  # command id -> its answer, until its sender takes it
         self.listeners = []
 
     def close(self):
         self.ws.close()
 
     def send(self, method, answer_within=30, **params):
+        """A command's result. Events arriving meanwhile go to the listeners, which may send
+        commands of their own."""
         self.next_id += 1
         my_id = self.next_id
         self.ws.send(json.dumps({"id": my_id, "method": method, "params": params}))
         deadline = time.monotonic() + answer_within
-        while True:
+        while my_id not in self.answers:
             left = deadline - time.monotonic()
             if left <= 0:
                 raise Failure(f"{method}: no answer from chromium within {answer_within} s")
-            message = self._receive(left)
-            if message is None:
-                continue
-            if message.get("id") == my_id:
-                if "error" in message:
-                    raise ProtocolError(method, message["error"])
-                return message.get("result", {})
+            self._receive(left)
+        message = self.answers.pop(my_id)
+        if "error" in message:
+            raise ProtocolError(method, message["error"])
+        return message.get("result", {})
 
     def _receive(self, timeout):
         self.ws.settimeout(max(timeout, 0.01))
         try:
             message = json.loads(self.ws.recv())
         except websocket.WebSocketTimeoutException:
-            return None
-        if "method" in message:
+            return
+        if "id" in message:
+            self.answers[message["id"]] = message
+        elif "method" in message:
             event = (message["method"], message.get("params", {}))
             self.events.append(event)
             for listener in self.listeners:
                 listener(*event)
-        return message
 
     def pump(self, seconds):
         """Lets events arrive for a while."""

@@ -7,11 +7,14 @@ cut and brought back. Prints one line per flow and closes with `N passed, N fail
 """
 
 import argparse
+import base64
+import datetime
 import json
 import os
 import sys
 import time
 import traceback
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import Chromium, Failure, ProtocolError, StaticServer  # noqa: E402
@@ -38,12 +41,34 @@ class Game:
             session.send(f"{domain}.enable")
         session.send("Emulation.setDeviceMetricsOverride", **PHONE)
         session.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        # The online services the game names are answered here (see _service).
+        session.send("Fetch.enable", patterns=[{"urlPattern": "https://*"}])
         try:
             session.send("Emulation.setSafeAreaInsetsOverride", insets=SAFE_AREA)
         except ProtocolError as e:
             notes.append(f"no safe-area insets: this chromium has no override ({e})")
 
+    def _service(self, params):
+        """A stand-in for the game's online services: the time, and a feed of no other games.
+        Anything else is refused, and said in the notes."""
+        url = params["request"]["url"]
+        path = urllib.parse.urlsplit(url).path
+        now = datetime.datetime.now(datetime.timezone.utc).isoformat(timespec="milliseconds")
+        answers = {"/now.json": {"datetime": now}, "/promotion.json": {"android": [], "ios": []}}
+        if path not in answers:
+            self.notes.append(f"the page asked for {url}: refused")
+            self.page.send("Fetch.failRequest", requestId=params["requestId"],
+                           errorReason="AddressUnreachable")
+            return
+        body = json.dumps(answers[path]).encode()
+        self.page.send("Fetch.fulfillRequest", requestId=params["requestId"], responseCode=200,
+                       responseHeaders=[{"name": "Content-Type", "value": "application/json"},
+                                        {"name": "Access-Control-Allow-Origin", "value": "*"}],
+                       body=base64.b64encode(body).decode())
+
     def _event(self, method, params):
+        if method == "Fetch.requestPaused":
+            return self._service(params)
         if method == "Runtime.consoleAPICalled" and params.get("type") in ("error", "assert"):
             text = " ".join(str(a.get("value", a.get("description", ""))) for a in params["args"])
             self.errors.append(f"console.error: {text}")
@@ -141,7 +166,6 @@ class Game:
         self.touch(x, y)
 
     def screenshot(self, file):
-        import base64
         data = self.page.send("Page.captureScreenshot", format="png")["data"]
         with open(file, "wb") as f:
             f.write(base64.b64decode(data))
