@@ -3,7 +3,7 @@
 real touch events at the boxes the game's `locate` reports, the page reloaded, the network
 cut and brought back. Prints one line per flow and closes with `N passed, N failed`.
 
-    tests/web/flows.py [--site build/web/site] [--shots DIR] [--query ?a=b]
+    tests/web/flows.py [--site build/web/site] [--shots DIR] [--query ?a=b] [--landscape]
 """
 
 import argparse
@@ -28,8 +28,9 @@ SAFE_AREA = {"top": 47, "topMax": 47, "bottom": 34, "bottomMax": 34, "left": 0, 
 class Game:
     """The game in one page: the driver through window.oldhouse, input as real touches."""
 
-    def __init__(self, session, address, origin, notes):
+    def __init__(self, session, address, origin, notes, viewport=PHONE, safe_area=SAFE_AREA):
         self.page = session
+        self.viewport = viewport
         self.address = address  # what the page loads
         self.origin = origin  # the site's own server
         self.notes = notes
@@ -39,12 +40,12 @@ class Game:
         session.listeners.append(self._event)
         for domain in ("Runtime", "Log", "Page", "Network"):
             session.send(f"{domain}.enable")
-        session.send("Emulation.setDeviceMetricsOverride", **PHONE)
+        session.send("Emulation.setDeviceMetricsOverride", **viewport)
         session.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         # The online services the game names are answered here (see _service).
         session.send("Fetch.enable", patterns=[{"urlPattern": "https://*"}])
         try:
-            session.send("Emulation.setSafeAreaInsetsOverride", insets=SAFE_AREA)
+            session.send("Emulation.setSafeAreaInsetsOverride", insets=safe_area)
         except ProtocolError as e:
             notes.append(f"no safe-area insets: this chromium has no override ({e})")
 
@@ -160,9 +161,10 @@ class Game:
     def tap(self, path):
         box = self.until(f"{path} on screen", lambda: self.locate(path), 10)
         x, y = box["x"] + box["w"] / 2, box["y"] + box["h"] / 2
-        if not (0 <= x < PHONE["width"] and 0 <= y < PHONE["height"]):
-            raise Failure(f"{self.step}: {path}'s box {box} is outside the {PHONE['width']}x"
-                          f"{PHONE['height']} viewport")
+        w, h = self.viewport["width"], self.viewport["height"]
+        if not (0 <= x < w and 0 <= y < h):
+            raise Failure(f"{self.step}: {path}'s box {box} has its centre outside the {w}x{h} "
+                          "viewport: no finger can touch it")
         self.touch(x, y)
 
     def screenshot(self, file):
@@ -199,7 +201,7 @@ def page_loads_cleanly(game):
     if game.errors:
         raise Failure("errors while loading:\n    " + "\n    ".join(game.errors))
     width = game.page.evaluate("[innerWidth, innerHeight].join('x')")
-    if width != f"{PHONE['width']}x{PHONE['height']}":
+    if width != f"{game.viewport['width']}x{game.viewport['height']}":
         raise Failure(f"the viewport is {width}, not the phone's")
 
 
@@ -281,6 +283,7 @@ def main(argv=None):
     parser.add_argument("--shots", default=os.path.join(root, "build", "web-tests"),
                         help="where a failed flow leaves its screenshot")
     parser.add_argument("--query", default="", help="appended to the page's address")
+    parser.add_argument("--landscape", action="store_true", help="the phone turned sideways")
     args = parser.parse_args(argv)
 
     passed = failed = 0
@@ -289,7 +292,12 @@ def main(argv=None):
     try:
         server = StaticServer(args.site, compress=True)
         browser = Chromium()
-        game = Game(browser.page(), server.url + args.query, server.url, notes)
+        viewport, insets = PHONE, SAFE_AREA
+        if args.landscape:  # the notch to the left
+            viewport = {**PHONE, "width": PHONE["height"], "height": PHONE["width"]}
+            insets = {"top": 0, "topMax": 0, "bottom": 0, "bottomMax": 0, "left": 47,
+                      "leftMax": 47, "right": 34, "rightMax": 34}
+        game = Game(browser.page(), server.url + args.query, server.url, notes, viewport, insets)
         broken = None  # the first flow that left the game somewhere the next cannot go on from
         for name, flow, chained in FLOWS:
             if chained and broken:
