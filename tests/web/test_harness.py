@@ -22,6 +22,8 @@ CASES = {
     "console-error": ([0], ["errors while loading", "console.error: the fake failed to start"]),
     "deaf-new-game": ([1, 2, 3, 4], ["New game: the intro not within 15 s",
                                      'state: {"scene": "Menu"', "not run: 'a touch on New game"]),
+    "next-off-screen": ([2, 3, 4], ["through the intro, page 1: /StoryCanvas/TextPanel/Next's box",
+                                    "has its centre outside the 390x844 viewport"]),
     "forgets": ([4], ["Continue: /MenuCanvas/SafeArea/Play on screen not within 10 s",
                       "/MenuCanvas/SafeArea/Play names nothing"]),
     "stuck-offline": ([5], ["back online: the check finding the network not within 15 s",
