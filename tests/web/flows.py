@@ -235,7 +235,12 @@ def notebook_is_taken(game):
 
 def reload_and_continue(game):
     game.step = "reloading"
-    game.page.pump(1.5)  # the save's write reaches the browser's storage
+    # The save reaches the browser's storage first: a page that says when it is writing is
+    # waited for, any other is given a moment.
+    game.page.pump(0.5)
+    game.until("the save stored", lambda: game.page.evaluate(
+        "!(window.oldhouse.persisting && window.oldhouse.persisting())"), 10)
+    game.page.pump(0.5)
     game.load(reload=True)
     game.step = "Continue"
     game.until("the menu", state_has(game, scene="Menu"), 30)
