@@ -31,6 +31,7 @@ class Game:
     def __init__(self, session, address, origin, notes, viewport=PHONE, safe_area=SAFE_AREA):
         self.page = session
         self.viewport = viewport
+        self.safe_area = safe_area
         self.address = address  # what the page loads
         self.origin = origin  # the site's own server
         self.notes = notes
@@ -200,6 +201,14 @@ def page_loads_cleanly(game):
     game.errors.extend(f"the game: {e}" for e in game.page.evaluate("window.oldhouse.errors || []"))
     if game.errors:
         raise Failure("errors while loading:\n    " + "\n    ".join(game.errors))
+    # What the page's CSS sees of the emulated notch.
+    top = game.page.evaluate(
+        "(() => { const d = document.createElement('div');"
+        " d.style.paddingTop = 'env(safe-area-inset-top, 0px)'; document.body.appendChild(d);"
+        " const v = getComputedStyle(d).paddingTop; d.remove(); return v; })()")
+    if top != f"{game.safe_area['top']}px":
+        game.notes.append(f"the page sees a safe-area top inset of {top}, not the "
+                          f"{game.safe_area['top']}px asked for")
     width = game.page.evaluate("[innerWidth, innerHeight].join('x')")
     if width != f"{game.viewport['width']}x{game.viewport['height']}":
         raise Failure(f"the viewport is {width}, not the phone's")
