@@ -3,7 +3,18 @@
 add_library(oldhouse_options INTERFACE)
 target_compile_options(oldhouse_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
 # Only the shared libraries a program calls into are loaded at its start.
-target_link_options(oldhouse_options INTERFACE -Wl,--as-needed)
+if(NOT EMSCRIPTEN)
+  target_link_options(oldhouse_options INTERFACE -Wl,--as-needed)
+else()
+  # The game catches what a frame throws; the browser's own exceptions cost least.
+  target_compile_options(oldhouse_options INTERFACE -fwasm-exceptions)
+  target_link_options(oldhouse_options INTERFACE -fwasm-exceptions)
+  # What emscripten 3.1's C++ library still lacks of C++20.
+  target_include_directories(oldhouse_options SYSTEM BEFORE INTERFACE
+    ${CMAKE_SOURCE_DIR}/engine/web/compat)
+  # Its coroutines are std::experimental's under std's names (engine/web/compat/coroutine).
+  target_compile_options(oldhouse_options INTERFACE -Wno-deprecated-experimental-coroutine)
+endif()
 target_include_directories(oldhouse_options INTERFACE ${CMAKE_SOURCE_DIR})
 # Every target sees logging and JSON with the same definitions, so that one precompiled header
 # (below) fits them all.
@@ -37,7 +48,9 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   target_link_options(oldhouse_options INTERFACE -gz)
 endif()
 
-find_package(PkgConfig REQUIRED)
+if(NOT EMSCRIPTEN)
+  find_package(PkgConfig REQUIRED)
+endif()
 
 # oldhouse_library(NAME DIR <dir>... [DEPS ...])
 # A static library of every .cpp below the DIRs; header-only folders give an interface library.

@@ -110,9 +110,16 @@ std::unique_ptr<SdlFrontend> SdlFrontend::create(const AppOptions& options, std:
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touches already reach the game as touches; a mouse must not fake them too.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+#ifdef __EMSCRIPTEN__
+    // In a page the canvas's pixels are the page's CSS pixels: the driver's coordinates and the
+    // page's touches then agree.
+    constexpr Uint32 kDensity = 0;
+#else
+    constexpr Uint32 kDensity = SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     f->window_ = SDL_CreateWindow("The Old House", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.screenW, options.screenH,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  SDL_WINDOW_RESIZABLE | kDensity);
     if (f->window_ == nullptr) {
         error = std::string("no window: ") + SDL_GetError();
         return nullptr;
@@ -255,6 +262,12 @@ void SdlFrontend::afterFrame(World& world) {
 }
 
 void SdlFrontend::pace(const World& world, bool presented) {
+#ifdef __EMSCRIPTEN__
+    // The browser hands out the frames; sleeping would only block the page.
+    (void)world;
+    (void)presented;
+    return;
+#endif
     int fps = world.time().targetFrameRate();
     if (fps <= 0) fps = kDefaultFrameRate;
     using clock = std::chrono::steady_clock;

@@ -47,6 +47,8 @@ struct HouseRule {
         NotFlag,  // the bool field is not set in the scene
     };
     struct Condition {
+        // Emplaced below; the browser build's compiler builds no aggregate from parentheses.
+        Condition(Test t, std::string f) : test(t), field(std::move(f)) {}
         Test test;
         std::string field;
     };

@@ -22,8 +22,15 @@ namespace fs = std::filesystem;
 // Ranks from the bottom up. A folder may include its own headers and those of lower ranks;
 // folders of one rank stay apart. Folders still to come hold their places already.
 const std::vector<std::vector<std::string_view>> kEngineRanks = {
-    {"core"}, {"platform", "scene"}, {"render", "ui", "audio"}, {"anim"}, {"media"}, {"driver"},
-    {"sdl"},  {"program"},
+    {"core"},
+    {"platform", "scene"},
+    {"render", "ui", "audio"},
+    {"anim"},
+    {"media"},
+    {"driver"},
+    {"sdl"},
+    {"program"},
+    {"web"},
 };
 const std::vector<std::vector<std::string_view>> kGameRanks = {
     {"core"},   {"analytics"},   {"assets"},   {"data"},  {"audio"},   {"shell"},
@@ -67,7 +74,7 @@ struct Violation {
 std::string Judge(const std::string& top, const std::string& folder, bool angled,
                   const std::string& include) {
     if (angled) {
-        if (top == "engine" && folder == "sdl") return {};
+        if (top == "engine" && (folder == "sdl" || folder == "web")) return {};
         for (std::string_view lib : kBackendOnly) {
             if (include.rfind(lib, 0) == 0 && (top == "game" || lib != "curl/"))
                 return "only the engine's backend includes " + std::string(lib);
@@ -84,7 +91,8 @@ std::string Judge(const std::string& top, const std::string& folder, bool angled
     if (itsTop != "engine" && itsTop != "game") return {};
     if (top == "engine" && itsTop == "game") return "the engine never includes the game";
     if (top == "game" && itsTop == "engine") {
-        return itsFolder == "sdl" ? "the game never includes the SDL backend" : "";
+        if (itsFolder == "sdl") return "the game never includes the SDL backend";
+        return itsFolder == "web" ? "the game never includes the browser backend" : "";
     }
     if (itsFolder == folder) return {};
     const auto mine = RankOf(top, folder);

@@ -217,7 +217,8 @@ class Session:
         if "exceptionDetails" in result:
             details = result["exceptionDetails"]
             text = details.get("exception", {}).get("description") or details.get("text")
-            raise Failure(f"{expression[:80]}: {text}")
+            # The first line says what; the stack behind it is the page's script, not the game.
+            raise Failure(f"{expression[:80]}: {(text or '').splitlines()[0] if text else text}")
         return result.get("result", {}).get("value")
 
 
