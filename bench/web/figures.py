@@ -83,7 +83,9 @@ def one_load(server, throttled):
 
 def walk_cpu(game, seconds):
     """Task milliseconds per frame over `seconds` of walking right in the yard."""
-    run = game.run
+    def run(text):
+        # Entering the house loads its first room on the page's only thread: give it time.
+        return game.run(text, timeout=180)
     run("wait 3.2\ntap /MenuCanvas/SafeArea/NewGame\nwait 4.2")
     run("\n".join(["tap /StoryCanvas/TextPanel/Next"] * 4) + "\nwait 5\ntap @Tutorial.buBack\nframes 2")
     state = game.state()
