@@ -133,10 +133,6 @@ def main(argv=None):
                   f"{mb(sum(v[0] for v in whole.values()))}   gzip "
                   f"{mb(sum(v[1] for v in whole.values()))}")
             print(f"first menu frame, unthrottled: {first_ms:.0f} ms")
-            if args.walk > 0:
-                cpu, frames = walk_cpu(game, args.walk)
-                print(f"walking, unthrottled: {cpu:.2f} ms of the page's CPU a frame over "
-                      f"{frames} frames")
         finally:
             browser.close()
 
@@ -149,6 +145,16 @@ def main(argv=None):
             print(f"first menu frame at {CPU_SLOWDOWN}x CPU, 10 Mbit/s, {LATENCY_MS} ms: median "
                   f"{statistics.median(times):.0f} ms over {len(times)} loads "
                   f"(min {min(times):.0f}, max {max(times):.0f})")
+
+        # Last, as it plays on into the house: the figures above stand if it fails.
+        if args.walk > 0:
+            _, _, game, browser = one_load(server, throttled=False)
+            try:
+                cpu, frames = walk_cpu(game, args.walk)
+            finally:
+                browser.close()
+            print(f"walking, unthrottled: {cpu:.2f} ms of the page's CPU a frame over "
+                  f"{frames} frames")
     finally:
         server.close()
     return 0
