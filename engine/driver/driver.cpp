@@ -163,6 +163,17 @@ std::string Driver::locate(const std::string& path, float& x, float& y) {
     return {};
 }
 
+std::string Driver::box(const std::string& path, Rect& out) {
+    if (!world_) return "the game is not running";
+    PathTarget target = resolvePath(*world_, *registry_, path);
+    if (!target.error.empty()) return target.error;
+    std::optional<Rect> b = visualBox(*world_, *target.object);
+    if (!b) return path + " is not on screen: no camera or canvas shows it";
+    // Tools that send real input count rows from the top.
+    out = Rect(b->x, world_->screen().size().y - b->yMax(), b->width, b->height);
+    return {};
+}
+
 void Driver::pointer(script::Pointer::Phase phase, float x, float y) {
     if (!world_) return;
     Input& input = world_->input();

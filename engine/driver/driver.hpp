@@ -81,6 +81,7 @@ class Driver final : public ScriptHost {
     double gameTime() const override;
     double frameSeconds() const override { return options_.dt; }
     std::string locate(const std::string& path, float& x, float& y) override;
+    std::string box(const std::string& path, Rect& out) override;
     void pointer(script::Pointer::Phase phase, float x, float y) override;
     void key(Key key, bool down) override;
     void pause(bool on) override;

@@ -79,6 +79,59 @@ PathTarget resolvePath(World& world, const TypeRegistry& registry, std::string_v
     return target;
 }
 
+namespace {
+
+// What a scene object shows in world space, in the order a tap prefers: its first enabled
+// collider, else its sprite or line, else an empty box at its position.
+Rect worldBounds(const GameObject& object) {
+    const Vec3 position = object.transform().position();
+    const auto around = [](const std::vector<Vec2>& points) {
+        Vec2 lo = points.front(), hi = lo;
+        for (const Vec2& p : points) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        return Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    };
+    for (Collider2D* c : object.getComponents<Collider2D>()) {
+        if (!c->enabled()) continue;
+        const WorldShape shape = c->worldShape();
+        if (shape.isCircle)
+            return Rect(shape.center.x - shape.radius, shape.center.y - shape.radius,
+                        2 * shape.radius, 2 * shape.radius);
+        if (!shape.points.empty()) return around(shape.points);
+        return Rect(position.x, position.y, 0, 0);
+    }
+    if (const SpriteRenderer* s = object.getComponent<SpriteRenderer>(); s && s->sprite)
+        return s->bounds();
+    if (const LineRenderer* l = object.getComponent<LineRenderer>(); l && l->positionCount() > 0)
+        return l->bounds();
+    return Rect(position.x, position.y, 0, 0);
+}
+
+struct OnScreen {
+    const Camera* camera = nullptr;
+    Rect world;
+    Vec2 centre;  // pixels
+};
+
+// The frontmost camera showing the object's layer that puts the centre of what it shows on
+// screen.
+std::optional<OnScreen> seenBy(World& world, const GameObject& object) {
+    const Rect bounds = worldBounds(object);
+    const Vec3 centre{bounds.center(), object.transform().position().z};
+    const Vec2 screen = world.screen().size();
+    for (Camera* camera : Camera::byDepthFrontFirst(world)) {
+        if (!camera->showsLayer(object.layer())) continue;
+        const Vec2 p = camera->worldToScreen(centre);
+        if (p.x >= 0 && p.y >= 0 && p.x < screen.x && p.y < screen.y)
+            return OnScreen{camera, bounds, p};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Vec2> visualCentre(World& world, const GameObject& object) {
     if (Canvas::rootOf(object) != nullptr) {
         const UiPlacement place = PlaceUi(object);
@@ -86,41 +139,27 @@ std::optional<Vec2> visualCentre(World& world, const GameObject& object) {
         for (const Vec2& c : place.corners()) sum += c;
         return sum / 4.0f;
     }
+    const std::optional<OnScreen> seen = seenBy(world, object);
+    if (!seen) return std::nullopt;
+    return seen->centre;
+}
 
-    Vec3 centre = object.transform().position();
-    bool found = false;
-    for (Collider2D* c : object.getComponents<Collider2D>()) {
-        if (!c->enabled()) continue;
-        const WorldShape shape = c->worldShape();
-        if (shape.isCircle) {
-            centre = {shape.center, centre.z};
-        } else if (!shape.points.empty()) {
-            Vec2 lo = shape.points.front(), hi = lo;
-            for (const Vec2& p : shape.points) {
-                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-            }
-            centre = {(lo + hi) * 0.5f, centre.z};
-        }
-        found = true;
-        break;
+std::optional<Rect> visualBox(World& world, const GameObject& object) {
+    if (Canvas::rootOf(object) != nullptr) return PlaceUi(object).screenRect();
+    const std::optional<OnScreen> seen = seenBy(world, object);
+    if (!seen) return std::nullopt;
+    // A turned camera turns the box: bound its four corners on screen.
+    const Rect& b = seen->world;
+    const float z = object.transform().position().z;
+    std::vector<Vec2> corners;
+    for (const Vec2 c : {b.min(), Vec2{b.xMax(), b.y}, b.max(), Vec2{b.x, b.yMax()}})
+        corners.push_back(seen->camera->worldToScreen(Vec3{c, z}));
+    Vec2 lo = corners.front(), hi = lo;
+    for (const Vec2& p : corners) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
-    if (!found) {
-        if (const SpriteRenderer* s = object.getComponent<SpriteRenderer>(); s && s->sprite) {
-            centre = {s->bounds().center(), centre.z};
-        } else if (const LineRenderer* l = object.getComponent<LineRenderer>();
-                   l && l->positionCount() > 0) {
-            centre = {l->bounds().center(), centre.z};
-        }
-    }
-
-    const Vec2 screen = world.screen().size();
-    for (Camera* camera : Camera::byDepthFrontFirst(world)) {
-        if (!camera->showsLayer(object.layer())) continue;
-        const Vec2 p = camera->worldToScreen(centre);
-        if (p.x >= 0 && p.y >= 0 && p.x < screen.x && p.y < screen.y) return p;
-    }
-    return std::nullopt;
+    return Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
 }
 
 std::string listComponents(World& world, const TypeRegistry& registry, std::string_view typeName,

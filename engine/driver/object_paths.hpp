@@ -31,6 +31,11 @@ PathTarget resolvePath(World& world, const TypeRegistry& registry, std::string_v
 // layer that puts it on screen. Nothing when no camera shows it on screen.
 std::optional<Vec2> visualCentre(World& world, const GameObject& object);
 
+// The box around the same thing, in pixels (origin bottom-left): a UI element's rectangle, a
+// scene object's collider, else its sprite or line, through the camera visualCentre picks
+// (empty at an object's position when it has none). Its centre is visualCentre's.
+std::optional<Rect> visualBox(World& world, const GameObject& object);
+
 // One JSON array of {"path", "active", "visible"} for every live component of a registered
 // type (its subtypes included), in hierarchy order. "active": the component is enabled on an
 // object active in hierarchy; "visible": it or something below it is drawn this frame.

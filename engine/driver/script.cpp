@@ -153,6 +153,10 @@ ParsedLine parseLine(std::string_view line) {
         if (argc != 1) return usage("tap PATH");
         return ok(Tap{arg(0)});
     }
+    if (name == "locate") {
+        if (argc != 1) return usage("locate PATH");
+        return ok(Locate{arg(0)});
+    }
     if (name == "drag") {
         if (argc != 2) return usage("drag FROM TO");
         return ok(Drag{arg(0), arg(1)});
@@ -367,6 +371,15 @@ std::string ScriptRunner::execute(const script::Command& command) {
                 return wait(c.seconds);
             } else if constexpr (std::is_same_v<T, Tap>) {
                 return tap(c.path);
+            } else if constexpr (std::is_same_v<T, Locate>) {
+                Rect r;
+                if (std::string e = host_.box(c.path, r); !e.empty()) return e;
+                // Hundredths of a pixel: enough for any input event, and no float noise.
+                const auto px = [](float v) { return std::round(v * 100.0) / 100.0; };
+                nlohmann::ordered_json line = {
+                    {"x", px(r.x)}, {"y", px(r.y)}, {"w", px(r.width)}, {"h", px(r.height)}};
+                out_ << line.dump() << std::endl;
+                return {};
             } else if constexpr (std::is_same_v<T, Drag>) {
                 return drag(c.from, c.to);
             } else if constexpr (std::is_same_v<T, Pointer>) {

@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "engine/core/input.hpp"
+#include "engine/core/math.hpp"
 
 // Driver scripts: one command per line, '#' starts a comment, double quotes keep blanks in
 // a word.
 //   frames N              run N frames
 //   wait S                run frames until S game seconds have passed
 //   tap PATH              press over PATH's visual centre, release one frame later
+//   locate PATH           one JSON line: {"x", "y", "w", "h"}, PATH's box in pixels, origin
+//                         top-left (for tools that send real input to a window or a page)
 //   drag FROM TO          press over FROM, move over several frames, release over TO
 //   down|move|up X Y      the pointer in pixels, origin bottom-left (no frame runs)
 //   key down|up|press K   A, D, Space or Escape (press: down, a frame, up, a frame)
@@ -47,6 +50,9 @@ struct Wait {
     double seconds = 0;
 };
 struct Tap {
+    std::string path;
+};
+struct Locate {
     std::string path;
 };
 struct Drag {
@@ -81,8 +87,8 @@ struct Expect {
     nlohmann::json value;
 };
 
-using Command = std::variant<Frames, Wait, Tap, Drag, Pointer, KeyAction, Pause, Network, Restart,
-                             Screenshot, State, List, Expect>;
+using Command = std::variant<Frames, Wait, Tap, Locate, Drag, Pointer, KeyAction, Pause, Network,
+                             Restart, Screenshot, State, List, Expect>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong with it.
 struct ParsedLine {
@@ -121,6 +127,9 @@ class ScriptHost {
 
     // Pixel position (origin bottom-left) of the visual centre of what PATH names.
     virtual std::string locate(const std::string& path, float& x, float& y) = 0;
+    // The box around what PATH names, in pixels, origin top-left; its centre is where `tap`
+    // presses.
+    virtual std::string box(const std::string& path, Rect& out) = 0;
     virtual void pointer(script::Pointer::Phase phase, float x, float y) = 0;
     virtual void key(Key key, bool down) = 0;
     virtual void pause(bool on) = 0;

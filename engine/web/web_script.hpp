@@ -56,6 +56,10 @@ class WebScripts {
         double gameTime() const override { return owner_.game_.gameTime(); }
         double frameSeconds() const override { return owner_.game_.frameSeconds(); }
         std::string locate(const std::string& path, float& x, float& y) override;
+        // Boxes come from the top-left already, as the page counts.
+        std::string box(const std::string& path, Rect& out) override {
+            return owner_.game_.box(path, out);
+        }
         void pointer(script::Pointer::Phase phase, float x, float y) override;
         void key(Key key, bool down) override;
         void pause(bool on) override { owner_.game_.pause(on); }

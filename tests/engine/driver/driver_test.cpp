@@ -15,6 +15,7 @@
 #include "engine/platform/data_dir.hpp"
 #include "engine/platform/reachability.hpp"
 #include "engine/scene/reflect.hpp"
+#include "tests/support/Media.hpp"
 #include "tests/support/ScopedEnv.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -88,11 +89,55 @@ constexpr const char* kScene = R"({
   ]
 })";
 
+// For `locate`: the camera is half a unit to the right, so /Picture (a 50 x 20 pixel sprite at
+// (-3, -1)) centres on pixel (290, 260) and /Shelf/Jar (a 0.5 x 0.2 collider at (0.5, 0.25)
+// under a parent at (1, 2) scaled 2 x 3) is 100 x 60 pixels around (790, 635), origin
+// bottom-left. /Far is off screen.
+constexpr const char* kBoxesScene = R"({
+  "objects": [
+    { "name": "Main Camera", "position": [0.5, 0, -10],
+      "components": [{ "type": "Camera", "orthographicSize": 3.6 }] },
+    { "name": "EventSystem", "components": [{ "type": "EventSystem" }] },
+    { "name": "Picture", "position": [-3, -1, 0],
+      "components": [{ "type": "SpriteRenderer", "sprite": "art/p.png" }] },
+    { "name": "Shelf", "position": [1, 2, 0], "scale": [2, 3, 1],
+      "children": [
+        { "name": "Jar", "position": [0.5, 0.25, 0],
+          "components": [
+            { "type": "BoxCollider2D", "size": [0.5, 0.2] },
+            { "type": "Probe" }
+          ] }
+      ] },
+    { "name": "Far", "position": [100, 0, 0],
+      "components": [{ "type": "BoxCollider2D", "size": [1, 1] }] },
+    { "name": "Canvas",
+      "components": [{ "type": "Canvas", "uiScaleMode": "ConstantPixelSize" }],
+      "children": [
+        { "name": "Go",
+          "components": [
+            { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
+              "anchoredPosition": [140, 70], "sizeDelta": [80, 40] },
+            { "type": "Image" },
+            { "type": "Button", "onClick": [{ "target": "/Canvas/Shown", "method": "SetActive", "arg": true }] }
+          ] },
+        { "name": "Shown", "active": false,
+          "components": [
+            { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
+              "anchoredPosition": [400, 70], "sizeDelta": [80, 40] },
+            { "type": "Image" }
+          ] }
+      ] }
+  ]
+})";
+
 class DriverTest : public ::testing::Test {
   protected:
     void SetUp() override {
         temp.write("content/scenes/T.scene.json", kScene);
         temp.write("content/scenes/Broken.scene.json", "{ \"objects\": 3 }");
+        temp.write("content/scenes/Boxes.scene.json", kBoxesScene);
+        temp.writeBytes("content/art/p.png",
+                        oldhouse_test::pngOf(50, 20, std::vector<std::uint8_t>(50 * 20 * 4, 255)));
         content.emplace("OLDHOUSE_CONTENT_DIR", (root / "content").string());
 
         options.headless = true;
@@ -214,6 +259,46 @@ TEST_F(DriverTest, PathsThatNameNothingSayWhy) {
         const std::string error = driver->locate(c.path, x, y);
         EXPECT_NE(error.find(c.mentions), std::string::npos) << c.path << " -> " << error;
     }
+}
+
+TEST_F(DriverTest, LocatePrintsTheBoxInPixelsFromTheTopLeft) {
+    options.scene = "Boxes";
+    struct Case {
+        const char* path;
+        const char* line;  // what locate prints, or the error's end
+    };
+    const std::vector<Case> cases = {
+        {"/Picture", R"({"x":265.0,"y":450.0,"w":50.0,"h":20.0})"},
+        {"/Canvas/Go", R"({"x":100.0,"y":630.0,"w":80.0,"h":40.0})"},
+        {"/Shelf/Jar", R"({"x":740.0,"y":55.0,"w":100.0,"h":60.0})"},
+        {"/Nowhere", "t.script:1: /Nowhere names nothing"},
+        {"/Far", "t.script:1: /Far is not on screen: no camera or canvas shows it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Outcome r = script(std::string("locate ") + c.path + "\n");
+        const bool found = c.line[0] == '{';
+        EXPECT_EQ(r.status, found ? 0 : 1);
+        EXPECT_EQ(found ? r.out : r.err, c.line + std::string("\n"));
+    }
+}
+
+TEST_F(DriverTest, APressAtTheCentreOfTheLocatedBoxTapsIt) {
+    options.scene = "Boxes";
+    for (const char* path : {"/Shelf/Jar", "/Canvas/Go"}) {
+        SCOPED_TRACE(path);
+        const Outcome located = script(std::string("locate ") + path + "\n");
+        ASSERT_EQ(located.status, 0) << located.err;
+        const nlohmann::json box = nlohmann::json::parse(located.out);
+        // As a page would: the centre, turned back to the driver's rows from the bottom.
+        const double x = box["x"].get<double>() + box["w"].get<double>() / 2;
+        const double y = 720 - (box["y"].get<double>() + box["h"].get<double>() / 2);
+        const std::string at = std::to_string(x) + " " + std::to_string(y);
+        const Outcome r = script("down " + at + "\nframes 1\nup " + at + "\nframes 1\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+    EXPECT_EQ(probe()->iTaps, 1);
+    EXPECT_TRUE(driver->world().findObject("/Canvas/Shown", true)->activeInHierarchy());
 }
 
 TEST_F(DriverTest, TapsReachObjectsAndButtons) {

@@ -39,6 +39,12 @@ class FakeHost : public ScriptHost {
         y = it->second.second;
         return {};
     }
+    std::string box(const std::string& path, Rect& out) override {
+        auto it = places.find(path);
+        if (it == places.end()) return path + " names nothing";
+        out = Rect(it->second.first - 5, it->second.second - 2, 10, 4);
+        return {};
+    }
     void pointer(script::Pointer::Phase phase, float x, float y) override {
         const char* name = phase == script::Pointer::Phase::Down   ? "down"
                            : phase == script::Pointer::Phase::Move ? "move"
@@ -100,6 +106,7 @@ TEST(ScriptParse, CommandsAndTheirArguments) {
     EXPECT_EQ(key.key, Key::Escape);
     EXPECT_TRUE(std::get<script::Pause>(*parseLine("pause on").command).on);
     EXPECT_EQ(std::get<script::List>(*parseLine("list Room").command).type, "Room");
+    EXPECT_EQ(std::get<script::Locate>(*parseLine("locate \"/A B/C\"").command).path, "/A B/C");
 }
 
 TEST(ScriptParse, BlanksCommentsAndQuotes) {
@@ -153,6 +160,7 @@ TEST(ScriptParse, MistakesNameTheCommandsForm) {
         {"down 1e308 0", "usage: down"},
         {"move 0 -2e6", "usage: move"},
         {"tap", "usage: tap"},
+        {"locate /A /B", "usage: locate PATH"},
         {"drag /A", "usage: drag"},
         {"down 1", "usage: down"},
         {"key hold A", "usage: key"},

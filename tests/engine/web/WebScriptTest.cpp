@@ -40,6 +40,13 @@ class CountingGame final : public engine::ScriptHost {
         y = it->second.second;
         return {};
     }
+    std::map<std::string, engine::Rect> boxes;  // pixels, origin top-left
+    std::string box(const std::string& path, engine::Rect& out) override {
+        const auto it = boxes.find(path);
+        if (it == boxes.end()) return "no object at " + path;
+        out = it->second;
+        return {};
+    }
     void pointer(Phase phase, float x, float y) override {
         const char* what = phase == Phase::Down ? "down" : phase == Phase::Up ? "up" : "move";
         inputs.push_back({frames, what, x, y});
@@ -114,6 +121,15 @@ TEST_F(WebScriptTest, TapPressesAndReleasesOverTwoFramesAtThePlaceLocated) {
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(finished[0].id, 7u);
     EXPECT_EQ(finished[0].printed, "{\"frame\":2}\n");
+}
+
+TEST_F(WebScriptTest, LocatePrintsTheGamesBoxFromTheTopLeftUnturned) {
+    game.boxes["/Button"] = engine::Rect(10, 20, 30, 40);
+    scripts.add(1, "locate /Button\nlocate /Missing");
+    runUntilIdle();
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].printed, "{\"x\":10.0,\"y\":20.0,\"w\":30.0,\"h\":40.0}\n");
+    EXPECT_EQ(finished[0].error, "run:2: no object at /Missing");
 }
 
 TEST_F(WebScriptTest, PointerCommandsTakePagePixelsFromTheTopLeft) {
