@@ -438,7 +438,7 @@ void reloadSaveKey() {
 SecureFileStore::SecureFileStore(std::string name) : SecureFileStore(name, dataDir()) {}
 
 SecureFileStore::SecureFileStore(std::string name, std::filesystem::path folder)
-    : name_(std::move(name)), path_(std::move(folder) / name_) {
+    : name_(std::move(name)), path_(folder / name_) {
     ensure_sodium();
 }
 

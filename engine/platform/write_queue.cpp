@@ -1,8 +1,11 @@
 #include "engine/platform/write_queue.hpp"
 
+#include <spdlog/spdlog.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <system_error>
 
 namespace engine {
 
@@ -42,7 +45,22 @@ WriteQueue::~WriteQueue() {
     if (thread_.joinable()) thread_.join();
 }
 
+bool WriteQueue::startThread() {
+    if (thread_.joinable()) return true;
+    try {
+        thread_ = std::thread([this] { run(); });
+        return true;
+    } catch (const std::system_error& e) {
+        spdlog::warn("saves are written in the frame that makes them: no thread for them ({})",
+                     e.what());
+        return false;
+    }
+}
+
 std::uint64_t WriteQueue::submit(Job job) {
+    // Started on first use: a run that never saves has no thread. Where none can start (a page
+    // without threads), writing in the frame still saves.
+    if (mode_ == Mode::threaded && !startThread()) mode_ = Mode::synchronous;
     if (mode_ == Mode::synchronous) {
         const std::uint64_t ticket = ++lastTicket_;
         std::string failure = run_job(job);
@@ -56,8 +74,6 @@ std::uint64_t WriteQueue::submit(Job job) {
         ticket = ++lastTicket_;
         next_ = std::move(job);
         nextTicket_ = ticket;
-        // Started on first use: a run that never saves has no thread.
-        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     }
     changed_.notify_all();
     return ticket;

@@ -50,6 +50,7 @@ class WriteQueue {
     static Mode defaultMode();
 
   private:
+    bool startThread();
     void run();
 
     Mode mode_;

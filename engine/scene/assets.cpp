@@ -325,7 +325,7 @@ std::filesystem::path contentDir() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const std::filesystem::path beside = exe.parent_path().parent_path() / "share" / "oldhouse";
+        std::filesystem::path beside = exe.parent_path().parent_path() / "share" / "oldhouse";
         if (std::filesystem::is_directory(beside / "scenes", ec)) return beside;
     }
     return OLDHOUSE_CONTENT_DIR;

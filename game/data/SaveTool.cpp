@@ -63,7 +63,7 @@ int SaveTool::Run(const std::vector<std::string>& _args, std::ostream& _out, std
         } else if (arg == "-h" || arg == "--help") {
             _out << kUsage;
             return ok;
-        } else if (command.empty() && arg.rfind("-", 0) != 0) {
+        } else if (command.empty() && arg.rfind('-', 0) != 0) {
             command = arg;
         } else {
             _err << "oldhouse-save: unexpected argument \"" << arg << "\"\n" << kUsage;

@@ -418,7 +418,7 @@ void TheDataManager::DebugLog(std::string_view _content) {
 }
 
 std::string TheDataManager::ScreenshotCap() {
-    const std::string name = std::to_string(engine::random().range(0, 1000000)) + ".png";
+    std::string name = std::to_string(engine::random().range(0, 1000000)) + ".png";
     if (!world().app().screenshot) {
         spdlog::warn("screenshot {} not taken: nothing can capture the screen here", name);
     } else if (!world().app().Screenshot(name)) {

@@ -13,7 +13,7 @@ bool NotebookPage::IsWritten() const {
     if (data == nullptr) return strRoom.empty() && strItemId.empty() && strPuzzleId.empty();
     const ThePlayerData& player = data->PLAYER_DATA;
     const auto lists = [&](const std::vector<std::string>& list) {
-        return std::ranges::find(list, strItemId) != list.end();
+        return std::find(list.begin(), list.end(), strItemId) != list.end();
     };
     // A used item was found too: it left the bar, not the story.
     const bool found = strItemId.empty() || lists(player.ListPlayerCollectionItem) ||
