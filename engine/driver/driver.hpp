@@ -83,6 +83,7 @@ class Driver final : public ScriptHost {
     std::string locate(const std::string& path, float& x, float& y) override;
     void pointer(script::Pointer::Phase phase, float x, float y) override;
     void key(Key key, bool down) override;
+    void pad(PadButton button, bool down) override;
     void pause(bool on) override;
     void network(bool on) override;
     std::string restart() override;

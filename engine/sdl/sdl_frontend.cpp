@@ -121,6 +121,11 @@ std::unique_ptr<SdlFrontend> SdlFrontend::create(const AppOptions& options, std:
         }
     }
     std::unique_ptr<SdlFrontend> f(new SdlFrontend());
+    // A gamepad is welcome, not needed: without the subsystem the keys still play.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        f->controllers_ = true;
+    else
+        spdlog::info("no gamepads: {}", SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touches already reach the game as touches; a mouse must not fake them too.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -151,6 +156,8 @@ std::unique_ptr<SdlFrontend> SdlFrontend::create(const AppOptions& options, std:
 }
 
 SdlFrontend::~SdlFrontend() {
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+    if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     audio_.reset();
     drawer_.reset();
     if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
@@ -229,6 +236,20 @@ void SdlFrontend::beforeFrame(World& world) {
                                               event.window.event == SDL_WINDOWEVENT_RESTORED ||
                                               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
             drawer_->forceRedraw();
+        // Plugged in before or during the game: SDL reports each one as added.
+        if (event.type == SDL_CONTROLLERDEVICEADDED) {
+            if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
+                pads_.push_back(pad);
+                spdlog::info("gamepad: {}", SDL_GameControllerName(pad));
+            }
+        } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(event.cdevice.which)) {
+                std::erase(pads_, pad);
+                SDL_GameControllerClose(pad);
+                // Whatever it held would otherwise stay held.
+                world.input().releaseAll();
+            }
+        }
         switch (translateEvent(event, space, world.input())) {
             case AppAction::Quit:
                 quit_ = true;

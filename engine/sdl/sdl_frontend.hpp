@@ -73,6 +73,8 @@ class SdlFrontend final : public Frontend {
     // The present waits for the display, which then paces the frames.
     bool vsync_ = false;
     std::vector<std::string> pendingShots_;
+    bool controllers_ = false;
+    std::vector<SDL_GameController*> pads_;
 };
 
 }  // namespace engine

@@ -1,12 +1,16 @@
 #include "game/registry/GameSetup.hpp"
 
+#include "engine/core/world.hpp"
+#include "engine/ui/key_focus.hpp"
 #include "game/analytics/TheAnalyticsManager.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/economy/RegisterEconomyTypes.hpp"
 #include "game/hints/Hint.hpp"
+#include "game/core/Tappable.hpp"
 #include "game/puzzles/Password.hpp"
 #include "game/registry/RegisterGameTypes.hpp"
 #include "game/registry/StateKeys.hpp"
+#include "game/scenery/ItemParts.hpp"
 #include "game/shell/RegisterShellTypes.hpp"
 
 namespace game {
@@ -39,6 +43,17 @@ engine::GameSetup MakeGameSetup() {
                                           ? TheDataManager::MODE::debug
                                           : TheDataManager::MODE::release);
         LaunchShell(context);
+        // Keys and a gamepad reach what a finger would: the buttons in reach and the scene
+        // objects that take taps.
+        engine::World& world = context.world;
+        auto& focus = world.createObject("KeyFocus", &world.persistentScene())
+                          .addComponent<engine::KeyFocus>();
+        focus.takesTaps = [](const engine::GameObject& _object) {
+            for (const Tappable* t : _object.getComponents<Tappable>())
+                if (t->isActiveAndEnabled()) return true;
+            const LoadFilmScene* film = _object.getComponent<LoadFilmScene>();
+            return film != nullptr && film->isActiveAndEnabled();
+        };
     };
     setup.onShutdown = [](engine::World& world) {
         ShutdownShell(world);
