@@ -170,17 +170,18 @@ void KeyFocus::move(int step) {
 
 void KeyFocus::tapFocused() {
     std::optional<Target> t = focused();
+    if (!t && preferred) t = targetFor(*preferred);
     if (!t) {
-        // A screen with one thing to press (a page of the story) needs no aiming first.
+        // A screen with one thing to press needs no aiming first.
         const std::vector<Target> list = targets();
         if (list.size() != 1) {
             move(1);
             return;
         }
-        shown_ = true;
-        focus_ = list.front().object;
         t = list.front();
     }
+    shown_ = true;
+    focus_ = t->object;
     tapPoint_ = t->point;
     world().input().injectPointer(true, tapPoint_);
     tapStage_ = 1;
@@ -201,7 +202,8 @@ void KeyFocus::LateUpdate() {
     }
 
     const bool leftRight = !std::exchange(leftRightReserved_, false);
-    const bool next = in.keyDown(Key::Tab) || in.keyDown(Key::Down) || in.padDown(PadButton::Down) ||
+    const bool next = in.keyDown(Key::Tab) || in.keyDown(Key::Down) ||
+                      in.padDown(PadButton::Down) ||
                       (leftRight && (in.keyDown(Key::Right) || in.padDown(PadButton::Right)));
     const bool previous = in.keyDown(Key::Up) || in.padDown(PadButton::Up) ||
                           (leftRight && (in.keyDown(Key::Left) || in.padDown(PadButton::Left)));
@@ -209,11 +211,11 @@ void KeyFocus::LateUpdate() {
         in.keyDown(Key::Return) || in.keyDown(Key::Space) || in.padDown(PadButton::A);
     if (next != previous) move(next ? 1 : -1);
     if (press && tapStage_ == 0) tapFocused();
-    // What was focused went away (a popup closed, the room changed): start from the top.
-    if (shown_ && tapStage_ == 0 && !focused()) {
+    // What was focused went away (a popup closed, the scene changed): the next key starts
+    // afresh, from the preferred target if the screen has one.
+    if (shown_ && tapStage_ == 0 && focus_ && !focused()) {
         focus_ = {};
-        const std::vector<Target> list = targets();
-        if (!list.empty()) focus_ = list.front().object;
+        if (GameObject* p = preferred.get(); p != nullptr && targetFor(*p)) focus_ = p->handle();
     }
     drawRing();
 }
@@ -227,10 +229,10 @@ void KeyFocus::drawRing() {
     const float w = RingWidth(world());
     const Rect r = t->rect;
     const Rect sides[4] = {
-        {r.x - w, r.y - w, r.width + 2 * w, w},        // bottom
-        {r.x - w, r.yMax(), r.width + 2 * w, w},       // top
-        {r.x - w, r.y, w, r.height},                   // left
-        {r.xMax(), r.y, w, r.height},                  // right
+        {r.x - w, r.y - w, r.width + 2 * w, w},   // bottom
+        {r.x - w, r.yMax(), r.width + 2 * w, w},  // top
+        {r.x - w, r.y, w, r.height},              // left
+        {r.xMax(), r.y, w, r.height},             // right
     };
     for (std::size_t i = 0; i < edges_.size() && i < 4; ++i) {
         Image* image = edges_[i].get();

@@ -23,7 +23,8 @@ class TypeBuilder;
 // Tab, Down and the pad's Down move to the next target, Up to the previous one, in reading
 // order; Left and Right do the same unless something walks with them this frame
 // (reserveLeftRight). Return, Space and the pad's A tap. The ring shows from the first of
-// these keys and hides when the pointer is used.
+// these keys and hides when the pointer is used. With nothing focused, a press taps the
+// preferred target or the only one in reach, else only shows the ring on the first.
 class KeyFocus final : public ComponentT<KeyFocus> {
   public:
     struct Target {
@@ -34,6 +35,9 @@ class KeyFocus final : public ComponentT<KeyFocus> {
 
     // Which scene objects take taps; none when unset (then only buttons are in reach).
     std::function<bool(const GameObject&)> takesTaps;
+    // What a screen is mostly for (the story's next page): the press with nothing focused
+    // taps it, and the ring starts there when what it surrounded goes away.
+    Handle<GameObject> preferred;
 
     void Awake() override;
     void OnDestroy() override;
