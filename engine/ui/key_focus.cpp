@@ -122,25 +122,33 @@ std::optional<KeyFocus::Target> KeyFocus::targetFor(GameObject& object) {
 
 std::vector<KeyFocus::Target> KeyFocus::targets() {
     World& w = world();
-    std::vector<Target> out;
-    for (Button* b : w.findObjectsOfType<Button>())
-        if (auto t = targetFor(b->gameObject())) out.push_back(*t);
+    std::vector<Target> scene;
     if (takesTaps) {
         std::unordered_set<const GameObject*> seen;
         for (Collider2D* c : w.findObjectsOfType<Collider2D>()) {
             GameObject& o = c->gameObject();
             if (!seen.insert(&o).second) continue;
-            if (auto t = targetFor(o)) out.push_back(*t);
+            if (auto t = targetFor(o)) scene.push_back(*t);
         }
     }
+    // The room from left to right: the way the player looks through it.
+    std::stable_sort(scene.begin(), scene.end(), [](const Target& a, const Target& b) {
+        if (a.point.x != b.point.x) return a.point.x < b.point.x;
+        return a.point.y > b.point.y;
+    });
+    std::vector<Target> buttons;
+    for (Button* b : w.findObjectsOfType<Button>())
+        if (auto t = targetFor(b->gameObject())) buttons.push_back(*t);
     // Rows a tenth of the screen high, top first; left to right within a row.
     const float row = std::max(1.0f, w.screen().size().y / 10.0f);
-    std::stable_sort(out.begin(), out.end(), [row](const Target& a, const Target& b) {
+    std::stable_sort(buttons.begin(), buttons.end(), [row](const Target& a, const Target& b) {
         const float ra = std::floor(-a.point.y / row), rb = std::floor(-b.point.y / row);
         if (ra != rb) return ra < rb;
         return a.point.x < b.point.x;
     });
-    return out;
+    // What the screen shows first, then the controls around it.
+    scene.insert(scene.end(), buttons.begin(), buttons.end());
+    return scene;
 }
 
 std::optional<KeyFocus::Target> KeyFocus::focused() {

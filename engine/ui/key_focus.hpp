@@ -20,10 +20,10 @@ class TypeBuilder;
 // key that taps it. The tap is an ordinary pointer press and release over the target's
 // centre, so buttons, rooms and boards handle it as they handle a finger.
 //
-// Tab, Down and the pad's Down move to the next target, Up to the previous one, in reading
-// order; Left and Right do the same unless something walks with them this frame
-// (reserveLeftRight). Return, Space and the pad's A tap. The ring shows from the first of
-// these keys and hides when the pointer is used. With nothing focused, a press taps the
+// Tab, Down and the pad's Down move to the next target, Up to the previous one (the scene's
+// objects first, then the buttons); Left and Right do the same unless something walks with them
+// this frame (reserveLeftRight). Return, Space and the pad's A tap. The ring shows from the first
+// of these keys and hides when the pointer is used. With nothing focused, a press taps the
 // preferred target or the only one in reach, else only shows the ring on the first.
 class KeyFocus final : public ComponentT<KeyFocus> {
   public:
@@ -43,7 +43,8 @@ class KeyFocus final : public ComponentT<KeyFocus> {
     void OnDestroy() override;
     void LateUpdate() override;
 
-    // What a tap could reach now, in reading order (top row first, left to right).
+    // What a tap could reach now: the scene objects left to right, then the buttons in
+    // reading order (top row first, left to right).
     std::vector<Target> targets();
     // The focused target while the ring shows.
     std::optional<Target> focused();

@@ -6,6 +6,8 @@
 #include "game/core/Tappable.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/economy/RegisterEconomyTypes.hpp"
+#include "game/exploration/MainCode_Gameplay.hpp"
+#include "game/exploration/Room.hpp"
 #include "game/hints/Hint.hpp"
 #include "game/puzzles/Password.hpp"
 #include "game/registry/RegisterGameTypes.hpp"
@@ -14,6 +16,23 @@
 #include "game/shell/RegisterShellTypes.hpp"
 
 namespace game {
+
+namespace {
+
+// A board reads its own taps: in the open puzzle view, any part of it a tap can reach counts.
+bool IsPartOfOpenBoard(const engine::GameObject& _object) {
+    const MainCode_Gameplay* gameplay = MainCode_Gameplay::GetInstance();
+    if (gameplay == nullptr) return false;
+    const auto& ui = gameplay->thisGameplayUI;
+    const PasswordBase* board = ui.thisCurrentPassword.get();
+    if (board == nullptr ||
+        ui.eKIND_OF_UI() != MainCode_Gameplay::GameplayUI::KIND_OF_UI::puzzle_room)
+        return false;
+    const Room* view = board->gameObject().getComponentInParent<Room>();
+    return view != nullptr && _object.getComponentInParent<Room>() == view;
+}
+
+}  // namespace
 
 engine::GameSetup MakeGameSetup() {
     engine::GameSetup setup;
@@ -51,8 +70,10 @@ engine::GameSetup MakeGameSetup() {
         focus.takesTaps = [](const engine::GameObject& _object) {
             for (const Tappable* t : _object.getComponents<Tappable>())
                 if (t->isActiveAndEnabled()) return true;
-            const LoadFilmScene* film = _object.getComponent<LoadFilmScene>();
-            return film != nullptr && film->isActiveAndEnabled();
+            if (const LoadFilmScene* film = _object.getComponent<LoadFilmScene>();
+                film != nullptr && film->isActiveAndEnabled())
+                return true;
+            return IsPartOfOpenBoard(_object);
         };
     };
     setup.onShutdown = [](engine::World& world) {

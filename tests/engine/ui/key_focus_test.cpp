@@ -89,31 +89,31 @@ TEST_F(KeyFocusTest, KeysWalkWhatIsInReachInReadingOrderAndTheRingFollows) {
     EXPECT_FALSE(focus->ringShown());
     EXPECT_EQ(Focused(), "");
 
-    // Reading order: the top row left to right, then the scene's chest, then the bottom.
+    // The scene's chest first, then the buttons: the top row left to right, then the bottom.
     Key(Key::Tab);
-    EXPECT_EQ(Focused(), "top_left");
+    EXPECT_EQ(Focused(), "chest");
     GameObject* ring = world.findObject("Focus/KeyFocusRing");
     ASSERT_NE(ring, nullptr);
     EXPECT_TRUE(ring->activeInHierarchy());
-    Key(Key::Down);
-    EXPECT_EQ(Focused(), "top_right");
-    Key(Key::Right);
-    EXPECT_EQ(Focused(), "chest");
-    Key(Key::Tab);
-    EXPECT_EQ(Focused(), "bottom");
-    Key(Key::Tab);
-    EXPECT_EQ(Focused(), "top_left");  // wraps
-    Key(Key::Up);
-    EXPECT_EQ(Focused(), "bottom");
-    world.input().injectPad(PadButton::Up, true);
-    world.step();
-    EXPECT_EQ(Focused(), "chest");
-
     // The ring surrounds the chest's collider on screen: 1 unit is 108 pixels here.
     const auto t = focus->focused();
     ASSERT_TRUE(t);
     EXPECT_NEAR(t->rect.center().x, 960.0f + 3 * 108.0f, 1.0f);
     EXPECT_NEAR(t->rect.width, 108.0f, 1.0f);
+
+    Key(Key::Down);
+    EXPECT_EQ(Focused(), "top_left");
+    Key(Key::Right);
+    EXPECT_EQ(Focused(), "top_right");
+    Key(Key::Tab);
+    EXPECT_EQ(Focused(), "bottom");
+    Key(Key::Tab);
+    EXPECT_EQ(Focused(), "chest");  // wraps
+    Key(Key::Up);
+    EXPECT_EQ(Focused(), "bottom");
+    world.input().injectPad(PadButton::Up, true);
+    world.step();
+    EXPECT_EQ(Focused(), "top_right");
 
     // The panel closes: what it covered comes into reach.
     panel.setActive(false);
@@ -136,22 +136,22 @@ TEST_F(KeyFocusTest, ReturnSpaceAndPadATapWhatIsFocusedAsAFingerWould) {
 
     // With two things in reach, the first press only shows where the focus is.
     Key(Key::Return);
-    EXPECT_EQ(Focused(), "ok");
-    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Focused(), "chest");
+    EXPECT_EQ(chest.taps, 0);
     Key(Key::Return);
     world.step();
-    EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(Focused(), "ok");  // our own tap keeps the ring
+    EXPECT_EQ(chest.taps, 1);
+    EXPECT_EQ(Focused(), "chest");  // our own tap keeps the ring
 
     Key(Key::Tab);
-    EXPECT_EQ(Focused(), "chest");
+    EXPECT_EQ(Focused(), "ok");
     Key(Key::Space);
     world.step();
-    EXPECT_EQ(chest.taps, 1);
+    EXPECT_EQ(clicks, 1);
     world.input().injectPad(PadButton::A, true);
     for (int i = 0; i < 3; ++i) world.step();
-    EXPECT_EQ(chest.taps, 2);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(chest.taps, 1);
 }
 
 TEST_F(KeyFocusTest, ALoneTargetIsPressedAtOnceAndWalkingKeepsLeftAndRight) {
