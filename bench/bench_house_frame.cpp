@@ -46,6 +46,7 @@ class House {
         return runner.run(in, "bench") == 0;
     }
     void Step() { driver_->step(); }
+    void Key(engine::Key _key, bool _down) { driver_->key(_key, _down); }
 
   private:
     fs::path folder_;
@@ -77,6 +78,30 @@ void BM_HouseFrameInARoom(benchmark::State& state) {
     Measure(state, house);
 }
 BENCHMARK(BM_HouseFrameInARoom)->Unit(benchmark::kMicrosecond);
+
+// The keys' worst case: Tab every other frame, so the ring looks over everything in reach
+// (every button and every tappable thing of the room) on each press.
+void BM_HouseFrameMovingTheRing(benchmark::State& state) {
+    House house;
+    if (!house.error().empty() ||
+        !house.Play("wait 3\ntap @Tutorial.buBack\nwait 1\nexpect room \"yard\"\n")) {
+        state.SkipWithError("the house did not start in the yard");
+        return;
+    }
+    bool down = false;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        down = !down;
+        house.Key(engine::Key::Tab, down);
+        const auto start = std::chrono::steady_clock::now();
+        house.Step();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (state.iterations() > 0)
+        state.counters["of_budget"] =
+            seconds / static_cast<double>(state.iterations()) / kBudgetSeconds;
+}
+BENCHMARK(BM_HouseFrameMovingTheRing)->Unit(benchmark::kMicrosecond);
 
 void BM_HouseFrameInAPuzzleView(benchmark::State& state) {
     House house;

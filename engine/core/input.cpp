@@ -38,6 +38,11 @@ void Input::injectKey(Key key, bool down) {
     press(keys_[index(key)], down);
 }
 
+void Input::injectPad(PadButton button, bool down) {
+    if (button == PadButton::Count) return;
+    press(pads_[index(button)], down);
+}
+
 void Input::injectTouch(int fingerId, bool down, Vec2 position) {
     fingerEvents_.push_back({fingerId, down ? FingerEvent::Move : FingerEvent::Lift, position});
 }
@@ -49,6 +54,7 @@ void Input::injectTouchCancel(int fingerId) {
 void Input::releaseAll() {
     if (pointer_.raw) injectPointer(false, pointer_.position);
     for (auto& k : keys_) press(k, false);
+    for (auto& b : pads_) press(b, false);
     for (const auto& f : fingers_)
         if (f.touch.phase != TouchPhase::Ended && f.touch.phase != TouchPhase::Canceled)
             injectTouchCancel(f.touch.fingerId);
@@ -58,6 +64,7 @@ void Input::beginFrame() {
     pointer_.releaseFirst = pointer_.releasedFirst && pointer_.pressed;
     settle(pointer_);
     for (auto& k : keys_) settle(k);
+    for (auto& b : pads_) settle(b);
 
     // Touches reported as ended last frame are gone now.
     std::erase_if(fingers_, [](const Finger& f) {

@@ -8,7 +8,11 @@
 
 namespace engine {
 
-enum class Key { A, D, Space, Escape, Left, Right, Up, Down, Return, Count };
+enum class Key { A, D, Space, Escape, Left, Right, Up, Down, Return, Tab, Count };
+
+// A gamepad's buttons as the game sees them: the pad and the left stick are Up, Down, Left
+// and Right, whichever the player uses.
+enum class PadButton { A, B, Start, Up, Down, Left, Right, Count };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -19,7 +23,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-// Pointer, touches and keys as seen by this frame, reached as world.input().
+// Pointer, touches, keys and gamepad buttons as seen by this frame, reached as world.input().
 //
 // Backends and tests feed it through the inject* calls at any time between frames; the
 // world's input step (beginFrame) turns what arrived since the previous frame into this
@@ -44,11 +48,16 @@ class Input {
     bool keyHeld(Key k) const { return keys_[index(k)].held; }
     bool keyUp(Key k) const { return keys_[index(k)].up; }
 
+    bool padDown(PadButton b) const { return pads_[index(b)].down; }
+    bool padHeld(PadButton b) const { return pads_[index(b)].held; }
+    bool padUp(PadButton b) const { return pads_[index(b)].up; }
+
     // --- Injection (backends, headless driver, tests) ---
     void injectPointer(bool down, Vec2 position);
     // Moves the pointer without pressing or releasing it.
     void injectPointerMove(Vec2 position);
     void injectKey(Key key, bool down);
+    void injectPad(PadButton button, bool down);
     // down = true starts or moves the finger, false lifts it.
     void injectTouch(int fingerId, bool down, Vec2 position);
     void injectTouchCancel(int fingerId);
@@ -90,11 +99,13 @@ class Input {
     };
 
     static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
+    static std::size_t index(PadButton b) { return static_cast<std::size_t>(b); }
     static void press(Button& b, bool down);
     static void settle(Button& b);
 
     Pointer pointer_;
     std::array<Button, static_cast<std::size_t>(Key::Count)> keys_{};
+    std::array<Button, static_cast<std::size_t>(PadButton::Count)> pads_{};
     std::vector<FingerEvent> fingerEvents_;
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;

@@ -180,6 +180,10 @@ class World {
     const Time& time() const { return time_; }
     Input& input() { return input_; }
     const Input& input() const { return input_; }
+    // The scene object a tap at that screen point (pixels, origin bottom-left) would reach:
+    // the frontmost collider through the cameras, front first; none past a camera that
+    // paints its whole background.
+    GameObject* pick(Vec2 screenPosition) const;
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
     // Device services: keep awake, screenshots, quit, reachability.
@@ -250,7 +254,6 @@ class World {
 
     // Taps and triggers
     void dispatchTaps();
-    GameObject* pick(Vec2 screenPosition) const;
     void updateTriggers();
 
     Scene* newScene(std::string name, bool persistent);

@@ -194,6 +194,10 @@ void Driver::key(Key key, bool down) {
     if (world_) world_->input().injectKey(key, down);
 }
 
+void Driver::pad(PadButton button, bool down) {
+    if (world_) world_->input().injectPad(button, down);
+}
+
 void Driver::pause(bool on) {
     if (world_) world_->pause(on);
 }

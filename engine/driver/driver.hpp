@@ -84,6 +84,7 @@ class Driver final : public ScriptHost {
     std::string box(const std::string& path, Rect& out) override;
     void pointer(script::Pointer::Phase phase, float x, float y) override;
     void key(Key key, bool down) override;
+    void pad(PadButton button, bool down) override;
     void pause(bool on) override;
     void network(bool on) override;
     std::string restart() override;

@@ -85,6 +85,7 @@ const Option kOptions[] = {
              return std::string("--screen needs WxH, two positive whole numbers, e.g. 1280x720");
          o.screenW = w;
          o.screenH = h;
+         o.screenGiven = true;
          return std::string();
      }},
     {"--safe-area", "", "X,Y,W,H", "the screen's safe area in pixels, origin bottom-left",
@@ -238,7 +239,12 @@ std::string usageText(std::string_view program) {
     }
     text +=
         "\nkeys:\n"
-        "  A, D  walk; Escape  back; F11  full screen\n"
+        "  Tab, Up, Down      move the ring over what can be pressed or tapped\n"
+        "  Left, Right, A, D  walk in a room (elsewhere Left and Right move the ring)\n"
+        "  Return, Space      press what the ring shows; turn the story's pages\n"
+        "  Escape             back\n"
+        "  F11                full screen (remembered, as is the window's size)\n"
+        "  gamepad            pad or stick move and walk, A presses, B back, Start settings\n"
         "\nenvironment:\n"
         "  OLDHOUSE_DATA_DIR       the data folder (else $XDG_DATA_HOME/oldhouse, else\n"
         "                          ~/.local/share/oldhouse)\n"
@@ -251,7 +257,8 @@ std::string usageText(std::string_view program) {
         "                          fallback=..., seconds=N\n"
         "\nfiles, in the data folder:\n"
         "  playerdata1             the player's progress, sealed, with its last good copy\n"
-        "  preferences.json        open closets and the gold kept across a reset\n";
+        "  preferences.json        open closets, the gold kept across a reset, fullscreen and\n"
+        "                          the window's size\n";
     return text;
 }
 

@@ -32,6 +32,8 @@ struct AppOptions {
     std::string scene;             // empty: the game's first scene
     int screenW = 1280;
     int screenH = 720;
+    // --screen was given: it wins over the window size the preferences remember.
+    bool screenGiven = false;
     std::optional<PixelRect> safeArea;  // none: the whole screen
     bool offline = false;
     std::optional<std::uint64_t> seed;

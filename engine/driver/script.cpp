@@ -1,6 +1,7 @@
 #include "engine/driver/script.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -94,35 +95,46 @@ std::vector<std::string> splitWords(std::string_view line, std::string* error) {
     return out;
 }
 
+namespace {
+
+bool sameWord(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// In the order of the enums.
+constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kKeyNames = {
+    "A", "D", "Space", "Escape", "Left", "Right", "Up", "Down", "Return", "Tab"};
+constexpr std::array<std::string_view, static_cast<std::size_t>(PadButton::Count)> kPadNames = {
+    "A", "B", "Start", "Up", "Down", "Left", "Right"};
+
+}  // namespace
+
 std::optional<engine::Key> keyFromName(std::string_view name) {
-    auto same = [&](std::string_view want) {
-        if (name.size() != want.size()) return false;
-        for (std::size_t i = 0; i < name.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(name[i])) !=
-                std::tolower(static_cast<unsigned char>(want[i])))
-                return false;
-        return true;
-    };
-    if (same("A")) return Key::A;
-    if (same("D")) return Key::D;
-    if (same("Space")) return Key::Space;
-    if (same("Escape")) return Key::Escape;
+    auto same = [&](std::string_view want) { return sameWord(name, want); };
+    for (std::size_t i = 0; i < kKeyNames.size(); ++i)
+        if (same(kKeyNames[i])) return static_cast<Key>(i);
     return std::nullopt;
 }
 
 std::string_view keyName(engine::Key key) {
-    switch (key) {
-        case Key::A:
-            return "A";
-        case Key::D:
-            return "D";
-        case Key::Space:
-            return "Space";
-        case Key::Escape:
-            return "Escape";
-        default:
-            return "?";
-    }
+    const auto i = static_cast<std::size_t>(key);
+    return i < kKeyNames.size() ? kKeyNames[i] : "?";
+}
+
+std::optional<engine::PadButton> padFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kPadNames.size(); ++i)
+        if (sameWord(name, kPadNames[i])) return static_cast<PadButton>(i);
+    return std::nullopt;
+}
+
+std::string_view padName(engine::PadButton button) {
+    const auto i = static_cast<std::size_t>(button);
+    return i < kPadNames.size() ? kPadNames[i] : "?";
 }
 
 ParsedLine parseLine(std::string_view line) {
@@ -174,8 +186,12 @@ ParsedLine parseLine(std::string_view line) {
                                                 : Pointer::Phase::Up;
         return ok(Pointer{phase, static_cast<float>(x), static_cast<float>(y)});
     }
-    if (name == "key") {
-        if (argc != 2) return usage("key down|up|press A|D|Space|Escape");
+    if (name == "key" || name == "pad") {
+        const bool pad = name == "pad";
+        const std::string form = pad ? "pad down|up|press A|B|Start|Up|Down|Left|Right"
+                                     : "key down|up|press A|D|Space|Escape|Left|Right|Up|Down|"
+                                       "Return|Tab";
+        if (argc != 2) return usage(form);
         KeyAction k;
         const std::string& action = arg(0);
         if (action == "down") {
@@ -185,10 +201,20 @@ ParsedLine parseLine(std::string_view line) {
         } else if (action == "press") {
             k.action = KeyAction::Action::Press;
         } else {
-            return usage("key down|up|press A|D|Space|Escape");
+            return usage(form);
+        }
+        if (pad) {
+            auto button = padFromName(arg(1));
+            if (!button)
+                return fail("unknown pad button '" + arg(1) +
+                            "' (A, B, Start, Up, Down, Left, Right)");
+            k.pad = *button;
+            return ok(k);
         }
         auto key = keyFromName(arg(1));
-        if (!key) return fail("unknown key '" + arg(1) + "' (A, D, Space, Escape)");
+        if (!key)
+            return fail("unknown key '" + arg(1) +
+                        "' (A, D, Space, Escape, Left, Right, Up, Down, Return, Tab)");
         k.key = *key;
         return ok(k);
     }
@@ -386,13 +412,19 @@ std::string ScriptRunner::execute(const script::Command& command) {
                 host_.pointer(c.phase, c.x, c.y);
                 return {};
             } else if constexpr (std::is_same_v<T, KeyAction>) {
+                const auto send = [&](bool down) {
+                    if (c.pad)
+                        host_.pad(*c.pad, down);
+                    else
+                        host_.key(c.key, down);
+                };
                 if (c.action == KeyAction::Action::Press) {
-                    host_.key(c.key, true);
+                    send(true);
                     if (std::string e = host_.step(); !e.empty()) return e;
-                    host_.key(c.key, false);
+                    send(false);
                     return host_.step();
                 }
-                host_.key(c.key, c.action == KeyAction::Action::Down);
+                send(c.action == KeyAction::Action::Down);
                 return {};
             } else if constexpr (std::is_same_v<T, Pause>) {
                 host_.pause(c.on);

@@ -21,7 +21,9 @@
 //                         top-left (for tools that send real input to a window or a page)
 //   drag FROM TO          press over FROM, move over several frames, release over TO
 //   down|move|up X Y      the pointer in pixels, origin bottom-left (no frame runs)
-//   key down|up|press K   A, D, Space or Escape (press: down, a frame, up, a frame)
+//   key down|up|press K   A, D, Space, Escape, Left, Right, Up, Down, Return or Tab (press:
+//                         down, a frame, up, a frame)
+//   pad down|up|press B   a gamepad's A, B, Start, Up, Down, Left or Right, as key does
 //   pause on|off          the app goes to the background or returns
 //   network on|off        the device's reachability from now on
 //   restart               tear the game down and launch it again on the same data folder
@@ -67,6 +69,8 @@ struct Pointer {
 struct KeyAction {
     enum class Action { Down, Up, Press } action = Action::Press;
     engine::Key key = engine::Key::A;
+    // A gamepad button instead of a key.
+    std::optional<engine::PadButton> pad;
 };
 struct Pause {
     bool on = false;
@@ -102,9 +106,13 @@ ParsedLine parseLine(std::string_view line);
 // and \\ escapes), and '#' outside quotes starts a comment. Sets error on an unclosed quote.
 std::vector<std::string> splitWords(std::string_view line, std::string* error = nullptr);
 
-// The keys scripts can name: A, D, Space, Escape (any letter case).
+// The keys scripts can name: A, D, Space, Escape, Left, Right, Up, Down, Return, Tab (any
+// letter case).
 std::optional<engine::Key> keyFromName(std::string_view name);
 std::string_view keyName(engine::Key key);
+// The gamepad buttons: A, B, Start, Up, Down, Left, Right (any letter case).
+std::optional<engine::PadButton> padFromName(std::string_view name);
+std::string_view padName(engine::PadButton button);
 
 // Equality of JSON values where numbers match within a small relative tolerance, so that a
 // float summed frame by frame still equals the value a script writes.
@@ -132,6 +140,7 @@ class ScriptHost {
     virtual std::string box(const std::string& path, Rect& out) = 0;
     virtual void pointer(script::Pointer::Phase phase, float x, float y) = 0;
     virtual void key(Key key, bool down) = 0;
+    virtual void pad(PadButton button, bool down) = 0;
     virtual void pause(bool on) = 0;
     // Whether the device reports a network, from now on.
     virtual void network(bool on) = 0;

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/scene/reflect.hpp"
+#include "engine/ui/key_focus.hpp"
 
 namespace engine {
 
@@ -58,6 +61,13 @@ void addEngineStateKeys(StateKeys& keys) {
         nlohmann::json names = nlohmann::json::array();
         for (Scene* s : w.scenes()) names.push_back(s->name());
         return names;
+    });
+    // Where the keys' ring is: the focused object's path, null while the ring is hidden.
+    keys.add("focus", [](World& w) {
+        KeyFocus* focus = KeyFocus::current(w);
+        const auto target = focus != nullptr ? focus->focused() : std::nullopt;
+        GameObject* object = target ? target->object.get() : nullptr;
+        return object != nullptr ? nlohmann::json(scenePathOf(*object)) : nlohmann::json(nullptr);
     });
 }
 

@@ -50,10 +50,55 @@ std::optional<Key> keyFromScancode(SDL_Scancode code) {
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
             return Key::Return;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
         default:
             return std::nullopt;
     }
 }
+
+std::optional<PadButton> padFromControllerButton(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::Right;
+        default:
+            return std::nullopt;
+    }
+}
+
+namespace {
+
+// The stick leans past half way to press and comes back under a quarter to release, so a
+// thumb resting near the threshold does not chatter.
+constexpr int kStickPress = 16384;
+constexpr int kStickRelease = 8192;
+
+void stickToPad(Input& input, int value, PadButton negative, PadButton positive) {
+    if (value <= -kStickPress) {
+        input.injectPad(positive, false);
+        input.injectPad(negative, true);
+    } else if (value >= kStickPress) {
+        input.injectPad(negative, false);
+        input.injectPad(positive, true);
+    } else if (value > -kStickRelease && value < kStickRelease) {
+        input.injectPad(negative, false);
+        input.injectPad(positive, false);
+    }
+}
+
+}  // namespace
 
 AppAction translateEvent(const SDL_Event& event, const EventSpace& space, Input& input) {
     switch (event.type) {
@@ -107,6 +152,19 @@ AppAction translateEvent(const SDL_Event& event, const EventSpace& space, Input&
                               space.touchToScreen(event.tfinger.x, event.tfinger.y));
             return AppAction::None;
         }
+
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (auto pad = padFromControllerButton(event.cbutton.button))
+                input.injectPad(*pad, event.type == SDL_CONTROLLERBUTTONDOWN);
+            return AppAction::None;
+        case SDL_CONTROLLERAXISMOTION:
+            // Screen up is the stick's negative y.
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                stickToPad(input, event.caxis.value, PadButton::Left, PadButton::Right);
+            else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                stickToPad(input, event.caxis.value, PadButton::Up, PadButton::Down);
+            return AppAction::None;
 
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

@@ -42,13 +42,16 @@ enum class AppAction {
     Resized,
 };
 
-// The game key a physical key stands for (A, D, Space, Escape, the arrows, Return; the
+// The game key a physical key stands for (A, D, Space, Escape, the arrows, Return, Tab; the
 // system back button is Escape).
 std::optional<Key> keyFromScancode(SDL_Scancode code);
+// The pad button a game controller's button stands for (A, B, Start, the pad's four ways).
+std::optional<PadButton> padFromControllerButton(int button);
 
 // Feeds one SDL event to the game's input and says what it means to the app. Mouse events,
 // including those SDL makes from the first finger, drive the pointer; finger events drive the
-// touches. Key repeats are not new presses. Needs no SDL initialisation.
+// touches; a game controller's buttons and left stick drive the pad buttons. Key repeats
+// are not new presses. Needs no SDL initialisation.
 AppAction translateEvent(const SDL_Event& event, const EventSpace& space, Input& input);
 
 }  // namespace engine

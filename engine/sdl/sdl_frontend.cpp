@@ -3,15 +3,18 @@
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <thread>
 
 #include "engine/core/world.hpp"
+#include "engine/platform/preference_store.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/sdl/quiet_stderr.hpp"
 #include "engine/sdl/sdl_audio.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
+#include "engine/sdl/window_manager.hpp"
 
 namespace engine {
 
@@ -121,6 +124,12 @@ std::unique_ptr<SdlFrontend> SdlFrontend::create(const AppOptions& options, std:
         }
     }
     std::unique_ptr<SdlFrontend> f(new SdlFrontend());
+    f->screenGiven_ = options.screenGiven;
+    // A gamepad is welcome, not needed: without the subsystem the keys still play.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        f->controllers_ = true;
+    else
+        spdlog::info("no gamepads: {}", SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touches already reach the game as touches; a mouse must not fake them too.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -158,6 +167,8 @@ std::unique_ptr<SdlFrontend> SdlFrontend::create(const AppOptions& options, std:
 }
 
 SdlFrontend::~SdlFrontend() {
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+    if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     audio_.reset();
     drawer_.reset();
     if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
@@ -170,6 +181,10 @@ std::unique_ptr<Clock> SdlFrontend::makeClock() {
 }
 
 void SdlFrontend::attach(World& world) {
+    if (!restored_) {
+        restored_ = true;
+        restoreWindow();
+    }
     syncScreenSize(world);
     world.setRenderer([this](World& w) {
         // A screenshot wants this frame's own pixels, not what the window kept.
@@ -199,6 +214,8 @@ void SdlFrontend::attach(World& world) {
 }
 
 void SdlFrontend::detach(World& world) {
+    // Written again here: a new game clears the preferences while the window stays as it is.
+    rememberWindow();
     world.setRenderer(nullptr);
     world.app().keepAwake = nullptr;
     world.app().screenshot = nullptr;
@@ -242,15 +259,29 @@ void SdlFrontend::beforeFrame(World& world) {
                                               event.window.event == SDL_WINDOWEVENT_RESTORED ||
                                               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
             drawer_->forceRedraw();
+        // Plugged in before or during the game: SDL reports each one as added.
+        if (event.type == SDL_CONTROLLERDEVICEADDED) {
+            if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
+                pads_.push_back(pad);
+                spdlog::info("gamepad: {}", SDL_GameControllerName(pad));
+            }
+        } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(event.cdevice.which)) {
+                std::erase(pads_, pad);
+                SDL_GameControllerClose(pad);
+                // Whatever it held would otherwise stay held.
+                world.input().releaseAll();
+            }
+        }
         switch (translateEvent(event, space, world.input())) {
             case AppAction::Quit:
                 quit_ = true;
                 break;
             case AppAction::ToggleFullscreen:
-                fullscreen_ = !fullscreen_;
-                if (SDL_SetWindowFullscreen(window_,
-                                            fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-                    spdlog::warn("fullscreen: {}", SDL_GetError());
+                setFullscreen(!fullscreen_);
+                rememberWindow();
+                // Without a window manager no event may say the size changed.
+                syncScreenSize(world);
                 break;
             case AppAction::Background:
                 if (!background_) {
@@ -268,11 +299,76 @@ void SdlFrontend::beforeFrame(World& world) {
                 break;
             case AppAction::Resized:
                 syncScreenSize(world);
+                if (!fullscreen_) {
+                    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+                    preferences().setInt(kWidthKey, windowed_.w);
+                    preferences().setInt(kHeightKey, windowed_.h);
+                }
                 break;
             case AppAction::None:
                 break;
         }
     }
+}
+
+void SdlFrontend::setFullscreen(bool on) {
+    if (on == fullscreen_) return;
+    if (!on && coversDisplay_) {
+        coversDisplay_ = false;
+        fullscreen_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        return;
+    }
+    if (on && !HasWindowManager(window_)) {
+        // Nobody would act on a request for fullscreen (SDL would still report the display's
+        // size): the window covers the display itself.
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) {
+            spdlog::warn("fullscreen: {}", SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        coversDisplay_ = true;
+        fullscreen_ = true;
+        return;
+    }
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        spdlog::warn("fullscreen: {}", SDL_GetError());
+        return;
+    }
+    fullscreen_ = on;
+}
+
+void SdlFrontend::restoreWindow() {
+    const PreferenceStore& prefs = preferences();
+    if (!screenGiven_ && prefs.hasKey(kWidthKey) && prefs.hasKey(kHeightKey)) {
+        SDL_Rect usable{0, 0, 16384, 16384};
+        SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable);
+        // A size from another monitor, or a damaged value, still gives a window in reach.
+        const int w = std::clamp(prefs.getInt(kWidthKey), 320, std::max(320, usable.w));
+        const int h = std::clamp(prefs.getInt(kHeightKey), 180, std::max(180, usable.h));
+        SDL_SetWindowSize(window_, w, h);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    if (prefs.getInt(kFullscreenKey) == 1) setFullscreen(true);
+}
+
+void SdlFrontend::rememberWindow() {
+    PreferenceStore& prefs = preferences();
+    prefs.setInt(kFullscreenKey, fullscreen_ ? 1 : 0);
+    if (windowed_.w > 0 && windowed_.h > 0) {
+        prefs.setInt(kWidthKey, windowed_.w);
+        prefs.setInt(kHeightKey, windowed_.h);
+    }
+    std::string error;
+    if (!prefs.save(&error)) spdlog::warn("the window's size is not remembered: {}", error);
 }
 
 void SdlFrontend::afterFrame(World& world) {

@@ -29,7 +29,8 @@ bool isSoftwareRasteriser(std::string_view glRenderer);
 // Whether SDL's video driver of that name shows nothing to anyone (offscreen, dummy).
 bool IsInvisibleVideoDriver(std::string_view driver);
 
-// The game in a window: a resizable landscape window (F11 toggles fullscreen), drawn through
+// The game in a window: a resizable landscape window (F11 toggles fullscreen, with or without
+// a window manager; fullscreen and the window's size are kept in the preferences), drawn through
 // SDL_Renderer, heard through SDL_mixer, paced to the target frame rate, keeping the screen
 // awake. Losing focus or being minimised is the app going to the background.
 class SdlFrontend final : public Frontend {
@@ -54,6 +55,11 @@ class SdlFrontend final : public Frontend {
     bool background() const { return background_; }
     // Frames per second when the game sets no target frame rate.
     static constexpr int kDefaultFrameRate = 60;
+    // The preference keys.
+    static constexpr const char* kFullscreenKey = "window.fullscreen";
+    static constexpr const char* kWidthKey = "window.width";
+    static constexpr const char* kHeightKey = "window.height";
+    bool fullscreen() const { return fullscreen_; }
 
   private:
     SdlFrontend() = default;
@@ -61,6 +67,10 @@ class SdlFrontend final : public Frontend {
     void syncScreenSize(World& world);
     void pace(const World& world, bool presented);
     void savePendingShots();
+    void setFullscreen(bool on);
+    // The window as the preferences remember it, once, on the first launch.
+    void restoreWindow();
+    void rememberWindow();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
@@ -73,6 +83,13 @@ class SdlFrontend final : public Frontend {
     // The present waits for the display, which then paces the frames.
     bool vsync_ = false;
     std::vector<std::string> pendingShots_;
+    bool screenGiven_ = false;
+    bool restored_ = false;
+    // Where the window was before it covered the display itself (no window manager).
+    SDL_Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
+    bool coversDisplay_ = false;
+    bool controllers_ = false;
+    std::vector<SDL_GameController*> pads_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/scene/reflect.hpp"
+#include "engine/ui/key_focus.hpp"
 #include "game/core/HouseRule.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
 
@@ -61,8 +62,16 @@ void Character::SetMove(bool _move) {
 void Character::Update() {
     const engine::Input& input = world().input();
     const MainCode_Gameplay* gameplay = MainCode_Gameplay::GetInstance();
-    const bool walkingKey = input.keyHeld(engine::Key::A) || input.keyHeld(engine::Key::D) ||
-                            input.keyUp(engine::Key::A) || input.keyUp(engine::Key::D);
+    // A and D, the arrows and the gamepad's pad or stick all walk.
+    const bool left = input.keyHeld(engine::Key::A) || input.keyHeld(engine::Key::Left) ||
+                      input.padHeld(engine::PadButton::Left);
+    const bool right = input.keyHeld(engine::Key::D) || input.keyHeld(engine::Key::Right) ||
+                       input.padHeld(engine::PadButton::Right);
+    const bool released = input.keyUp(engine::Key::A) || input.keyUp(engine::Key::D) ||
+                          input.keyUp(engine::Key::Left) || input.keyUp(engine::Key::Right) ||
+                          input.padUp(engine::PadButton::Left) ||
+                          input.padUp(engine::PadButton::Right);
+    const bool walkingKey = left || right || released;
     if (gameplay != nullptr && gameplay->IsRoomCovered()) {
         // Under the map, the notebook or a popup the keys do not walk, and a walk they
         // started stops.
@@ -70,15 +79,19 @@ void Character::Update() {
             _status = STATUS::idle;
             SetMove(false);
         }
-    } else if (input.keyHeld(engine::Key::A)) {
-        _status = STATUS::move_left;
-        SetMove(true);
-    } else if (input.keyHeld(engine::Key::D)) {
-        _status = STATUS::move_right;
-        SetMove(true);
-    } else if (input.keyUp(engine::Key::A) || input.keyUp(engine::Key::D)) {
-        _status = STATUS::idle;
-        SetMove(false);
+    } else {
+        // In the room the arrows walk; the focus keeps to the others.
+        if (engine::KeyFocus* focus = engine::KeyFocus::current(world())) focus->reserveLeftRight();
+        if (left) {
+            _status = STATUS::move_left;
+            SetMove(true);
+        } else if (right) {
+            _status = STATUS::move_right;
+            SetMove(true);
+        } else if (released) {
+            _status = STATUS::idle;
+            SetMove(false);
+        }
     }
 
     switch (_status) {

@@ -480,7 +480,7 @@ void MainCode_Gameplay::Start() {
 
 void MainCode_Gameplay::Update() {
     const engine::Input& input = world().input();
-    if (input.keyUp(engine::Key::Escape)) HandleBackKey();
+    if (input.keyUp(engine::Key::Escape) || input.padUp(engine::PadButton::B)) HandleBackKey();
     if (input.pointerUp()) {
         const KindOfCamera* current = thisCameraManager.GetCurrentActiveCamera();
         if (const engine::Camera* camera = current != nullptr ? current->thisCamera() : nullptr) {

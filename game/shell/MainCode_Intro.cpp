@@ -1,5 +1,6 @@
 #include "game/shell/MainCode_Intro.hpp"
 
+#include "engine/ui/key_focus.hpp"
 #include "game/audio/TheAudioManager.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/shell/TheUIManager.hpp"
@@ -19,6 +20,10 @@ void MainCode_Intro::Start() {
     thisTextIntro.Start();
     Listen(buSetting);
     Listen(buNextIntroText);
+    // Return and Space turn the pages.
+    if (engine::KeyFocus* focus = engine::KeyFocus::current(world()))
+        if (engine::Button* next = buNextIntroText.get())
+            focus->preferred = next->gameObject().handle();
     if (engine::GameObject* panel = objTextIntroUI.get()) panel->setActive(false);
     Invoke(&MainCode_Intro::LoadTextIntroUI, 2.0f);
     const std::string first = thisTextIntro.GetText(0);

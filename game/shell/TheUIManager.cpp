@@ -289,12 +289,18 @@ void TheUIManager::MySceneManager::OpenScene(SCENE _eScene) {
 
 void TheUIManager::MySceneManager::Update(TheUIManager& _manager) {
     const TheUIManager& ui = _manager;
-    if (ui.world().input().keyUp(engine::Key::Escape) && ui.IsShowing() &&
-        !ui.LIST_SHOWING_POPUP.empty()) {
+    const engine::Input& input = ui.world().input();
+    const bool back = input.keyUp(engine::Key::Escape) || input.padUp(engine::PadButton::B);
+    if (back && ui.IsShowing() && !ui.LIST_SHOWING_POPUP.empty()) {
         if (const Popup* last = ui.LIST_SHOWING_POPUP.back().get()) {
             _manager.HidePopup(last->ePopup, 0.0f);
             return;
         }
+    }
+    // The gamepad's Start opens the settings wherever the screen's own button would.
+    if (input.padDown(engine::PadButton::Start) && !isLoadingScene && !ui.IsShowing()) {
+        _manager.ShowPopup(POP_UP::setting);
+        return;
     }
     // The fixed step, not the frame's: the wait lasts the same number of frames as the fade.
     if (fCountTime > 0.0f) fCountTime -= ui.world().time().fixedDeltaTime();

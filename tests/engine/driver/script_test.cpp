@@ -57,6 +57,10 @@ class FakeHost : public ScriptHost {
         log.push_back(std::string("key ") + std::string(script::keyName(k)) +
                       (down ? " down" : " up"));
     }
+    void pad(PadButton b, bool down) override {
+        log.push_back(std::string("pad ") + std::string(script::padName(b)) +
+                      (down ? " down" : " up"));
+    }
     void pause(bool on) override { log.push_back(on ? "pause on" : "pause off"); }
     void network(bool on) override { log.push_back(on ? "network on" : "network off"); }
     std::string restart() override {
@@ -104,6 +108,20 @@ TEST(ScriptParse, CommandsAndTheirArguments) {
     auto key = std::get<script::KeyAction>(*parseLine("key press escape").command);
     EXPECT_EQ(key.action, script::KeyAction::Action::Press);
     EXPECT_EQ(key.key, Key::Escape);
+    EXPECT_FALSE(key.pad.has_value());
+    // Every key and pad button a script can name comes back under its own name.
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Key::Count); ++i) {
+        const auto k = static_cast<Key>(i);
+        auto parsed = parseLine("key down " + std::string(script::keyName(k)));
+        ASSERT_TRUE(parsed.command) << parsed.error;
+        EXPECT_EQ(std::get<script::KeyAction>(*parsed.command).key, k);
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(PadButton::Count); ++i) {
+        const auto b = static_cast<PadButton>(i);
+        auto parsed = parseLine("pad up " + std::string(script::padName(b)));
+        ASSERT_TRUE(parsed.command) << parsed.error;
+        EXPECT_EQ(std::get<script::KeyAction>(*parsed.command).pad, b);
+    }
     EXPECT_TRUE(std::get<script::Pause>(*parseLine("pause on").command).on);
     EXPECT_EQ(std::get<script::List>(*parseLine("list Room").command).type, "Room");
     EXPECT_EQ(std::get<script::Locate>(*parseLine("locate \"/A B/C\"").command).path, "/A B/C");
@@ -165,6 +183,8 @@ TEST(ScriptParse, MistakesNameTheCommandsForm) {
         {"down 1", "usage: down"},
         {"key hold A", "usage: key"},
         {"key press Q", "unknown key 'Q'"},
+        {"pad press Return", "unknown pad button 'Return'"},
+        {"pad hold A", "usage: pad"},
         {"pause maybe", "usage: pause"},
         {"network maybe", "usage: network"},
         {"network", "usage: network"},
@@ -225,11 +245,12 @@ TEST(ScriptRun, KeysPointerPauseAndScreenshotReachTheHost) {
     FakeHost host;
     Outcome r =
         runScript(host,
-                  "key down A\nkey up A\nkey press Space\ndown 1 2\nup 3 4\n"
+                  "key down A\nkey up A\nkey press Space\npad press Start\ndown 1 2\nup 3 4\n"
                   "pause on\npause off\nnetwork off\nnetwork on\nscreenshot shot.png\nrestart\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(host.log, (std::vector<std::string>{"key A down", "key A up", "key Space down",
-                                                  "step", "key Space up", "step", "down 1 2",
+                                                  "step", "key Space up", "step", "pad Start down",
+                                                  "step", "pad Start up", "step", "down 1 2",
                                                   "up 3 4", "pause on", "pause off", "network off",
                                                   "network on", "screenshot shot.png", "restart"}));
 }

@@ -138,7 +138,11 @@ TEST(SdlEvents, GameKeysMapAndRepeatsAreIgnored) {
                                      {SDL_SCANCODE_D, Key::D},
                                      {SDL_SCANCODE_SPACE, Key::Space},
                                      {SDL_SCANCODE_ESCAPE, Key::Escape},
-                                     {SDL_SCANCODE_AC_BACK, Key::Escape}};
+                                     {SDL_SCANCODE_AC_BACK, Key::Escape},
+                                     {SDL_SCANCODE_LEFT, Key::Left},
+                                     {SDL_SCANCODE_RETURN, Key::Return},
+                                     {SDL_SCANCODE_KP_ENTER, Key::Return},
+                                     {SDL_SCANCODE_TAB, Key::Tab}};
     for (const Case& c : cases) {
         Input input;
         translateEvent(keyEvent(SDL_KEYDOWN, c.code), kSpace, input);
@@ -153,6 +157,64 @@ TEST(SdlEvents, GameKeysMapAndRepeatsAreIgnored) {
         EXPECT_TRUE(input.keyUp(c.key));
     }
     EXPECT_FALSE(keyFromScancode(SDL_SCANCODE_Q).has_value());
+}
+
+SDL_Event controllerButton(Uint32 type, SDL_GameControllerButton button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = static_cast<Uint8>(button);
+    return e;
+}
+
+SDL_Event controllerAxis(SDL_GameControllerAxis axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = static_cast<Uint8>(axis);
+    e.caxis.value = value;
+    return e;
+}
+
+TEST(SdlEvents, ControllerButtonsAndTheStickBecomePadButtons) {
+    struct Case {
+        SDL_GameControllerButton button;
+        PadButton pad;
+    };
+    const std::vector<Case> cases = {{SDL_CONTROLLER_BUTTON_A, PadButton::A},
+                                     {SDL_CONTROLLER_BUTTON_B, PadButton::B},
+                                     {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+                                     {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::Up},
+                                     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::Right}};
+    for (const Case& c : cases) {
+        Input input;
+        translateEvent(controllerButton(SDL_CONTROLLERBUTTONDOWN, c.button), kSpace, input);
+        input.beginFrame();
+        EXPECT_TRUE(input.padDown(c.pad)) << static_cast<int>(c.button);
+        translateEvent(controllerButton(SDL_CONTROLLERBUTTONUP, c.button), kSpace, input);
+        input.beginFrame();
+        EXPECT_TRUE(input.padUp(c.pad));
+    }
+    EXPECT_FALSE(padFromControllerButton(SDL_CONTROLLER_BUTTON_GUIDE).has_value());
+
+    // The stick presses past half way, holds in between, and lets go near the middle.
+    Input input;
+    translateEvent(controllerAxis(SDL_CONTROLLER_AXIS_LEFTX, -9000), kSpace, input);
+    input.beginFrame();
+    EXPECT_FALSE(input.padHeld(PadButton::Left));
+    translateEvent(controllerAxis(SDL_CONTROLLER_AXIS_LEFTX, -30000), kSpace, input);
+    input.beginFrame();
+    EXPECT_TRUE(input.padDown(PadButton::Left));
+    translateEvent(controllerAxis(SDL_CONTROLLER_AXIS_LEFTX, -9000), kSpace, input);
+    input.beginFrame();
+    EXPECT_TRUE(input.padHeld(PadButton::Left));
+    translateEvent(controllerAxis(SDL_CONTROLLER_AXIS_LEFTX, 30000), kSpace, input);
+    input.beginFrame();
+    EXPECT_TRUE(input.padUp(PadButton::Left));
+    EXPECT_TRUE(input.padDown(PadButton::Right));
+    translateEvent(controllerAxis(SDL_CONTROLLER_AXIS_LEFTX, 100), kSpace, input);
+    translateEvent(controllerAxis(SDL_CONTROLLER_AXIS_LEFTY, 30000), kSpace, input);
+    input.beginFrame();
+    EXPECT_TRUE(input.padUp(PadButton::Right));
+    EXPECT_TRUE(input.padDown(PadButton::Down));
 }
 
 TEST(SdlEvents, WindowEventsBecomeAppActions) {

@@ -11,9 +11,12 @@
 
 #include "engine/core/camera.hpp"
 #include "engine/core/world.hpp"
+#include "engine/platform/data_dir.hpp"
+#include "engine/platform/preference_store.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/sdl/sdl_frontend.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
+#include "engine/sdl/window_manager.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -35,9 +38,14 @@ class SdlWindow : public ::testing::Test {
         const char* display = std::getenv("DISPLAY");
         if (display == nullptr || *display == '\0')
             GTEST_SKIP() << "needs a display: run under scripts/xvfb-run-tests";
+        // The window's preferences go to a folder of the test's own.
+        setDataDir(data.path());
         open();
     }
-    void TearDown() override { close(); }
+    void TearDown() override {
+        close();
+        setDataDir({});
+    }
     void open() {
         AppOptions options;
         options.screenW = 320;
@@ -81,10 +89,75 @@ class SdlWindow : public ::testing::Test {
         world->createObject(name).addComponent<SpriteRenderer>().sprite = Handle<Sprite>(pic.get());
     }
 
+    void pushKey(SDL_Scancode code) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = code;
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        SDL_PushEvent(&e);
+    }
+    // The frame's size, the size SDL reports and the size the X server has all agree.
+    void expectWindowSize(int w, int h) {
+        EXPECT_EQ(world->screen().width(), w);
+        EXPECT_EQ(world->screen().height(), h);
+        int sw = 0, sh = 0;
+        SDL_GetWindowSize(frontend->window(), &sw, &sh);
+        EXPECT_EQ(sw, w);
+        EXPECT_EQ(sh, h);
+        if (const auto real = ServerWindowSize(frontend->window())) {
+            EXPECT_EQ(real->w, w);
+            EXPECT_EQ(real->h, h);
+        }
+    }
+
+    const oldhouse_test::TempDir data{"window-data"};
     std::unique_ptr<SdlFrontend> frontend;
     std::unique_ptr<World> world;
     std::vector<std::shared_ptr<Sprite>> sprites;
 };
+
+// Under scripts/xvfb-run-tests there is no window manager; on a desktop there is one. Either
+// way F11 fills the display, the frame follows, and the next launch starts the same way.
+TEST_F(SdlWindow, F11FillsTheDisplayAndTheWindowIsRememberedAsLeft) {
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0) << SDL_GetError();
+    frames(2);
+    expectWindowSize(320, 180);
+
+    pushKey(SDL_SCANCODE_F11);
+    frames(10);
+    EXPECT_TRUE(frontend->fullscreen());
+    expectWindowSize(display.w, display.h);
+    EXPECT_EQ(
+        PreferenceStore(dataDir() / PreferenceStore::kFileName).getInt(SdlFrontend::kFullscreenKey),
+        1);
+
+    pushKey(SDL_SCANCODE_F11);
+    frames(10);
+    EXPECT_FALSE(frontend->fullscreen());
+    expectWindowSize(320, 180);
+
+    // A window the player resized opens at that size, and one left fullscreen opens so.
+    SDL_SetWindowSize(frontend->window(), 480, 300);
+    frames(10);
+    expectWindowSize(480, 300);
+    close();
+    open();
+    frames(5);
+    EXPECT_FALSE(frontend->fullscreen());
+    expectWindowSize(480, 300);
+    pushKey(SDL_SCANCODE_F11);
+    frames(5);
+    close();
+    open();
+    frames(10);
+    EXPECT_TRUE(frontend->fullscreen());
+    expectWindowSize(display.w, display.h);
+    pushKey(SDL_SCANCODE_F11);
+    frames(10);
+    expectWindowSize(480, 300);
+}
 
 TEST_F(SdlWindow, DrawsTheSceneAndTheInterfaceIntoTheWindow) {
     EXPECT_EQ(world->screen().width(), 320);

@@ -38,6 +38,15 @@ TEST_F(Flows, AFirstLaunchRunsMenuStoryAndHouse) {
     EXPECT_EQ(driver->world().findObjectsOfType<game::TheUIManager>(true).size(), 1u);
 }
 
+// Without a tap: the menu, the story, the yard's notebook and the settings.
+TEST_F(Flows, TheKeyboardAlonePlaysIntoTheHouse) {
+    Run("keys");
+}
+
+TEST_F(Flows, AGamepadAlonePlaysIntoTheHouse) {
+    Run("gamepad");
+}
+
 TEST_F(Flows, TheSettingsPopupOpensClosesAndLeadsToTheStoryFilm) {
     Run("settings");
     // The menu loaded again: still one of each manager.

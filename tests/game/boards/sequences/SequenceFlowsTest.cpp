@@ -18,6 +18,10 @@ TEST_F(BoardFlowTest, TheBellCabinetOpensWithItsPuzzleAndStaysOpenAfterARestart)
     }
 }
 
+TEST_F(BoardFlowTest, TheBellPullsArePlayedWithTheKeysAlone) {
+    Run("keys_board");
+}
+
 TEST_F(BoardFlowTest, TheLampsLitInLisesOrderOpenTheLinenCupboardForGood) {
     Run("p_lamps");
     EXPECT_TRUE(ShowsSolved("landing/lamps")) << "the console after the relaunch";
