@@ -41,6 +41,10 @@ void WebScripts::Recorder::key(Key key, bool down) {
     owner_.actions_.emplace_back(KeyInput{key, down});
 }
 
+void WebScripts::Recorder::pad(PadButton button, bool down) {
+    owner_.actions_.emplace_back(PadInput{button, down});
+}
+
 void WebScripts::applyInput() {
     while (!actions_.empty() && !std::holds_alternative<Step>(actions_.front())) {
         std::visit(
@@ -50,6 +54,8 @@ void WebScripts::applyInput() {
                     game_.pointer(a.phase, a.x, flipY(a.y));
                 } else if constexpr (std::is_same_v<T, KeyInput>) {
                     game_.key(a.key, a.down);
+                } else if constexpr (std::is_same_v<T, PadInput>) {
+                    game_.pad(a.button, a.down);
                 }
             },
             actions_.front());

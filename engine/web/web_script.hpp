@@ -46,7 +46,11 @@ class WebScripts {
         Key key;
         bool down;
     };
-    using Action = std::variant<Step, PointerAction, KeyInput>;
+    struct PadInput {
+        PadButton button;
+        bool down;
+    };
+    using Action = std::variant<Step, PointerAction, KeyInput, PadInput>;
 
     // The game as the runner sees it: frames and input are recorded; the rest goes through.
     class Recorder final : public ScriptHost {
@@ -62,6 +66,7 @@ class WebScripts {
         }
         void pointer(script::Pointer::Phase phase, float x, float y) override;
         void key(Key key, bool down) override;
+        void pad(PadButton button, bool down) override;
         void pause(bool on) override { owner_.game_.pause(on); }
         void network(bool on) override { owner_.game_.network(on); }
         std::string restart() override { return owner_.game_.restart(); }

@@ -54,6 +54,7 @@ class CountingGame final : public engine::ScriptHost {
     void key(engine::Key, bool down) override {
         inputs.push_back({frames, down ? "key down" : "key up"});
     }
+    void pad(engine::PadButton, bool) override {}
     void pause(bool) override {}
     void network(bool) override {}
     std::string restart() override { return {}; }
