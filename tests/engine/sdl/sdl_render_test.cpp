@@ -1,5 +1,4 @@
 // Draws small worlds with the software renderer onto a surface and reads the pixels back.
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/sdl/sdl_libraries.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -669,8 +669,8 @@ TEST_F(SdlRenderTest, ScreenshotsArePngFilesOfTheFrame) {
     const oldhouse_test::TempDir temp("shot");
     const auto file = temp / "shot.png";
     ASSERT_EQ(offscreen.screenshot(world, file), "");
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* loaded = LoadImage()->Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr) << SDL_GetError();
     EXPECT_EQ(loaded->w, 80);
     EXPECT_EQ(loaded->h, 60);
     SDL_Color centre = pixelAt(loaded, 40, 30);
