@@ -406,6 +406,34 @@ void SdlRenderer::drawImage(const Image& image) {
         ++stats_.images;
         return;
     }
+    // A plain rectangle on whole pixels (a popup's shade over the screen) is a fill: SDL's
+    // software renderer rasterises the same area as two triangles much slower (a shade over a
+    // 1920 x 1080 window took 6 ms a frame).
+    if (texture == nullptr && polygon.size() == 4) {
+        SDL_FPoint p[4];
+        for (std::size_t i = 0; i < 4; ++i) p[i] = toSdl(polygon[i].position);
+        const auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+        const float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x});
+        const float x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+        const float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
+        const float y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+        bool axisAligned = true;
+        for (const SDL_FPoint& c : p)
+            axisAligned = axisAligned && (c.x == x0 || c.x == x1) && (c.y == y0 || c.y == y1) &&
+                          whole(c.x) && whole(c.y);
+        if (axisAligned && x1 > x0 && y1 > y0) {
+            const SDL_Rect rect{
+                static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
+            SDL_SetRenderDrawBlendMode(renderer_,
+                                       color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRect(renderer_, &rect);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            ++stats_.images;
+            return;
+        }
+    }
     vertices_.clear();
     indices_.clear();
     for (const FillVertex& fv : polygon)
