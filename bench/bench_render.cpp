@@ -180,4 +180,122 @@ BENCHMARK_CAPTURE(FrameWindowSoftware, glint, Motion::Glint)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Walking through a room: an opaque backdrop wider than the screen and filling its height,
+// the camera panning a few pixels a frame (every frame redraws), and the interface on top:
+// buttons whose pictures are drawn smaller than they are, a text. Argument: the screen height
+// (width at 16:9). CPU time per frame is the figure to read.
+struct WalkScene {
+    std::unique_ptr<World> world;
+    std::vector<std::shared_ptr<Sprite>> pictures;
+    Transform* camera = nullptr;
+
+    WalkScene(std::unique_ptr<Clock> clock, int screenW, int screenH)
+        : world(std::make_unique<World>(std::move(clock))) {
+        world->screen().setSize(screenW, screenH);
+        const auto picture = [&](int w, int h, bool holes) {
+            std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * w + x) * 4];
+                    p[0] = static_cast<std::uint8_t>(x * 7);
+                    p[1] = static_cast<std::uint8_t>(y * 3);
+                    p[2] = static_cast<std::uint8_t>((x ^ y) & 0xff);
+                    p[3] = holes && (x / 16 + y / 16) % 4 == 0 ? 0 : 255;
+                }
+            }
+            auto s = std::make_shared<Sprite>();
+            s->pixelsPerUnit = 100.0f;
+            s->setPixels(w, h, PixelBuffer(std::move(pixels)));
+            pictures.push_back(s);
+            return Handle<Sprite>(s.get());
+        };
+        // As the rooms are: 1080 pixels high, a room and a half wide.
+        const Handle<Sprite> backdrop = picture(2880, 1080, false);
+        const Handle<Sprite> button = picture(256, 256, true);
+
+        GameObject& cam = world->createObject("Camera");
+        cam.transform().setPosition({0, 0, -10});
+        cam.addComponent<Camera>().orthographicSize = 5.4f;
+        camera = &cam.transform();
+        GameObject& room = world->createObject("Backdrop");
+        room.addComponent<SpriteRenderer>().sprite = backdrop;
+
+        GameObject& canvasObject = world->createObject("Canvas");
+        canvasObject.addComponent<Canvas>();
+        for (int i = 0; i < 8; ++i) {
+            GameObject& o = world->createObject("Button" + std::to_string(i), &canvasObject);
+            auto& rt = o.addComponent<RectTransform>();
+            rt.anchorMin = rt.anchorMax = {0.06f + 0.12f * static_cast<float>(i), 0.08f};
+            rt.sizeDelta = {120.0f, 120.0f};
+            o.addComponent<Image>().sprite = button;
+        }
+        GameObject& label = world->createObject("Label", &canvasObject);
+        auto& rt = label.addComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = {0.5f, 0.92f};
+        rt.sizeDelta = {600.0f, 80.0f};
+        auto& t = label.addComponent<Text>();
+        t.text = "The hall";
+        t.fontSize = 48;
+        t.alignment = TextAnchor::MiddleCenter;
+    }
+
+    // Six pixels a frame (a walk across the room in about two seconds), back and forth.
+    void walk(int frame) {
+        const int step = frame % 160;
+        const float x = static_cast<float>(step < 80 ? step : 160 - step) * 0.06f - 2.4f;
+        camera->setPosition({x, 0, -10});
+    }
+};
+
+void BM_WalkOffscreenSoftware(benchmark::State& state) {
+    const int h = static_cast<int>(state.range(0)), w = h * 16 / 9;
+    WalkScene scene(std::make_unique<FixedStepClock>(), w, h);
+    OffscreenRenderer offscreen;
+    int frame = 0;
+    for (auto _ : state) {
+        scene.walk(frame++);
+        scene.world->step();
+        SDL_Surface* s = offscreen.render(*scene.world);
+        if (s == nullptr) {
+            state.SkipWithError("software renderer unavailable");
+            break;
+        }
+        benchmark::DoNotOptimize(s->pixels);
+    }
+    ReportFrames(state, offscreen.renderer());
+}
+BENCHMARK(BM_WalkOffscreenSoftware)->Arg(720)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+// The same walk in a window with SDL's software renderer, presented every frame.
+void BM_WalkWindowSoftware(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        state.SkipWithError("no DISPLAY: run under scripts/xvfb-run-tests for the window figures");
+        return;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    AppOptions options;
+    options.screenH = static_cast<int>(state.range(0));
+    options.screenW = options.screenH * 16 / 9;
+    std::string error;
+    std::unique_ptr<SdlFrontend> frontend = SdlFrontend::create(options, error);
+    if (!frontend) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    WalkScene scene(frontend->makeClock(), options.screenW, options.screenH);
+    frontend->attach(*scene.world);
+    int frame = 0;
+    for (auto _ : state) {
+        frontend->beforeFrame(*scene.world);
+        scene.walk(frame++);
+        scene.world->step();
+        if (frontend->renderer().drewLastFrame()) SDL_RenderPresent(frontend->renderer().sdl());
+    }
+    ReportFrames(state, &frontend->renderer());
+    frontend->detach(*scene.world);
+}
+BENCHMARK(BM_WalkWindowSoftware)->Arg(720)->Arg(1080)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,6 +1,9 @@
 // Start-up of the game as it ships: from process start to the first menu frame, as a fresh
 // process. The baseline, timed in the same run, is the same binary printing its version, so
 // "ratio" is how many bare process starts the game's own start-up costs.
+// BM_StartupAgainstLove alternates the headless start with a light 2D engine's (Debian's
+// `love`, installed by hand) reaching its first frame on an empty project; its "ratio" is ours
+// over theirs. It is skipped where `love` is not installed.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -10,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -85,6 +89,49 @@ void Startup(benchmark::State& state, bool headless) {
     }
 }
 
+void BM_StartupAgainstLove(benchmark::State& state) {
+    const fs::path game = GameBinary();
+    const fs::path love = "/usr/bin/love";
+    if (!fs::exists(game) || !fs::exists(love)) {
+        state.SkipWithError("needs the game and /usr/bin/love");
+        return;
+    }
+    const fs::path dir = fs::temp_directory_path() / ("oldhouse-love-" + std::to_string(getpid()));
+    const fs::path data = dir / "data";
+    const fs::path project = dir / "empty";
+    fs::create_directories(data);
+    fs::create_directories(project);
+    // No window, as ours runs headless; it quits from its first frame's update.
+    std::ofstream(project / "conf.lua") << "function love.conf(t) t.window = false end\n";
+    std::ofstream(project / "main.lua") << "function love.update() love.event.quit() end\n";
+    const std::vector<std::string> ours = {game.string(), "--headless", "--frames",
+                                           "1",           "--data-dir", data.string()};
+    const std::vector<std::string> theirs = {love.string(), project.string()};
+
+    double mine = 0.0, peer = 0.0;
+    for (auto _ : state) {
+        // Alternating, so that a busy moment of the machine weighs on both alike.
+        const double s = Run(ours);
+        const double l = Run(theirs);
+        if (s < 0.0 || l < 0.0) {
+            state.SkipWithError(s < 0.0 ? "the game did not start and exit cleanly"
+                                        : "love did not start and exit cleanly");
+            break;
+        }
+        mine += s;
+        peer += l;
+        state.SetIterationTime(s);
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    const double n = static_cast<double>(state.iterations());
+    if (n > 0 && peer > 0.0) {
+        state.counters["startup_ms"] = mine / n * 1e3;
+        state.counters["love_ms"] = peer / n * 1e3;
+        state.counters["ratio"] = mine / peer;
+    }
+}
+
 void BM_StartupHeadless(benchmark::State& state) {
     Startup(state, true);
 }
@@ -96,3 +143,4 @@ void BM_StartupWindowed(benchmark::State& state) {
 
 BENCHMARK(BM_StartupHeadless)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupWindowed)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupAgainstLove)->UseManualTime()->Unit(benchmark::kMillisecond);

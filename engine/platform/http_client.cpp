@@ -1,6 +1,5 @@
 #include "engine/platform/http_client.hpp"
 
-#include <curl/curl.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -12,16 +11,9 @@
 #include <thread>
 #include <utility>
 
+#include "engine/platform/curl_api.hpp"
+
 namespace engine {
-
-namespace {
-
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-}  // namespace
 
 struct HttpClient::Impl {
     struct Transfer {
@@ -40,7 +32,11 @@ struct HttpClient::Impl {
         HttpResponse response;
     };
 
+    // Set by the worker, under the mutex, once libcurl is loaded for the first request.
+    const CurlApi* curl = nullptr;
     CURLM* multi = nullptr;
+    bool loadTried = false;
+    std::string loadError;
     std::thread worker;
 
     mutable std::mutex mutex;
@@ -73,40 +69,45 @@ struct HttpClient::Impl {
             finish(*t, HttpResponse{false, 0, {}, "refused " + t->request.url + ": " + refused});
             return;
         }
-        CURL* e = curl_easy_init();
+        if (curl == nullptr) {
+            finish(*t, HttpResponse{false, 0, {}, "the HTTP library is missing: " + loadError});
+            return;
+        }
+        CURL* e = curl->easy_init();
         if (e == nullptr) {
             finish(*t, HttpResponse{false, 0, {}, "the HTTP library could not start a request"});
             return;
         }
         t->easy = e;
         const HttpRequest& r = t->request;
-        curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.maxRedirects > 0 ? 1L : 0L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(std::max(r.maxRedirects, 0)));
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout.count()));
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeout.count()));
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl->easy_setopt(e, CURLOPT_URL, r.url.c_str());
+        curl->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.maxRedirects > 0 ? 1L : 0L);
+        curl->easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(std::max(r.maxRedirects, 0)));
+        curl->easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout.count()));
+        curl->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                          static_cast<long>(r.connectTimeout.count()));
+        curl->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
+        curl->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         // Dropping a request must not wait for a name lookup to end.
-        curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(e, CURLOPT_USERAGENT, "oldhouse/" OLDHOUSE_VERSION);
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::onBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-        curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+        curl->easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
+        curl->easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        curl->easy_setopt(e, CURLOPT_USERAGENT, "oldhouse/" OLDHOUSE_VERSION);
+        curl->easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::onBody);
+        curl->easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        curl->easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+        curl->easy_setopt(e, CURLOPT_PRIVATE, t.get());
         for (const std::string& h : r.headers)
-            t->headers = curl_slist_append(t->headers, h.c_str());
-        if (t->headers != nullptr) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+            t->headers = curl->slist_append(t->headers, h.c_str());
+        if (t->headers != nullptr) curl->easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
         if (r.method == HttpRequest::Method::post) {
-            curl_easy_setopt(e, CURLOPT_POST, 1L);
-            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
-                             static_cast<curl_off_t>(r.body.size()));
-            curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
+            curl->easy_setopt(e, CURLOPT_POST, 1L);
+            curl->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+                              static_cast<curl_off_t>(r.body.size()));
+            curl->easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
         }
-        if (curl_multi_add_handle(multi, e) != CURLM_OK) {
+        if (curl->multi_add_handle(multi, e) != CURLM_OK) {
             finish(*t, HttpResponse{false, 0, {}, "the HTTP library refused the request"});
             release(*t);
             return;
@@ -116,23 +117,23 @@ struct HttpClient::Impl {
 
     void release(Transfer& t) {
         if (t.easy != nullptr) {
-            curl_multi_remove_handle(multi, t.easy);
-            curl_easy_cleanup(t.easy);
+            curl->multi_remove_handle(multi, t.easy);
+            curl->easy_cleanup(t.easy);
             t.easy = nullptr;
         }
-        curl_slist_free_all(t.headers);
+        if (t.headers != nullptr) curl->slist_free_all(t.headers);
         t.headers = nullptr;
     }
 
     void complete(Transfer& t, CURLcode code) {
         HttpResponse r;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+        curl->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
         if (code != CURLE_OK) {
             if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
                 r.error = "the answer is larger than " + std::to_string(t.request.maxBodyBytes) +
                           " bytes";
             } else {
-                r.error = t.errorText[0] != '\0' ? t.errorText : curl_easy_strerror(code);
+                r.error = t.errorText[0] != '\0' ? t.errorText : curl->easy_strerror(code);
             }
         } else if (r.status < 200 || r.status > 299) {
             r.error = "HTTP status " + std::to_string(r.status);
@@ -161,6 +162,30 @@ struct HttpClient::Impl {
         }
     }
 
+    // On the worker, so that loading the library never holds up a frame.
+    void load(std::deque<std::unique_ptr<Transfer>>& incoming) {
+        loadTried = true;
+        std::string error;
+        const CurlApi* api = LoadCurl(error);
+        CURLM* m = api != nullptr ? api->multi_init() : nullptr;
+        if (api != nullptr && m == nullptr) error = "libcurl could not start";
+        if (m == nullptr) spdlog::error("no network requests: {}", error);
+        std::lock_guard lock(mutex);
+        curl = m != nullptr ? api : nullptr;
+        multi = m;
+        loadError = error;
+        // What was sent while loading could not wake the worker yet: take it now.
+        for (auto& t : queued) incoming.push_back(std::move(t));
+        queued.clear();
+    }
+
+    // Wakes the worker from its wait for network activity, when it has one.
+    void wakeWorker() {
+        wake.notify_all();
+        std::lock_guard lock(mutex);
+        if (multi != nullptr) curl->multi_wakeup(multi);
+    }
+
     void run() {
         for (;;) {
             std::deque<std::unique_ptr<Transfer>> incoming;
@@ -174,14 +199,15 @@ struct HttpClient::Impl {
                 incoming.swap(queued);
                 drop.swap(cancelled);
             }
+            if (!incoming.empty() && !loadTried) load(incoming);
             dropCancelled(drop);
             for (auto& t : incoming) start(std::move(t));
             if (running.empty()) continue;
 
             int still = 0;
-            curl_multi_perform(multi, &still);
+            curl->multi_perform(multi, &still);
             int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* msg = curl->multi_info_read(multi, &left)) {
                 if (msg->msg != CURLMSG_DONE) continue;
                 auto it = running.find(msg->easy_handle);
                 if (it == running.end()) continue;
@@ -189,7 +215,7 @@ struct HttpClient::Impl {
                 release(*it->second);
                 running.erase(it);
             }
-            if (!running.empty()) curl_multi_poll(multi, nullptr, 0, 200, nullptr);
+            if (!running.empty()) curl->multi_poll(multi, nullptr, 0, 200, nullptr);
         }
         for (auto& [easy, t] : running) release(*t);
         running.clear();
@@ -197,8 +223,6 @@ struct HttpClient::Impl {
 };
 
 HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
-    initCurlOnce();
-    impl_->multi = curl_multi_init();
     impl_->worker = std::thread([impl = impl_.get()] { impl->run(); });
 }
 
@@ -207,10 +231,9 @@ HttpClient::~HttpClient() {
         std::lock_guard lock(impl_->mutex);
         impl_->stopping = true;
     }
-    impl_->wake.notify_all();
-    curl_multi_wakeup(impl_->multi);
+    impl_->wakeWorker();
     impl_->worker.join();
-    curl_multi_cleanup(impl_->multi);
+    if (impl_->multi != nullptr) impl_->curl->multi_cleanup(impl_->multi);
 }
 
 HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback callback) {
@@ -225,8 +248,7 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback callback) {
         impl_->queued.push_back(std::move(t));
         impl_->live.insert(id);
     }
-    impl_->wake.notify_all();
-    curl_multi_wakeup(impl_->multi);
+    impl_->wakeWorker();
     return id;
 }
 
@@ -240,8 +262,7 @@ void HttpClient::Cancel(RequestId id) {
         std::erase_if(impl_->finished, [id](const Impl::Finished& f) { return f.id == id; });
         if (q.size() + impl_->finished.size() == before) impl_->cancelled.push_back(id);
     }
-    impl_->wake.notify_all();
-    curl_multi_wakeup(impl_->multi);
+    impl_->wakeWorker();
 }
 
 std::size_t HttpClient::Poll() {

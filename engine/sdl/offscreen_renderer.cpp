@@ -1,5 +1,4 @@
 // Drawing without a window, and pictures of frames as PNG files.
-#include <SDL_image.h>
 #include <fcntl.h>
 #include <spdlog/spdlog.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/sdl/pixel_format.hpp"
+#include "engine/sdl/sdl_libraries.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 
 namespace engine {
@@ -69,6 +69,8 @@ std::string writeWhole(const std::filesystem::path& file, const std::string& byt
 
 std::string savePng(SDL_Surface* surface, const std::filesystem::path& file) {
     if (surface == nullptr) return "nothing to save";
+    const ImageApi* image = LoadImage();
+    if (image == nullptr) return "cannot encode the picture: the image library is missing";
     std::string png;
     SDL_RWops* rw = SDL_AllocRW();
     if (rw == nullptr) return std::string("cannot encode the picture: ") + SDL_GetError();
@@ -78,7 +80,7 @@ std::string savePng(SDL_Surface* surface, const std::filesystem::path& file) {
     rw->write = bufferWrite;
     rw->close = bufferClose;
     rw->hidden.unknown.data1 = &png;
-    if (IMG_SavePNG_RW(surface, rw, 1) != 0)
+    if (image->SavePNG_RW(surface, rw, 1) != 0)
         return std::string("cannot encode the picture: ") + IMG_GetError();
     return writeWhole(file, png);
 }

@@ -1,7 +1,6 @@
 #include "engine/sdl/sdl_audio.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 
 #include "engine/scene/assets.hpp"
 #include "engine/sdl/quiet_stderr.hpp"
+#include "engine/sdl/sdl_libraries.hpp"
 
 namespace engine {
 
@@ -16,6 +16,11 @@ namespace {
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// Only called once open() has loaded the mixer.
+const MixerApi& mix() {
+    return *LoadMixer();
 }
 
 bool& saidSilent() {
@@ -38,6 +43,8 @@ bool SdlAudio::open() {
         }
         return false;
     };
+    // The mixer and its codecs load with the first sound a run plays, not at start.
+    if (LoadMixer() == nullptr) return silent("mixer");
     int initialised = 0;
     int opened = 0;
     {
@@ -45,8 +52,8 @@ bool SdlAudio::open() {
         QuietStderr quiet;
         initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
         if (initialised == 0) {
-            Mix_Init(MIX_INIT_OGG);
-            opened = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024);
+            mix().Init(MIX_INIT_OGG);
+            opened = mix().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024);
         }
     }
     if (initialised != 0) return silent("audio");
@@ -56,21 +63,21 @@ bool SdlAudio::open() {
         return silent("mixer");
     }
     open_ = true;
-    channelVoice_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
+    channelVoice_.assign(static_cast<std::size_t>(mix().AllocateChannels(kInitialChannels)), 0);
     return true;
 }
 
 void SdlAudio::close() {
     if (open_) {
-        Mix_HaltChannel(-1);
-        for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
+        mix().HaltChannel(-1);
+        for (auto& [file, chunk] : chunks_) mix().FreeChunk(chunk);
         chunks_.clear();
         channelVoice_.clear();
-        Mix_CloseAudio();
+        mix().CloseAudio();
         open_ = false;
     }
     if (initialisedSubsystem_) {
-        Mix_Quit();
+        mix().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         initialisedSubsystem_ = false;
     }
@@ -84,7 +91,7 @@ void SdlAudio::attach(World&) {
 
 void SdlAudio::detach(World&) {
     if (!attached_) return;
-    if (open_) Mix_HaltChannel(-1);
+    if (open_) mix().HaltChannel(-1);
     std::fill(channelVoice_.begin(), channelVoice_.end(), 0);
     setAudioBackend(nullptr);
     attached_ = false;
@@ -93,9 +100,9 @@ void SdlAudio::detach(World&) {
 void SdlAudio::pauseAll(bool paused) {
     if (!open_) return;
     if (paused) {
-        Mix_Pause(-1);
+        mix().Pause(-1);
     } else {
-        Mix_Resume(-1);
+        mix().Resume(-1);
     }
 }
 
@@ -109,7 +116,7 @@ Mix_Chunk* SdlAudio::chunkFor(const AudioClip& clip) {
         // Closed here rather than by the mixer, which forgets to on some decoding errors.
         SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         if (in != nullptr) {
-            chunk = Mix_LoadWAV_RW(in, 0);
+            chunk = mix().LoadWAV_RW(in, 0);
             SDL_RWclose(in);
         }
     }
@@ -125,15 +132,15 @@ VoiceId SdlAudio::play(const VoiceRequest& request) {
     if (!open_ || request.clip == nullptr) return 0;
     Mix_Chunk* chunk = chunkFor(*request.clip);
     if (chunk == nullptr) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
+    int channel = mix().PlayChannel(-1, chunk, request.loop ? -1 : 0);
     if (channel < 0 && channelCount() < kMaxChannels) {
         // Every channel busy: one-shots overlap freely, so make room.
-        const int grown = Mix_AllocateChannels(std::min(kMaxChannels, channelCount() * 2));
+        const int grown = mix().AllocateChannels(std::min(kMaxChannels, channelCount() * 2));
         channelVoice_.resize(static_cast<std::size_t>(grown), 0);
-        channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
+        channel = mix().PlayChannel(-1, chunk, request.loop ? -1 : 0);
     }
     if (channel < 0) return 0;
-    Mix_Volume(channel, mixerVolume(request.volume));
+    mix().Volume(channel, mixerVolume(request.volume));
     const VoiceId id = next_++;
     if (next_ == 0) next_ = 1;
     channelVoice_[static_cast<std::size_t>(channel)] = id;
@@ -146,19 +153,19 @@ int SdlAudio::channelOf(VoiceId voice) const {
     if (it == channelVoice_.end()) return -1;
     const int channel = static_cast<int>(it - channelVoice_.begin());
     // A channel that went quiet may since play another voice; only the live one counts.
-    return Mix_Playing(channel) ? channel : -1;
+    return mix().Playing(channel) ? channel : -1;
 }
 
 void SdlAudio::stop(VoiceId voice) {
     const int channel = channelOf(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    mix().HaltChannel(channel);
     channelVoice_[static_cast<std::size_t>(channel)] = 0;
 }
 
 void SdlAudio::setVolume(VoiceId voice, float volume) {
     const int channel = channelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+    if (channel >= 0) mix().Volume(channel, mixerVolume(volume));
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/sdl/sdl_frontend.hpp"
 
-#include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "engine/scene/assets.hpp"
 #include "engine/sdl/quiet_stderr.hpp"
 #include "engine/sdl/sdl_audio.hpp"
+#include "engine/sdl/sdl_libraries.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/sdl/window_manager.hpp"
 
@@ -86,7 +86,8 @@ std::string CurrentVideoDriver() {
 // The game's icon in the title bar and the task switcher; a window without one still plays.
 void setWindowIcon(SDL_Window* window) {
     const std::filesystem::path file = contentDir() / "art" / "icons" / "oldhouse_64.png";
-    SDL_Surface* icon = IMG_Load(file.c_str());
+    const ImageApi* image = LoadImage();
+    SDL_Surface* icon = image != nullptr ? image->Load(file.c_str()) : nullptr;
     if (icon == nullptr) {
         spdlog::warn("no window icon: {}", IMG_GetError());
         return;

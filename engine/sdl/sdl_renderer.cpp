@@ -13,6 +13,7 @@
 #include "engine/scene/assets.hpp"
 #include "engine/sdl/frame_signature.hpp"
 #include "engine/sdl/pixel_format.hpp"
+#include "engine/sdl/sdl_libraries.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 
@@ -42,16 +43,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     if (known && (info.flags & SDL_RENDERER_SOFTWARE) == 0)
         for (Uint32 i = 0; i < info.num_texture_formats; ++i)
             uploadsRgba_ = uploadsRgba_ || info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32;
-    if (TTF_Init() == 0) {
-        ttf_ = true;
-    } else {
-        spdlog::error("text cannot be drawn: {}", TTF_GetError());
-    }
 }
 
 SdlRenderer::~SdlRenderer() {
     clearCaches();
-    if (ttf_) TTF_Quit();
+    if (ttf_ != nullptr) ttf_->Quit();
 }
 
 std::filesystem::path SdlRenderer::defaultFontFile() {
@@ -70,7 +66,7 @@ void SdlRenderer::clearCaches() {
     for (const ScaledCopy& c : scaled_)
         if (c.scaled != nullptr) SDL_DestroyTexture(c.scaled);
     scaled_.clear();
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [key, f] : fonts_) ttf_->CloseFont(f);
     fonts_.clear();
     badFonts_.clear();
 }
@@ -410,6 +406,34 @@ void SdlRenderer::drawImage(const Image& image) {
         ++stats_.images;
         return;
     }
+    // A plain rectangle on whole pixels (a popup's shade over the screen) is a fill: SDL's
+    // software renderer rasterises the same area as two triangles much slower (a shade over a
+    // 1920 x 1080 window took 6 ms a frame).
+    if (texture == nullptr && polygon.size() == 4) {
+        SDL_FPoint p[4];
+        for (std::size_t i = 0; i < 4; ++i) p[i] = toSdl(polygon[i].position);
+        const auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+        const float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x});
+        const float x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+        const float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
+        const float y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+        bool axisAligned = true;
+        for (const SDL_FPoint& c : p)
+            axisAligned = axisAligned && (c.x == x0 || c.x == x1) && (c.y == y0 || c.y == y1) &&
+                          whole(c.x) && whole(c.y);
+        if (axisAligned && x1 > x0 && y1 > y0) {
+            const SDL_Rect rect{
+                static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
+            SDL_SetRenderDrawBlendMode(renderer_,
+                                       color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRect(renderer_, &rect);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            ++stats_.images;
+            return;
+        }
+    }
     vertices_.clear();
     indices_.clear();
     for (const FillVertex& fv : polygon)
@@ -422,11 +446,25 @@ void SdlRenderer::drawImage(const Image& image) {
     ++stats_.images;
 }
 
+bool SdlRenderer::startText() {
+    if (ttf_ != nullptr) return true;
+    if (ttfFailed_) return false;
+    // The text library and its font shaping load with the first text drawn.
+    const TtfApi* api = LoadTtf();
+    if (api == nullptr || api->Init() != 0) {
+        if (api != nullptr) spdlog::error("text cannot be drawn: {}", TTF_GetError());
+        ttfFailed_ = true;
+        return false;
+    }
+    ttf_ = api;
+    return true;
+}
+
 TTF_Font* SdlRenderer::font(const std::string& file, int pixelSize) {
     const auto key = std::make_pair(file, pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     if (std::find(badFonts_.begin(), badFonts_.end(), file) != badFonts_.end()) return nullptr;
-    TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
+    TTF_Font* f = ttf_->OpenFont(file.c_str(), pixelSize);
     if (f == nullptr) {
         spdlog::error("font {} cannot be opened: {}", file, TTF_GetError());
         badFonts_.push_back(file);
@@ -447,7 +485,7 @@ void SdlRenderer::drawText(Text& text) {
 }
 
 bool SdlRenderer::textQuad(Text& text, SDL_Texture*& texture, SDL_FPoint (&screen)[4]) {
-    if (!ttf_ || text.text.empty()) return false;
+    if (text.text.empty() || !startText()) return false;
     const UiPlacement place = text.placement();
     if (place.canvas == nullptr) return false;
     const float scale = place.canvas->effectiveScale();
@@ -478,12 +516,12 @@ bool SdlRenderer::textQuad(Text& text, SDL_Texture*& texture, SDL_FPoint (&scree
                           true};
         TTF_Font* f = font(file, pixelSize);
         if (f == nullptr) return false;
-        TTF_SetFontWrappedAlign(f, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                                   : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                                 : TTF_WRAPPED_ALIGN_RIGHT);
+        ttf_->SetFontWrappedAlign(f, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                     : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                                   : TTF_WRAPPED_ALIGN_RIGHT);
         // White glyphs, tinted per vertex, so a colour change needs no new texture.
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.text.c_str(), {255, 255, 255, 255},
-                                                        static_cast<Uint32>(wrap));
+        SDL_Surface* s = ttf_->RenderUTF8_Blended_Wrapped(
+            f, text.text.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(wrap));
         if (s == nullptr) {
             spdlog::error("text '{}' cannot be drawn: {}", text.text, TTF_GetError());
             return false;

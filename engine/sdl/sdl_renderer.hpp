@@ -19,6 +19,8 @@
 
 namespace engine {
 
+struct TtfApi;
+
 class World;
 class Camera;
 class SpriteRenderer;
@@ -145,6 +147,7 @@ class SdlRenderer {
     SDL_Texture* scaledCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
     // Destroys a texture and the scaled copies made of it.
     void destroyTexture(SDL_Texture* texture);
+    bool startText();
     TTF_Font* font(const std::string& file, int pixelSize);
     SDL_FPoint toSdl(Vec2 screen) const {
         return {screen.x, static_cast<float>(screenH_) - screen.y};
@@ -154,7 +157,9 @@ class SdlRenderer {
     SDL_Renderer* renderer_;
     // Pictures go up as they are decoded, with no conversion (a GPU renderer takes RGBA).
     bool uploadsRgba_ = false;
-    bool ttf_ = false;
+    // Set by the first text drawn; null until then, or when text cannot be drawn.
+    const TtfApi* ttf_ = nullptr;
+    bool ttfFailed_ = false;
     int screenW_ = 0;
     int screenH_ = 0;
     int frame_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/platform/http_client.hpp"
 
+#include <dlfcn.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FreshProcess.hpp"
 #include "tests/support/LocalHttpServer.hpp"
 #include "tests/support/ScopedEnv.hpp"
 
@@ -33,6 +35,30 @@ HttpRequest Get(std::string url) {
     HttpRequest r;
     r.url = std::move(url);
     return r;
+}
+
+bool CurlLoaded() {
+    void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+    if (handle != nullptr) dlclose(handle);
+    return handle != nullptr;
+}
+
+// libcurl and what it pulls in cost every start; a run that sends nothing never loads it.
+TEST(HttpClientTest, TheHttpLibraryLoadsWithTheFirstRequest) {
+    if (oldhouse_test::RanInFreshProcess()) return;
+    ASSERT_FALSE(CurlLoaded()) << "loaded at start";
+    {
+        HttpClient idle;
+        EXPECT_EQ(idle.Pending(), 0u);
+    }
+    EXPECT_FALSE(CurlLoaded());
+    LocalHttpServer server;
+    server.serve("/feed", "first");
+    HttpClient client;
+    const HttpResponse answer = Fetch(client, Get(server.url("/feed")));
+    EXPECT_TRUE(answer.ok) << answer.error;
+    EXPECT_EQ(answer.body, "first");
+    EXPECT_TRUE(CurlLoaded());
 }
 
 TEST(HttpClientTest, AnswersReachTheCallerOnlyThroughPoll) {

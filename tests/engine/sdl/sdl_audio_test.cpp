@@ -1,7 +1,6 @@
 // The mixer backend on SDL's dummy audio device (it plays in real time, silently), and the
 // silent fallback when no device opens.
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -16,6 +15,7 @@
 #include "engine/core/world.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/sdl/sdl_audio.hpp"
+#include "engine/sdl/sdl_libraries.hpp"
 #include "tests/support/Media.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -53,16 +53,16 @@ TEST_F(SdlAudioTest, VoicesOverlapOnChannelsOfTheirOwnAndStopOneByOne) {
     ASSERT_NE(a, 0u);
     ASSERT_NE(b, 0u);
     EXPECT_NE(a, b);
-    EXPECT_EQ(Mix_Playing(-1), 3);
+    EXPECT_EQ(LoadMixer()->Playing(-1), 3);
 
     audio.stop(a);
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(LoadMixer()->Playing(-1), 2);
     audio.stop(a);  // again: nothing more stops
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(LoadMixer()->Playing(-1), 2);
     audio.setVolume(b, 0.5f);
     audio.stop(music);
     audio.stop(b);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(LoadMixer()->Playing(-1), 0);
 }
 
 TEST_F(SdlAudioTest, AStaleVoiceCannotStopTheVoiceNowOnItsChannel) {
@@ -72,9 +72,9 @@ TEST_F(SdlAudioTest, AStaleVoiceCannotStopTheVoiceNowOnItsChannel) {
     audio.stop(first);
     const VoiceId second = play(audio);  // takes the freed channel
     audio.stop(first);
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(LoadMixer()->Playing(-1), 1);
     audio.stop(second);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(LoadMixer()->Playing(-1), 0);
 }
 
 TEST_F(SdlAudioTest, MoreOneShotsThanChannelsGrowTheMixer) {
@@ -83,7 +83,7 @@ TEST_F(SdlAudioTest, MoreOneShotsThanChannelsGrowTheMixer) {
     const int n = SdlAudio::kInitialChannels + 8;
     for (int i = 0; i < n; ++i) ASSERT_NE(play(audio), 0u) << i;
     EXPECT_GE(audio.channelCount(), n);
-    EXPECT_EQ(Mix_Playing(-1), n);
+    EXPECT_EQ(LoadMixer()->Playing(-1), n);
 }
 
 TEST_F(SdlAudioTest, UnreadableClipsDoNotPlay) {
@@ -111,13 +111,13 @@ TEST_F(SdlAudioTest, SourcesPlayThroughTheDeviceOnceAttached) {
     source.loop = true;
     source.Play();
     source.PlayOneShot(Handle<AudioClip>(&clip), 0.5f);
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(LoadMixer()->Playing(-1), 2);
     source.Stop();
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(LoadMixer()->Playing(-1), 0);
     audio.detach(world);
     // Back on the headless device: the mixer hears nothing more.
     source.Play();
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(LoadMixer()->Playing(-1), 0);
     EXPECT_TRUE(source.isPlaying());
     source.Stop();
 }

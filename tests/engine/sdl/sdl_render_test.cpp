@@ -1,5 +1,4 @@
 // Draws small worlds with the software renderer onto a surface and reads the pixels back.
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/sdl/sdl_libraries.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -238,6 +238,38 @@ TEST_F(SdlRenderTest, UserInterfaceDrawsAboveTheScene) {
     s = draw();
     ExpectColor(screenUp(s, 37, 30), {255, 0, 255}, "filled half");
     ExpectColor(screenUp(s, 43, 30), {255, 0, 0}, "unfilled half");
+}
+
+// A translucent plain rectangle on whole pixels (a popup's shade) is drawn as a fill; inside
+// its edges it must blend as the same rectangle drawn as triangles (turned a hair, which takes
+// that path), which come out up to one level darker.
+TEST_F(SdlRenderTest, ShadesFilledAsRectanglesBlendAsTrianglesDo) {
+    place("Red", sprite(4, 4, Color::red()), {0, 0, 0}, 100);
+    place("Pale", sprite(8, 2, Color(0.9f, 0.8f, 0.3f, 0.6f)), {1, -1, 0}, 101);
+    Canvas& c = canvas();
+    GameObject& shade = element(c, "Shade", 40, 30, 40, 40);
+    shade.addComponent<Image>().color = Color(0.1f, 0.2f, 0.3f, 0.69f);
+
+    const std::vector<std::uint8_t> filled = bytesOf(draw());
+    EXPECT_EQ(offscreen.renderer()->stats().images, 1);
+    shade.transform().setLocalEulerZ(0.001f);
+    offscreen.renderer()->forceRedraw();
+    SDL_Surface* s = draw();
+    const std::vector<std::uint8_t> triangles = bytesOf(s);
+    int compared = 0;
+    for (int y = 12; y < 48; ++y) {
+        for (int x = 22; x < 58; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * s->pitch + x * 4;
+            for (int b = 0; b < 3; ++b)
+                ASSERT_NEAR(filled[at + b], triangles[at + b], 1) << "pixel " << x << "," << y;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 36 * 36);
+    ExpectColor(screenUp(s, 40, 30),
+                {static_cast<int>(255 * 0.31f + 0.1f * 255 * 0.69f),
+                 static_cast<int>(0.2f * 255 * 0.69f), static_cast<int>(0.3f * 255 * 0.69f)},
+                "red under the shade", 4);
 }
 
 // What is fully transparent (the idle fade, an empty slot) is not drawn at all, and the frame
@@ -669,8 +701,8 @@ TEST_F(SdlRenderTest, ScreenshotsArePngFilesOfTheFrame) {
     const oldhouse_test::TempDir temp("shot");
     const auto file = temp / "shot.png";
     ASSERT_EQ(offscreen.screenshot(world, file), "");
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* loaded = LoadImage()->Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr) << SDL_GetError();
     EXPECT_EQ(loaded->w, 80);
     EXPECT_EQ(loaded->h, 60);
     SDL_Color centre = pixelAt(loaded, 40, 30);

@@ -1,6 +1,5 @@
 // The game in a real window. These need an X display: ctest runs them under
 // scripts/xvfb-run-tests; without a display they are skipped.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,6 +14,7 @@
 #include "engine/platform/preference_store.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/sdl/sdl_frontend.hpp"
+#include "engine/sdl/sdl_libraries.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/sdl/window_manager.hpp"
 #include "engine/ui/canvas.hpp"
@@ -188,9 +188,9 @@ TEST_F(SdlWindow, DrawsTheSceneAndTheInterfaceIntoTheWindow) {
     const oldhouse_test::TempDir temp("window");
     const auto file = temp / "window.png";
     ASSERT_EQ(frontend->screenshot(*world, file), "");
-    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    SDL_Surface* shot = LoadImage()->Load(file.string().c_str());
     std::filesystem::remove(file);
-    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    ASSERT_NE(shot, nullptr) << SDL_GetError();
     ASSERT_EQ(shot->w, 320);
     ASSERT_EQ(shot->h, 180);
     const SDL_Color ui = pixelAt(shot, 160, 90);
@@ -213,9 +213,9 @@ TEST_F(SdlWindow, DrawsTheSceneAndTheInterfaceIntoTheWindow) {
     EXPECT_TRUE(world->app().Screenshot(file.string()));
     EXPECT_FALSE(std::filesystem::exists(file));
     frames(1);
-    SDL_Surface* next = IMG_Load(file.string().c_str());
+    SDL_Surface* next = LoadImage()->Load(file.string().c_str());
     std::filesystem::remove(file);
-    ASSERT_NE(next, nullptr) << IMG_GetError();
+    ASSERT_NE(next, nullptr) << SDL_GetError();
     EXPECT_EQ(pixelAt(next, 160, 90).g, 255);
     SDL_FreeSurface(next);
     EXPECT_TRUE(world->app().keepingAwake());
@@ -241,8 +241,8 @@ TEST_F(SdlWindow, PicturesKeepTheirColoursOverOpenGl) {
     const oldhouse_test::TempDir temp("window");
     const auto file = temp / "window.png";
     ASSERT_EQ(frontend->screenshot(*world, file), "");
-    SDL_Surface* shot = IMG_Load(file.string().c_str());
-    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    SDL_Surface* shot = LoadImage()->Load(file.string().c_str());
+    ASSERT_NE(shot, nullptr) << SDL_GetError();
     const SDL_Color middle = pixelAt(shot, 160, 90);
     const SDL_Color corner = pixelAt(shot, 5, 5);
     SDL_FreeSurface(shot);
