@@ -5,6 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/scene/reflect.hpp"
 #include "game/core/HouseRule.hpp"
+#include "game/data/PlayerNeeds.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
 
 namespace game {
@@ -177,6 +178,10 @@ void MoveCamera::Update() {
     if (t == nullptr || character == nullptr) return;
     vTarget.x = FollowX(character->vPOS().x);
     const engine::Vec3 p = t->position();
+    if (PlayerNeeds::ReducedMotion()) {
+        t->setPosition(vTarget);
+        return;
+    }
     // A fixed share per frame: the easing is meant to feel the same at the fixed 60 fps.
     t->setPosition(p + (vTarget - p) * 0.05f);
 }

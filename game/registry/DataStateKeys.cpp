@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/driver/state_keys.hpp"
+#include "engine/ui/graphic.hpp"
+#include "game/data/PlayerNeeds.hpp"
 #include "game/data/TheDataManager.hpp"
 
 namespace game {
@@ -18,6 +20,12 @@ void AddDataStateKeys(engine::StateKeys& _keys) {
         if (manager == nullptr) return nullptr;
         return manager->eMODE() == TheDataManager::MODE::debug ? "debug" : "release";
     });
+    // The scale texts are drawn at, so a flow sees the setting took effect.
+    _keys.add("text_scale",
+              [](engine::World&) -> nlohmann::json { return engine::Text::textScale(); });
+    _keys.add("reduced_motion",
+              [](engine::World&) -> nlohmann::json { return PlayerNeeds::ReducedMotion(); });
+    _keys.add("captions", [](engine::World&) -> nlohmann::json { return PlayerNeeds::Captions(); });
 }
 
 }  // namespace game

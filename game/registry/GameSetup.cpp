@@ -1,5 +1,6 @@
 #include "game/registry/GameSetup.hpp"
 
+#include "engine/ui/graphic.hpp"
 #include "game/analytics/TheAnalyticsManager.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/economy/RegisterEconomyTypes.hpp"
@@ -8,6 +9,7 @@
 #include "game/registry/RegisterGameTypes.hpp"
 #include "game/registry/StateKeys.hpp"
 #include "game/shell/RegisterShellTypes.hpp"
+#include "game/shell/Setting.hpp"
 
 namespace game {
 
@@ -38,11 +40,14 @@ engine::GameSetup MakeGameSetup() {
         TheDataManager::SetLaunchMode(context.options.mode == "debug"
                                           ? TheDataManager::MODE::debug
                                           : TheDataManager::MODE::release);
+        Setting::ApplyTextSize();
         LaunchShell(context);
     };
     setup.onShutdown = [](engine::World& world) {
         ShutdownShell(world);
         TheDataManager::SetLaunchMode(std::nullopt);
+        // The next world in this process starts from its own preferences.
+        engine::Text::setTextScale(1.0f);
     };
     return setup;
 }

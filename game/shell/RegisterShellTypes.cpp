@@ -125,6 +125,9 @@ void RegisterShellTypes(engine::TypeRegistry& r) {
             .field("buMenu", &Setting::buMenu)
             .field("buQuit", &Setting::buQuit)
             .field("buStory", &Setting::buStory)
+            .field("buTextSize", &Setting::buTextSize)
+            .field("buMotion", &Setting::buMotion)
+            .field("buCaptions", &Setting::buCaptions)
             .field("txtVersion", &Setting::txtVersion)
             .method("UpdateUI", &Setting::UpdateUI);
     });

@@ -109,6 +109,23 @@ TEST_F(ChimesTest, ADraggedBarStopsAtTheEndOfItsTrackAndSnapsOnRelease) {
     EXPECT_EQ(Bar(1).iIndexPos, 0) << "the other bar never moved";
 }
 
+TEST_F(ChimesTest, ATapOnABarStepsItToTheNextNoteAndFromTheLastBackToTheFirst) {
+    OpenChimes();
+    const auto tapBar = [&] {
+        const engine::Vec2 at = Bar(0).vPOS();
+        world->input().injectPointer(true, Screen(at.x + 0.1f, at.y));
+        Step();
+        world->input().injectPointer(false, Screen(at.x + 0.1f, at.y));
+        Step();
+    };
+    for (int expected : {1, 2, 3, 4, 0}) {
+        tapBar();
+        EXPECT_EQ(Bar(0).iIndexPos, expected);
+        EXPECT_FLOAT_EQ(Bar(0).vPOS().x, kX - 2.0f + expected);
+    }
+    EXPECT_EQ(Bar(1).iIndexPos, 0) << "the other bar never moved";
+}
+
 TEST_F(ChimesTest, TheSwitchPlaysTheBarsNotesAndTheTuneOpensTheDrawerAfterOneSecondABar) {
     OpenChimes();
     EXPECT_FALSE(chimes->objMainCabinet->activeSelf());
