@@ -4,6 +4,7 @@
 
 #include "engine/driver/state_keys.hpp"
 #include "engine/ui/graphic.hpp"
+#include "game/audio/Captions.hpp"
 #include "game/data/PlayerNeeds.hpp"
 #include "game/data/TheDataManager.hpp"
 
@@ -26,6 +27,11 @@ void AddDataStateKeys(engine::StateKeys& _keys) {
     _keys.add("reduced_motion",
               [](engine::World&) -> nlohmann::json { return PlayerNeeds::ReducedMotion(); });
     _keys.add("captions", [](engine::World&) -> nlohmann::json { return PlayerNeeds::Captions(); });
+    _keys.add("caption", [](engine::World& _world) -> nlohmann::json {
+        const std::string caption = Captions::Current(_world);
+        if (caption.empty()) return nullptr;
+        return caption;
+    });
 }
 
 }  // namespace game

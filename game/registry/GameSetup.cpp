@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic.hpp"
 #include "game/analytics/TheAnalyticsManager.hpp"
+#include "game/audio/Captions.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/economy/RegisterEconomyTypes.hpp"
 #include "game/hints/Hint.hpp"
@@ -48,6 +49,7 @@ engine::GameSetup MakeGameSetup() {
         TheDataManager::SetLaunchMode(std::nullopt);
         // The next world in this process starts from its own preferences.
         engine::Text::setTextScale(1.0f);
+        Captions::Clear();
     };
     return setup;
 }

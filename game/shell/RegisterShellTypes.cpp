@@ -18,6 +18,7 @@
 #include "game/shell/BackgroundImageManager.hpp"
 #include "game/shell/BlackFadeIn.hpp"
 #include "game/shell/CameraSize.hpp"
+#include "game/shell/CaptionLine.hpp"
 #include "game/shell/Loading.hpp"
 #include "game/shell/MainCode_FinalFilm.hpp"
 #include "game/shell/MainCode_Intro.hpp"
@@ -223,6 +224,8 @@ void RegisterShellTypes(engine::TypeRegistry& r) {
         "TheAnalyticsManager", [](engine::TypeBuilder<TheAnalyticsManager>& t) {
             t.field("strCollectorURL", &TheAnalyticsManager::strCollectorURL);
         });
+
+    r.component<CaptionLine>("CaptionLine");
 
     // --- screen fitting ---
     r.component<SafeAreaFitter>("SafeAreaFitter", [](engine::TypeBuilder<SafeAreaFitter>& t) {
