@@ -76,13 +76,30 @@ TEST_F(RingsTest, LettingGoChecksEveryNotchWithinFourDegreesOfTwelve) {
         ForgetProgress();
         auto& p = OpenRings();
         Ring(0).setEulerZ(c.outer);
-        Ring(1).setEulerZ(c.inner);
-        Tap({Middle(1), 0});  // grabbed and let go where it is
+        // The tap that lets it go turns it a step of five degrees first.
+        Ring(1).setEulerZ(c.inner - 5.0f);
+        Tap({Middle(1), 0});
         EXPECT_EQ(p.isUnlocked(), c.open);
         if (c.open) {
             EXPECT_EQ(Angle(Ring(0)), 0) << "the rings click home";
         }
     }
+}
+
+TEST_F(RingsTest, EachTapTurnsARingFiveDegreesAnticlockwiseSoTapsAloneBringItHome) {
+    auto& p = OpenRings();
+    Ring(0).setEulerZ(340);
+    Ring(1).setEulerZ(0);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FALSE(p.isUnlocked()) << i;
+        Tap({Middle(0), 0});
+        if (i < 4) {
+            EXPECT_EQ(Angle(Ring(0)), 340 + 5 * i);
+        }
+    }
+    EXPECT_TRUE(p.isUnlocked());
+    EXPECT_EQ(Angle(Ring(1)), 0) << "the other ring never turned";
+    EXPECT_NEAR(Angle(*cogs[0]), 40, 1) << "its cog geared to the taps too";
 }
 
 TEST_F(RingsTest, SolvedRingsComeBackHomeAndNoLongerTurn) {
