@@ -86,7 +86,8 @@ const TtfApi* LoadTtf() {
             OLDHOUSE_BIND(a, OpenFont, TTF_OpenFont) &&
             OLDHOUSE_BIND(a, CloseFont, TTF_CloseFont) &&
             OLDHOUSE_BIND(a, SetFontWrappedAlign, TTF_SetFontWrappedAlign) &&
-            OLDHOUSE_BIND(a, RenderUTF8_Blended_Wrapped, TTF_RenderUTF8_Blended_Wrapped);
+            OLDHOUSE_BIND(a, RenderUTF8_Blended_Wrapped, TTF_RenderUTF8_Blended_Wrapped) &&
+            OLDHOUSE_BIND(a, SizeUTF8, TTF_SizeUTF8);
         return Complete(all, "text") ? &a : nullptr;
     }();
     return loaded;

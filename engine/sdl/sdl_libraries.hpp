@@ -41,6 +41,7 @@ struct TtfApi {
     decltype(&::TTF_CloseFont) CloseFont;
     decltype(&::TTF_SetFontWrappedAlign) SetFontWrappedAlign;
     decltype(&::TTF_RenderUTF8_Blended_Wrapped) RenderUTF8_Blended_Wrapped;
+    decltype(&::TTF_SizeUTF8) SizeUTF8;
 };
 const TtfApi* LoadTtf();
 

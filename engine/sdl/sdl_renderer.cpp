@@ -474,6 +474,28 @@ TTF_Font* SdlRenderer::font(const std::string& file, int pixelSize) {
     return f;
 }
 
+namespace {
+
+// Every word of `_text` fits in `_wrap` pixels, so wrapping breaks none.
+bool WordsFit(const TtfApi& _ttf, TTF_Font* _font, const std::string& _text, int _wrap) {
+    if (_wrap <= 0) return true;
+    std::size_t start = 0;
+    while (start < _text.size()) {
+        const std::size_t end = _text.find_first_of(" \n", start);
+        const std::string word =
+            _text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        int w = 0;
+        int h = 0;
+        if (!word.empty() && _ttf.SizeUTF8(_font, word.c_str(), &w, &h) == 0 && w > _wrap)
+            return false;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 void SdlRenderer::drawText(Text& text) {
     if (sdlColor(text.drawColor()).a == 0) return;
     SDL_Texture* texture = nullptr;
@@ -514,17 +536,29 @@ bool SdlRenderer::textQuad(Text& text, SDL_Texture*& texture, SDL_FPoint (&scree
                           0,
                           frame_,
                           true};
-        TTF_Font* f = font(file, pixelSize);
-        if (f == nullptr) return false;
-        ttf_->SetFontWrappedAlign(f, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                                     : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                                   : TTF_WRAPPED_ALIGN_RIGHT);
-        // White glyphs, tinted per vertex, so a colour change needs no new texture.
-        SDL_Surface* s = ttf_->RenderUTF8_Blended_Wrapped(
-            f, text.text.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(wrap));
-        if (s == nullptr) {
-            spdlog::error("text '{}' cannot be drawn: {}", text.text, TTF_GetError());
-            return false;
+        // A text made larger by the player's text size grows only as far as its box holds
+        // it (no word broken, no line outside), and never drawn smaller than its own size.
+        const int ownSize =
+            std::clamp(static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)), 1,
+                       kMaxFontPixels);
+        const int boxHeight = static_cast<int>(std::lround(place.rect.height * scale));
+        SDL_Surface* s = nullptr;
+        for (int size = pixelSize;; size = std::max(ownSize, size - std::max(1, size / 12))) {
+            TTF_Font* f = font(file, size);
+            if (f == nullptr) return false;
+            ttf_->SetFontWrappedAlign(f, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                         : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                                       : TTF_WRAPPED_ALIGN_RIGHT);
+            // White glyphs, tinted per vertex, so a colour change needs no new texture.
+            s = ttf_->RenderUTF8_Blended_Wrapped(f, text.text.c_str(), {255, 255, 255, 255},
+                                                 static_cast<Uint32>(wrap));
+            if (s == nullptr) {
+                spdlog::error("text '{}' cannot be drawn: {}", text.text, TTF_GetError());
+                return false;
+            }
+            if (size <= ownSize || (s->h <= boxHeight && WordsFit(*ttf_, f, text.text, wrap)))
+                break;
+            SDL_FreeSurface(s);
         }
         entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
         entry.w = s->w;

@@ -41,9 +41,22 @@ std::vector<FillVertex> Image::screenPolygon() const {
     return poly;
 }
 
+namespace {
+float gTextScale = 1.0f;
+}  // namespace
+
 float Text::pixelFontSize() const {
     const Canvas* c = Canvas::rootOf(gameObject());
-    return static_cast<float>(fontSize) * (c != nullptr ? c->effectiveScale() : 1.0f);
+    return static_cast<float>(fontSize) * (c != nullptr ? c->effectiveScale() : 1.0f) * gTextScale;
+}
+
+void Text::setTextScale(float scale) {
+    // A damaged value must not make text vanish or fill the screen.
+    gTextScale = std::clamp(scale, 0.5f, 2.0f);
+}
+
+float Text::textScale() {
+    return gTextScale;
 }
 
 }  // namespace engine

@@ -78,8 +78,12 @@ class Text final : public ComponentT<Text, Graphic> {
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
 
-    // Pixels.
+    // Pixels: fontSize × the canvas scale × the text scale.
     float pixelFontSize() const;
+
+    // One scale for every text, the player's text size; 1 unless set. Main thread only.
+    static void setTextScale(float scale);
+    static float textScale();
 
     static void Reflect(TypeBuilder<Text>& t);
 };

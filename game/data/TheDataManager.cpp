@@ -1,5 +1,7 @@
 #include "game/data/TheDataManager.hpp"
 
+#include "game/data/PlayerNeeds.hpp"
+
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
@@ -391,8 +393,15 @@ void TheDataManager::SaveOutcome(const std::string& _failure, bool _tellPlayer) 
 void TheDataManager::ResetAllData() {
     DebugLog("reset player data");
     engine::PreferenceStore& prefs = engine::preferences();
+    // The player's needs are theirs, not the game's: a new game keeps them.
+    const int textSize = prefs.getInt(PlayerNeeds::kTextSizeKey, 0);
+    const int reducedMotion = prefs.getInt(PlayerNeeds::kReducedMotionKey, 0);
+    const int captions = prefs.getInt(PlayerNeeds::kCaptionsKey, 0);
     prefs.deleteAll();
     prefs.setInt(kGemPreferenceKey, PLAYER_DATA.iGem);
+    prefs.setInt(PlayerNeeds::kTextSizeKey, textSize);
+    prefs.setInt(PlayerNeeds::kReducedMotionKey, reducedMotion);
+    prefs.setInt(PlayerNeeds::kCaptionsKey, captions);
     prefs.save();
     // A new game keeps the player's sound and music switches, as it keeps the gold.
     const bool soundMuted = PLAYER_DATA.bSoundMuted;

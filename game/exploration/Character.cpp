@@ -6,6 +6,7 @@
 #include "engine/scene/reflect.hpp"
 #include "engine/ui/key_focus.hpp"
 #include "game/core/HouseRule.hpp"
+#include "game/data/PlayerNeeds.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
 
 namespace game {
@@ -190,6 +191,10 @@ void MoveCamera::Update() {
     if (t == nullptr || character == nullptr) return;
     vTarget.x = FollowX(character->vPOS().x);
     const engine::Vec3 p = t->position();
+    if (PlayerNeeds::ReducedMotion()) {
+        t->setPosition(vTarget);
+        return;
+    }
     // A fixed share per frame: the easing is meant to feel the same at the fixed 60 fps.
     t->setPosition(p + (vTarget - p) * 0.05f);
 }

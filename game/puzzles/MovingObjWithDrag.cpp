@@ -9,6 +9,9 @@ namespace game {
 
 namespace {
 
+// A release this close to its press is a tap.
+constexpr float kTapWithin = 0.2f;
+
 float Axis(engine::Vec3 _v, MovingObjWithDrag::DIRECTION _direction) {
     return _direction == MovingObjWithDrag::DIRECTION::horizotal ? _v.x : _v.y;
 }
@@ -39,6 +42,29 @@ void MovingObjWithDrag::BeginDrag() {
     vInputDown = point;
     vOffset = point - position;
     vInput = position;
+    isPressed = true;
+}
+
+bool MovingObjWithDrag::EndPressWasTap() {
+    const bool pressed = isPressed;
+    isPressed = false;
+    engine::Vec2 point;
+    return pressed && PointerInWorld(point) && (point - vInputDown).length() < kTapWithin;
+}
+
+void MovingObjWithDrag::MoveToFartherEnd() {
+    engine::Transform* tran = thisTran.get();
+    const engine::Transform* low = tranLimit_min.get();
+    const engine::Transform* high = tranLimit_max.get();
+    if (tran == nullptr || low == nullptr || high == nullptr) return;
+    engine::Vec3 next = tran->position();
+    const float at = Axis(next, eDirction);
+    const float lowAt = Axis(low->position(), eDirction);
+    const float highAt = Axis(high->position(), eDirction);
+    const float end = at - lowAt < highAt - at ? highAt : lowAt;
+    (eDirction == DIRECTION::horizotal ? next.x : next.y) = end;
+    next.z = vStartingPos.z;
+    tran->setPosition(next);
 }
 
 void MovingObjWithDrag::Drag() {

@@ -26,10 +26,16 @@ class MovingObjWithDrag {
     engine::Vec2 vInputDown;
     engine::Vec2 vInput;
     engine::Vec2 vOffset;
+    bool isPressed = false;
 
     void RememberStart();
     void BeginDrag();
     void Drag();
+    // On release: whether the press begun by BeginDrag ended where it began, a tap that the
+    // owner answers without a drag for a player who cannot drag. False without a press.
+    bool EndPressWasTap();
+    // Puts the object at the end of its track farther from it, as a drag there would.
+    void MoveToFartherEnd();
 
     engine::Vec3 vPOS() const;
     void vPOS(engine::Vec3 _pos);

@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/driver/state_keys.hpp"
+#include "engine/ui/graphic.hpp"
+#include "game/audio/Captions.hpp"
+#include "game/data/PlayerNeeds.hpp"
 #include "game/data/TheDataManager.hpp"
 
 namespace game {
@@ -17,6 +20,17 @@ void AddDataStateKeys(engine::StateKeys& _keys) {
         const TheDataManager* manager = TheDataManager::GetInstance();
         if (manager == nullptr) return nullptr;
         return manager->eMODE() == TheDataManager::MODE::debug ? "debug" : "release";
+    });
+    // The scale texts are drawn at, so a flow sees the setting took effect.
+    _keys.add("text_scale",
+              [](engine::World&) -> nlohmann::json { return engine::Text::textScale(); });
+    _keys.add("reduced_motion",
+              [](engine::World&) -> nlohmann::json { return PlayerNeeds::ReducedMotion(); });
+    _keys.add("captions", [](engine::World&) -> nlohmann::json { return PlayerNeeds::Captions(); });
+    _keys.add("caption", [](engine::World& _world) -> nlohmann::json {
+        const std::string caption = Captions::Current(_world);
+        if (caption.empty()) return nullptr;
+        return caption;
     });
 }
 

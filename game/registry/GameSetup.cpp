@@ -1,8 +1,10 @@
 #include "game/registry/GameSetup.hpp"
 
 #include "engine/core/world.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/key_focus.hpp"
 #include "game/analytics/TheAnalyticsManager.hpp"
+#include "game/audio/Captions.hpp"
 #include "game/core/Tappable.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/economy/RegisterEconomyTypes.hpp"
@@ -14,6 +16,7 @@
 #include "game/registry/StateKeys.hpp"
 #include "game/scenery/ItemParts.hpp"
 #include "game/shell/RegisterShellTypes.hpp"
+#include "game/shell/Setting.hpp"
 
 namespace game {
 
@@ -61,6 +64,7 @@ engine::GameSetup MakeGameSetup() {
         TheDataManager::SetLaunchMode(context.options.mode == "debug"
                                           ? TheDataManager::MODE::debug
                                           : TheDataManager::MODE::release);
+        Setting::ApplyTextSize();
         LaunchShell(context);
         // Keys and a gamepad reach what a finger would: the buttons in reach and the scene
         // objects that take taps.
@@ -79,6 +83,9 @@ engine::GameSetup MakeGameSetup() {
     setup.onShutdown = [](engine::World& world) {
         ShutdownShell(world);
         TheDataManager::SetLaunchMode(std::nullopt);
+        // The next world in this process starts from its own preferences.
+        engine::Text::setTextScale(1.0f);
+        Captions::Clear();
     };
     return setup;
 }

@@ -6,8 +6,10 @@ class StateKeys;
 
 namespace game {
 
-// Adds `gold` and `mode` to the headless driver's state line; both null while there is no
-// data manager.
+// Adds `gold` and `mode` to the headless driver's state line, both null while there is no
+// data manager, and the player's needs from the preferences: `text_scale` (the scale every
+// text is drawn at), `reduced_motion` and `captions`, and `caption`, the caption showing now
+// (null when none).
 void AddDataStateKeys(engine::StateKeys& _keys);
 
 // The driver's state keys of the exploration: where the player is, what the screen shows and

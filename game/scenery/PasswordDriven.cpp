@@ -196,12 +196,19 @@ void ItemDragging::TouchMe() {
 void ItemDragging::OnPointerDown() {
     if (RaycastUIRemover::isTouchedUI(world())) return;
     vPressedAt = thisDragging.vPOS();
+    isPressInCloseUp = thisItemCameraControl.isActive();
     Item::TouchMe();
     if (thisItemCameraControl.isActive()) thisDragging.BeginDrag();
 }
 
 void ItemDragging::OnPointerDrag() {
     if (thisItemCameraControl.isActive()) thisDragging.Drag();
+}
+
+void ItemDragging::OnPointerUp() {
+    if (thisDragging.EndPressWasTap() && isPressInCloseUp && thisItemCameraControl.isActive())
+        thisDragging.MoveToFartherEnd();
+    isPressInCloseUp = false;
 }
 
 void ItemDragging::Reflect(engine::TypeBuilder<ItemDragging>& t) {

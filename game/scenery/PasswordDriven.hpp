@@ -126,16 +126,20 @@ class ItemToPuzzleUI : public engine::ComponentT<ItemToPuzzleUI, Item> {
     static void Reflect(engine::TypeBuilder<ItemToPuzzleUI>& t);
 };
 
-// Something dragged along a rail in its close-up (the dust sheet over the gear).
+// Something dragged along a rail in its close-up (the dust sheet over the gear); a tap on it
+// slides it to the far end instead.
 class ItemDragging : public engine::ComponentT<ItemDragging, Item> {
   public:
     MovingObjWithDrag thisDragging;
+    // The press began in the close-up: the tap that opens it slides nothing.
+    bool isPressInCloseUp = false;
 
     void Start() override;
     // In the close-up, a tap that moved nothing says its remark.
     void TouchMe() override;
     void OnPointerDown() override;
     void OnPointerDrag() override;
+    void OnPointerUp() override;
 
     static void Reflect(engine::TypeBuilder<ItemDragging>& t);
 

@@ -1,6 +1,7 @@
 #include "game/shell/BlackFadeIn.hpp"
 
 #include "engine/core/world.hpp"
+#include "game/data/PlayerNeeds.hpp"
 #include "game/data/TheDataManager.hpp"
 
 namespace game {
@@ -24,7 +25,8 @@ void BlackFadeIn::FadeOut() {
 
 void BlackFadeIn::Update() {
     if (isAllowFade == 0) return;
-    const float step = fSpeed * world().time().deltaTime();
+    // With reduced motion a fade is a cut.
+    const float step = PlayerNeeds::ReducedMotion() ? 1.0f : fSpeed * world().time().deltaTime();
     if (isAllowFade < 0) {
         coBlack.a -= step;
         if (coBlack.a <= 0.0f) isAllowFade = 0;

@@ -1,5 +1,7 @@
 #include "game/shell/Loading.hpp"
 
+#include "game/data/PlayerNeeds.hpp"
+
 namespace game {
 
 void Loading::Awake() {
@@ -26,13 +28,15 @@ void Loading::Show(bool _fadein, SPEED _speed) {
 
 // A step per frame, not per second: the fade takes a fixed number of frames.
 void Loading::Update() {
+    // With reduced motion a fade is a cut.
+    const float step = PlayerNeeds::ReducedMotion() ? 1.0f : fSpeed;
     if (bFadeIn) {
-        cloBlack.a += fSpeed;
-        cloWhite.a += fSpeed;
+        cloBlack.a += step;
+        cloWhite.a += step;
         if (cloBlack.a > 1.0f) isLoading = false;
     } else {
-        cloBlack.a -= fSpeed;
-        cloWhite.a -= fSpeed;
+        cloBlack.a -= step;
+        cloWhite.a -= step;
         if (cloBlack.a <= 0.0f) isLoading = false;
     }
     Apply();

@@ -18,6 +18,7 @@
 #include "game/shell/BackgroundImageManager.hpp"
 #include "game/shell/BlackFadeIn.hpp"
 #include "game/shell/CameraSize.hpp"
+#include "game/shell/CaptionLine.hpp"
 #include "game/shell/Loading.hpp"
 #include "game/shell/MainCode_FinalFilm.hpp"
 #include "game/shell/MainCode_Intro.hpp"
@@ -126,6 +127,9 @@ void RegisterShellTypes(engine::TypeRegistry& r) {
             .field("buMenu", &Setting::buMenu)
             .field("buQuit", &Setting::buQuit)
             .field("buStory", &Setting::buStory)
+            .field("buTextSize", &Setting::buTextSize)
+            .field("buMotion", &Setting::buMotion)
+            .field("buCaptions", &Setting::buCaptions)
             .field("txtVersion", &Setting::txtVersion)
             .method("UpdateUI", &Setting::UpdateUI);
     });
@@ -221,6 +225,8 @@ void RegisterShellTypes(engine::TypeRegistry& r) {
         "TheAnalyticsManager", [](engine::TypeBuilder<TheAnalyticsManager>& t) {
             t.field("strCollectorURL", &TheAnalyticsManager::strCollectorURL);
         });
+
+    r.component<CaptionLine>("CaptionLine");
 
     // --- screen fitting ---
     r.component<SafeAreaFitter>("SafeAreaFitter", [](engine::TypeBuilder<SafeAreaFitter>& t) {

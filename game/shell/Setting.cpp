@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "game/audio/TheAudioManager.hpp"
+#include "game/data/PlayerNeeds.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/shell/InfoGameLinks.hpp"
 #include "game/shell/MainCode_Menu.hpp"
@@ -32,8 +33,9 @@ void ShowSwitch(const engine::Handle<engine::Button>& _bu, engine::Text* _label,
 
 void Setting::Start() {
     Popup::Start();
-    for (const auto* bu : {&buMusic, &buSound, &buFacebook, &buMoregame, &buLike, &buBugReport,
-                           &buAboutUs, &buShop, &buTutorial, &buMenu, &buQuit, &buStory})
+    for (const auto* bu :
+         {&buMusic, &buSound, &buFacebook, &buMoregame, &buLike, &buBugReport, &buAboutUs, &buShop,
+          &buTutorial, &buMenu, &buQuit, &buStory, &buTextSize, &buMotion, &buCaptions})
         Listen(*bu);
     if (engine::Text* text = txtVersion.get()) text->text = "Version " + world().app().version;
 }
@@ -43,6 +45,7 @@ void Setting::OnEnable() {
     if (engine::Button* menu = buMenu.get())
         menu->gameObject().setActive(world().findObjectOfType<MainCode_Menu>() == nullptr);
     UpdateUI();
+    UpdateNeeds();
 }
 
 void Setting::UpdateUI() {
@@ -52,11 +55,25 @@ void Setting::UpdateUI() {
     ShowSwitch(buSound, txtSound(), audio->SOUND.Mute(), "Sound");
 }
 
+void Setting::ApplyTextSize() {
+    engine::Text::setTextScale(PlayerNeeds::TextScale(PlayerNeeds::TextSize()));
+}
+
+void Setting::UpdateNeeds() {
+    if (engine::Text* label = LabelOf(buTextSize))
+        label->text = std::string("Text: ") + PlayerNeeds::TextSizeName(PlayerNeeds::TextSize());
+    if (engine::Text* label = LabelOf(buMotion))
+        label->text = PlayerNeeds::ReducedMotion() ? "Motion: reduced" : "Motion: full";
+    if (engine::Text* label = LabelOf(buCaptions))
+        label->text = PlayerNeeds::Captions() ? "Captions on" : "Captions off";
+}
+
 void Setting::SetButton(const engine::Handle<engine::Button>& _bu) {
     const bool own =
         _bu && (_bu == buMusic || _bu == buSound || _bu == buFacebook || _bu == buMoregame ||
                 _bu == buLike || _bu == buBugReport || _bu == buAboutUs || _bu == buShop ||
-                _bu == buTutorial || _bu == buMenu || _bu == buQuit || _bu == buStory);
+                _bu == buTutorial || _bu == buMenu || _bu == buQuit || _bu == buStory ||
+                _bu == buTextSize || _bu == buMotion || _bu == buCaptions);
     if (!own) {
         Popup::SetButton(_bu);
         return;
@@ -77,6 +94,16 @@ void Setting::SetButton(const engine::Handle<engine::Button>& _bu) {
         if (audio != nullptr) audio->SOUND.Mute(!audio->SOUND.Mute());
         if (TheDataManager* data = TheDataManager::GetInstance()) data->Save();
         UpdateUI();
+    } else if (_bu == buTextSize) {
+        PlayerNeeds::TextSize(PlayerNeeds::NextTextSize(PlayerNeeds::TextSize()));
+        ApplyTextSize();
+        UpdateNeeds();
+    } else if (_bu == buMotion) {
+        PlayerNeeds::ReducedMotion(!PlayerNeeds::ReducedMotion());
+        UpdateNeeds();
+    } else if (_bu == buCaptions) {
+        PlayerNeeds::Captions(!PlayerNeeds::Captions());
+        UpdateNeeds();
     } else if (_bu == buFacebook) {
         if (info != nullptr) InfoGameLinks::OpenFacebook(*info);
     } else if (_bu == buMoregame) {

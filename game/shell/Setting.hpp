@@ -5,8 +5,8 @@
 
 namespace game {
 
-// The settings popup: the mute switches, the store and social links, the other popups,
-// the menu, the story film and quitting.
+// The settings popup: text size, motion and captions, the mute switches, the store and social
+// links, the other popups, the menu, the story film and quitting.
 class Setting : public engine::ComponentT<Setting, Popup> {
   public:
     engine::Handle<engine::Button> buMusic;
@@ -22,6 +22,10 @@ class Setting : public engine::ComponentT<Setting, Popup> {
     engine::Handle<engine::Button> buQuit;
     engine::Handle<engine::Button> buStory;
     engine::Handle<engine::Text> txtVersion;
+    // The player's needs; absent from older templates.
+    engine::Handle<engine::Button> buTextSize;
+    engine::Handle<engine::Button> buMotion;
+    engine::Handle<engine::Button> buCaptions;
 
     // The labels inside the music and sound buttons.
     engine::Text* txtMusic() const { return LabelOf(buMusic); }
@@ -30,6 +34,10 @@ class Setting : public engine::ComponentT<Setting, Popup> {
     void Start() override;
     void OnEnable() override;
     void UpdateUI();
+    // Draws every text at the kept text size; at start-up and on each change.
+    static void ApplyTextSize();
+    // The labels of the text size, motion and captions buttons.
+    void UpdateNeeds();
     void SetButton(const engine::Handle<engine::Button>& _bu) override;
 
   private:

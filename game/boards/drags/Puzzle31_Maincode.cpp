@@ -31,7 +31,15 @@ void Puzzle31_Maincode::Press() {
     vInputDown = drags::PointerInWorld(*this, thisRoomCamera.get());
     engine::GameObject* picked = GetObjUnderPointer();
     Puzzle31_Piece* piece = picked != nullptr ? picked->getComponent<Puzzle31_Piece>() : nullptr;
-    if (piece == nullptr) return;
+    if (piece == nullptr) {
+        if (Puzzle31_Piece* chosen = thisChosenPiece.get()) {
+            chosen->vPOS(vInputDown);
+            scenery::PlayClip(auTouch);
+            thisChosenPiece = engine::Handle<Puzzle31_Piece>();
+            CheckFinish();
+        }
+        return;
+    }
     thisCurrentPiece = piece;
     vOffset = vInputDown - piece->vPOS();
 }
@@ -43,6 +51,9 @@ void Puzzle31_Maincode::Release() {
     if ((vInputDown - vInputUp).length() < kTapWithin) {
         thisRotaObj.Rotate(&piece->transform(), true);
         scenery::PlayClip(auTouch);
+        thisChosenPiece = piece;
+    } else {
+        thisChosenPiece = engine::Handle<Puzzle31_Piece>();
     }
     thisCurrentPiece = engine::Handle<Puzzle31_Piece>();
     CheckFinish();

@@ -12,6 +12,8 @@ namespace game {
 
 namespace {
 constexpr float kPlacedWithin = 0.5f;
+// A release this close to the press is a tap.
+constexpr float kTapWithin = 0.2f;
 }  // namespace
 
 void Puzzle36_Maincode::MoveArrow::Drag(engine::Vec2 _pointerInWorld) {
@@ -46,14 +48,24 @@ void Puzzle36_Maincode::Update() {
     if (!IS_TAKING_INPUT()) return;
     thisMoveArrow.Drag(drags::PointerInWorld(*this, thisMoveArrow.thisCamera.get()));
     const engine::Input& input = world().input();
+    const engine::Vec2 pointer = drags::PointerInWorld(*this, thisMoveArrow.thisCamera.get());
     if (input.pointerDown()) {
+        vPressAt = pointer;
         if (engine::GameObject* picked = GetObjUnderPointer()) {
             thisMoveArrow.tranArrow = &picked->transform();
+            scenery::PlayClip(auTouchOn);
+        } else if (tranChosen) {
+            // Moved once, not held: the finger that tapped the track is not dragging it.
+            thisMoveArrow.tranArrow = tranChosen;
+            thisMoveArrow.Drag(pointer);
+            thisMoveArrow.tranArrow = engine::Handle<engine::Transform>();
             scenery::PlayClip(auTouchOn);
         }
     }
     if (input.pointerUp()) {
         scenery::PlayClip(auTouchOff);
+        const bool tap = (pointer - vPressAt).length() < kTapWithin;
+        tranChosen = tap ? thisMoveArrow.tranArrow : engine::Handle<engine::Transform>();
         thisMoveArrow.tranArrow = engine::Handle<engine::Transform>();
         CheckFinish();
     }

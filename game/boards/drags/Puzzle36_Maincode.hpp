@@ -18,6 +18,8 @@ namespace game {
 
 // Arrows slid along one horizontal track; solved when every arrow stands over its mark.
 // Whatever the press picks is dragged, so only the arrows may carry colliders in its view.
+// For a player who cannot drag, a tap on an arrow and then a tap off the arrows slides it to
+// that tap's x.
 class Puzzle36_Maincode : public engine::ComponentT<Puzzle36_Maincode, Password> {
   public:
     // The arrow being dragged and the two ends of the track.
@@ -46,6 +48,9 @@ class Puzzle36_Maincode : public engine::ComponentT<Puzzle36_Maincode, Password>
     std::vector<ConfigCorrectPos> thisCorrectArrowPos;
     engine::Handle<engine::AudioClip> auTouchOn;
     engine::Handle<engine::AudioClip> auTouchOff;
+    // The arrow last tapped, and where the pointer went down.
+    engine::Handle<engine::Transform> tranChosen;
+    engine::Vec2 vPressAt;
 
     void SetUp() override;
     void Update() override;

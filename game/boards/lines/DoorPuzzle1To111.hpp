@@ -18,7 +18,9 @@ namespace game {
 
 // A door opened by drawing without lifting the finger: the stroke must touch exactly the
 // right points in the right order. Every object under the finger counts, so only the points
-// carry colliders; a point touched again is already in the stroke and changes nothing.
+// carry colliders; a point touched again is already in the stroke and changes nothing. For a
+// player who cannot drag, taps on the points one after another draw the same stroke; a tap
+// beside them, or on a point already drawn, starts again.
 class DoorPuzzle1To111 : public engine::ComponentT<DoorPuzzle1To111, StrokePuzzle> {
   public:
     engine::Handle<DrawLineRenderder> thisLine;
@@ -27,6 +29,9 @@ class DoorPuzzle1To111 : public engine::ComponentT<DoorPuzzle1To111, StrokePuzzl
     std::vector<engine::Handle<engine::Transform>> LIST_CORRECT_POINTS;
     engine::Vec2 vInputPos;
     engine::Handle<engine::AudioClip> auTouchOn;
+    // The points drawn when the finger went down, and where it did.
+    std::size_t iPointsAtPress = 0;
+    engine::Vec2 vPressAt;
 
     void CheckFinish() override;
 
@@ -36,6 +41,7 @@ class DoorPuzzle1To111 : public engine::ComponentT<DoorPuzzle1To111, StrokePuzzl
     // A door solved in an earlier run, or skipped, shows the right stroke.
     void SetUp() override;
     void SetFinish() override;
+    void StrokeBegan() override;
     void StrokeOver(engine::GameObject* _under) override;
     void StrokeEnded() override;
 

@@ -34,6 +34,8 @@ class Puzzle111_Line : public engine::ComponentT<Puzzle111_Line> {
 
     // Appends a free cell; a cell of another line erases this one instead.
     void Add(Puzzle111_Cell* _cell);
+    // Runs from one end to the other end of its pair.
+    bool IsValidConnection() const;
     // When the stroke ends: keeps a valid connection, erases anything else.
     void Check();
     // Frees its cells and draws nothing.
@@ -48,7 +50,6 @@ class Puzzle111_Line : public engine::ComponentT<Puzzle111_Line> {
 
   private:
     bool Contains(const Puzzle111_Cell* _cell) const;
-    bool IsValidConnection() const;
 };
 
 }  // namespace game

@@ -37,7 +37,11 @@ void Puzzle111_Maincode::AddedCell() {
 
 void Puzzle111_Maincode::StrokeBegan() {
     isDrawing = true;
-    thisCurrentLine = GetLine();
+    if (!isTapChain || !thisCurrentLine) thisCurrentLine = GetLine();
+    isTapChain = false;
+    const Puzzle111_Line* line = thisCurrentLine.get();
+    iCellsAtPress = line != nullptr ? line->iTotalCell() : 0;
+    vPressAt = PointerInWorld();
 }
 
 void Puzzle111_Maincode::StrokeOver(engine::GameObject* _under) {
@@ -56,7 +60,16 @@ void Puzzle111_Maincode::StrokeOver(engine::GameObject* _under) {
 
 void Puzzle111_Maincode::StrokeEnded() {
     isDrawing = false;
-    if (Puzzle111_Line* line = thisCurrentLine.get()) line->Check();
+    Puzzle111_Line* line = thisCurrentLine.get();
+    // For a player who cannot drag: a tap that adds the next cell keeps the thread for the
+    // next tap; a tap that adds none is judged like a lifted finger.
+    constexpr float kTapWithin = 0.2f;
+    if (line != nullptr && (PointerInWorld() - vPressAt).length() < kTapWithin &&
+        line->iTotalCell() == iCellsAtPress + 1 && !line->IsValidConnection()) {
+        isTapChain = true;
+        return;
+    }
+    if (line != nullptr) line->Check();
     CheckFinish();
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 // Marks this far from a tip or farther are not what it points at.
 constexpr float kReach = 10.0f;
+// A twelfth of the face: from wherever a hand starts, taps bring each mark nearest in turn.
+constexpr float kTapStep = -30.0f;
 
 float DirectionDeg(engine::Vec2 _from, engine::Vec2 _to) {
     return std::atan2(_to.y - _from.y, _to.x - _from.x) * engine::kRad2Deg;
@@ -45,8 +47,8 @@ void DoorPuzzle21To211::Update() {
     if (!IS_TAKING_INPUT()) return;
     engine::Transform* pressed =
         world().input().pointerDown() ? PieceOf(Hands(), GetObjUnderPointer()) : nullptr;
-    if (DragDial(world(), thisRotateObj, thisCurrentArrow, pressed, thisRoomCamera.get(),
-                 auTouchOn))
+    if (DragDial(world(), thisRotateObj, thisCurrentArrow, pressed, thisRoomCamera.get(), auTouchOn,
+                 kTapStep))
         CheckFinish();
 }
 

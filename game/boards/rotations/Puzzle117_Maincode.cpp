@@ -15,6 +15,8 @@ namespace {
 
 // Neighbouring wheels this close (in whole degrees) line up.
 constexpr int kAligned = 5;
+// Within twice the alignment, so taps alone can line up any wheels.
+constexpr float kTapStep = 5.0f;
 constexpr float kSwingPerFrame = 1.5f;
 
 // The way round between two whole angles: 358 and 2 lie 4 apart, as the eye sees them.
@@ -43,7 +45,7 @@ void Puzzle117_Maincode::Update() {
     engine::Transform* pressed =
         world().input().pointerDown() ? PieceOf(LIST_CRICLE, GetObjUnderPointer()) : nullptr;
     if (DragDial(world(), thisRotateObjWithDrag, tranCurrentCircle, pressed, thisRoomCamera.get(),
-                 auTouch))
+                 auTouch, kTapStep))
         CheckFinish();
 }
 

@@ -15,6 +15,11 @@ namespace game {
 
 namespace {
 
+// A tap's turn: the starting angles and home are whole multiples of it, so taps reach home.
+constexpr float kTapStep = 5.0f;
+// A release this close to its press, with the ring barely turned, is a tap.
+constexpr float kTapWithin = 0.2f;
+
 // The short way from one angle to another, in (-180, 180].
 float Towards(float _from, float _to) {
     return std::fmod(_to - _from + 540.0f, 360.0f) - 180.0f;
@@ -44,6 +49,8 @@ void Puzzle214_Circle::Grab() {
         if (const engine::Transform* tran = cog.tranChildCircle.get())
             cog.fStartingAngleZ = tran->eulerZ();
     isRotating = true;
+    if (const engine::Camera* camera = thisCamera.get())
+        vPressAt = camera->screenToWorld(world().input().pointerPosition());
     scenery::PlayClip(auTouch);
 }
 
@@ -52,6 +59,17 @@ void Puzzle214_Circle::Follow() {
     const float now = transform().eulerZ();
     fTurned += Towards(fLastAngleZ, now);
     fLastAngleZ = now;
+    TurnCogs();
+}
+
+void Puzzle214_Circle::TurnBy(float _degrees) {
+    fTurned += _degrees;
+    fLastAngleZ = fStartingAngleZ + fTurned;
+    transform().setEulerZ(fLastAngleZ);
+    TurnCogs();
+}
+
+void Puzzle214_Circle::TurnCogs() {
     for (auto& cog : ChildCircles) {
         engine::Transform* tran = cog.tranChildCircle.get();
         if (tran == nullptr) continue;
@@ -62,6 +80,11 @@ void Puzzle214_Circle::Follow() {
 
 void Puzzle214_Circle::LetGo() {
     isRotating = false;
+    if (const engine::Camera* camera = thisCamera.get()) {
+        const engine::Vec2 at = camera->screenToWorld(world().input().pointerPosition());
+        if ((at - vPressAt).length() < kTapWithin && std::fabs(fTurned) < 1.0f)
+            TurnBy(kTapStep - fTurned);
+    }
     TheDataManager::DebugLog(std::to_string(AngleZ360(&transform())));
     if (Puzzle215_Maincode* puzzle = thisPuzzle.get()) puzzle->CheckFinish();
 }

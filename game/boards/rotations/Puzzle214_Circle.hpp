@@ -22,7 +22,8 @@ class Puzzle215_Maincode;
 
 // One ring of the workshop clock's rings, dragged round by its own hit area (a band, so the
 // rings inside it stay reachable). Its cogs turn with it at their gear ratios; letting it go
-// asks the puzzle whether every notch is home.
+// asks the puzzle whether every notch is home. For a player who cannot drag, a tap turns it
+// a small step anticlockwise.
 class Puzzle214_Circle : public engine::ComponentT<Puzzle214_Circle> {
   public:
     // A cog geared to the ring.
@@ -53,11 +54,16 @@ class Puzzle214_Circle : public engine::ComponentT<Puzzle214_Circle> {
     void Grab();
     void Follow();
     void LetGo();
+    // Turns the ring and its cogs by _degrees more than where they were grabbed.
+    void TurnBy(float _degrees);
+    void TurnCogs();
 
     RaycastClicker thisRaycastClicker;
     // How far the ring has turned since it was grabbed, across XII: the cogs follow this, so
     // they never jump when the ring's angle wraps.
     float fTurned = 0.0f;
+    // Where the press began, in world units.
+    engine::Vec2 vPressAt;
     float fLastAngleZ = 0.0f;
 };
 

@@ -1,5 +1,7 @@
 #include "game/boards/rotations/RotationBoard.hpp"
 
+#include <cmath>
+
 #include "engine/core/world.hpp"
 #include "game/puzzles/PuzzleAngles.hpp"
 #include "game/scenery/SceneryCommon.hpp"
@@ -32,7 +34,8 @@ bool EveryTileBelow(const PieceList& _tiles, int _limit) {
 
 bool DragDial(engine::World& _world, RotateObjWithDrag& _drag,
               engine::Handle<engine::Transform>& _current, engine::Transform* _pressed,
-              const engine::Camera* _camera, const engine::Handle<engine::AudioClip>& _sound) {
+              const engine::Camera* _camera, const engine::Handle<engine::AudioClip>& _sound,
+              float _tapStep) {
     const auto& input = _world.input();
     if (input.pointerDown() && _pressed != nullptr && _camera != nullptr) {
         _current = _pressed;
@@ -40,6 +43,15 @@ bool DragDial(engine::World& _world, RotateObjWithDrag& _drag,
         scenery::PlayClip(_sound);
     }
     if (input.pointerUp()) {
+        if (engine::Transform* dial = _current.get()) {
+            const engine::Vec2 at = input.pointerPosition();
+            const float dx = at.x - _drag.vScreenPos.x - _drag.vMouseDeta.x;
+            const float dy = at.y - _drag.vScreenPos.y - _drag.vMouseDeta.y;
+            // A few pixels either way is still a tap.
+            constexpr float kTapPixels = 12.0f;
+            if (dx * dx + dy * dy < kTapPixels * kTapPixels)
+                dial->setEulerZ(std::fmod(dial->eulerZ() + _tapStep + 360.0f, 360.0f));
+        }
         _current = nullptr;
         return true;
     }

@@ -48,9 +48,11 @@ class StillCheck {
 
 // Dials turned by dragging, one frame of the pointer: a press on _pressed (a dial, or none)
 // grabs it through _camera and plays _sound; while held the grabbed dial follows the finger;
-// a release lets it go. True on the frame of a release.
+// a release lets it go. True on the frame of a release. For a player who cannot drag, a
+// release where the press began turns the dial by _tapStep degrees (anticlockwise if positive).
 bool DragDial(engine::World& _world, RotateObjWithDrag& _drag,
               engine::Handle<engine::Transform>& _current, engine::Transform* _pressed,
-              const engine::Camera* _camera, const engine::Handle<engine::AudioClip>& _sound);
+              const engine::Camera* _camera, const engine::Handle<engine::AudioClip>& _sound,
+              float _tapStep);
 
 }  // namespace game

@@ -9,6 +9,11 @@
 
 namespace game {
 
+namespace {
+// A release this close to its press is a tap.
+constexpr float kTapWithin = 0.2f;
+}  // namespace
+
 Door23To3_Group* DoorPuzzle23To3::NearestGroup(float _x) const {
     Door23To3_Group* nearest = nullptr;
     float best = kReach;
@@ -31,17 +36,33 @@ void DoorPuzzle23To3::Update() {
     if (camera == nullptr) return;
     vInputPos = camera->screenToWorld(input.pointerPosition());
     if (input.pointerDown()) {
+        vPressAt = vInputPos;
         engine::GameObject* hit = GetObjUnderPointer();
         thisCurrentBlock = hit != nullptr ? hit->getComponent<Door23To3_Block>() : nullptr;
         if (Door23To3_Block* block = thisCurrentBlock.get()) {
             vPickedAt = block->vPOS();
             scenery::PlayClip(auTouchOn);
+        } else if (Door23To3_Block* chosen = thisChosenBlock.get()) {
+            thisChosenBlock = engine::Handle<Door23To3_Block>();
+            vPickedAt = chosen->vPOS();
+            chosen->vPOS(vInputPos);
+            Drop(*chosen);
+            return;
         }
     }
     Door23To3_Block* block = thisCurrentBlock.get();
     if (block == nullptr) return;
     if (input.pointerHeld() && !input.pointerUp()) block->vPOS(vInputPos);
     if (input.pointerUp()) {
+        if ((vInputPos - vPressAt).length() < kTapWithin) {
+            // A tap chooses the weight and leaves it where it lay.
+            block->vPOS(vPickedAt);
+            thisChosenBlock = block;
+            thisCurrentBlock = engine::Handle<Door23To3_Block>();
+            scenery::PlayClip(auTouchOff);
+            return;
+        }
+        thisChosenBlock = engine::Handle<Door23To3_Block>();
         block->vPOS(vInputPos);
         Drop(*block);
     }

@@ -17,11 +17,15 @@ class TypeBuilder;
 namespace game {
 
 // The weighing door: weights are dropped onto hanging pans, each of which sinks with its
-// load. It opens when every pan carries exactly its target.
+// load. It opens when every pan carries exactly its target. For a player who cannot drag, a
+// tap on a weight and then a tap over a pan drops it there.
 class DoorPuzzle23To3 : public engine::ComponentT<DoorPuzzle23To3, Password> {
   public:
     std::vector<engine::Handle<Door23To3_Group>> LIST_BLOCK_GROUP;
     engine::Handle<Door23To3_Block> thisCurrentBlock;
+    // The weight last tapped, and where the pointer went down.
+    engine::Handle<Door23To3_Block> thisChosenBlock;
+    engine::Vec2 vPressAt;
     engine::Vec2 vInputPos;
     engine::Handle<engine::AudioClip> auTouchOn;
     engine::Handle<engine::AudioClip> auTouchOff;

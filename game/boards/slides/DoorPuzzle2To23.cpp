@@ -7,6 +7,11 @@
 
 namespace game {
 
+namespace {
+// A release this close to its press is a tap.
+constexpr float kTapWithin = 0.2f;
+}  // namespace
+
 engine::Vec2 DoorPuzzle2To23::PointerInWorld() const {
     const engine::Camera* camera = thisRoomCamera.get();
     const engine::Vec2 screen = world().input().pointerPosition();
@@ -24,6 +29,11 @@ void DoorPuzzle2To23::Update() {
             vInputDown = PointerInWorld();
             vOffset = vInputDown - star->position().xy();
             scenery::PlayClip(auTouchOn);
+        } else if (engine::Transform* chosen = tranChosen.get()) {
+            const engine::Vec2 at = PointerInWorld();
+            chosen->setPosition({at.x, at.y, 0.0f});
+            scenery::PlayClip(auTouchOn);
+            tranChosen = engine::Handle<engine::Transform>();
         }
     }
     if (input.pointerHeld() && !input.pointerUp()) {
@@ -34,6 +44,9 @@ void DoorPuzzle2To23::Update() {
         }
     }
     if (input.pointerUp()) {
+        tranChosen = tranStar && (PointerInWorld() - vInputDown).length() < kTapWithin
+                         ? tranStar
+                         : engine::Handle<engine::Transform>();
         if (tranStar) {
             scenery::PlayClip(auTouchOff);
             tranStar = engine::Handle<engine::Transform>();

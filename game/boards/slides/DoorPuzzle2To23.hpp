@@ -16,12 +16,15 @@ class TypeBuilder;
 namespace game {
 
 // The star door: stars are dragged freely; it opens once every star lies on its own place.
+// For a player who cannot drag, a tap on a star and then a tap off the stars puts it there.
 class DoorPuzzle2To23 : public engine::ComponentT<DoorPuzzle2To23, Password> {
   public:
     // Star i belongs on place i.
     std::vector<engine::Handle<engine::Transform>> LIST_POS;
     std::vector<engine::Handle<engine::Transform>> LIST_STAR;
     engine::Handle<engine::Transform> tranStar;
+    // The star last tapped.
+    engine::Handle<engine::Transform> tranChosen;
     engine::Vec2 vInputDown;
     engine::Vec2 vInpurCurrent;
     engine::Vec2 vOffset;

@@ -1,5 +1,7 @@
 #include "game/boards/slides/Puzzle310_Maincode.hpp"
 
+#include <cmath>
+
 #include "engine/core/world.hpp"
 #include "engine/scene/reflect.hpp"
 #include "game/boards/slides/Puzzle310_Piece.hpp"
@@ -70,12 +72,18 @@ void Puzzle310_Maincode::Update() {
             under != nullptr ? under->getComponent<Puzzle310_Piece>() : nullptr;
         if (piece != nullptr) {
             thisCurrentPiece = piece;
+            isSwiped = false;
             scenery::PlayClip(auTouchPiece);
+        } else if (Puzzle310_Piece* chosen = thisChosenPiece.get()) {
+            if (const engine::Camera* camera = thisRoomCamera.get())
+                SlideToward(*chosen, camera->screenToWorld(input.pointerPosition()));
+            thisChosenPiece = {};
         }
         return;
     }
     if (input.pointerUp()) {
         thisDetectingInput.Reset();
+        thisChosenPiece = isSwiped ? engine::Handle<Puzzle310_Piece>() : thisCurrentPiece;
         thisCurrentPiece = {};
         // Once solved nothing is pending but the solved board and the way back: keep them.
         if (!IS_TAKING_INPUT()) return;
@@ -89,18 +97,42 @@ void Puzzle310_Maincode::Update() {
     switch (thisDetectingInput.eKIND_OF_INPUT()) {
         case KIND::Up:
             piece->MoveUp();
+            isSwiped = true;
             break;
         case KIND::Down:
             piece->MoveDown();
+            isSwiped = true;
             break;
         case KIND::Left:
             piece->MoveLeft();
+            isSwiped = true;
             break;
         case KIND::Right:
             piece->MoveRight();
+            isSwiped = true;
             break;
         default:
             break;
+    }
+}
+
+void Puzzle310_Maincode::SlideToward(Puzzle310_Piece& _piece, engine::Vec2 _toward) {
+    const Point* point = _piece.POINT();
+    const engine::Vec2 from =
+        point != nullptr ? point->transform().position().xy() : _piece.transform().position().xy();
+    const engine::Vec2 d = _toward - from;
+    // A tap on the piece's own spot says no way at all.
+    constexpr float kAtLeast = 0.3f;
+    if (std::fabs(d.x) < kAtLeast && std::fabs(d.y) < kAtLeast) return;
+    if (std::fabs(d.x) >= std::fabs(d.y)) {
+        if (d.x > 0.0f)
+            _piece.MoveRight();
+        else
+            _piece.MoveLeft();
+    } else if (d.y > 0.0f) {
+        _piece.MoveUp();
+    } else {
+        _piece.MoveDown();
     }
 }
 

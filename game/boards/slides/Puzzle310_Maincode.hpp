@@ -18,7 +18,8 @@ namespace game {
 class Puzzle310_Piece;
 
 // Pieces on a grid of points: a piece touched and swiped slides until a stone, another piece
-// or the board's edge stops it. Solved when every piece stands on its own point.
+// or the board's edge stops it. Solved when every piece stands on its own point. For a player
+// who cannot swipe, a tap on a piece and then a tap off the pieces slides it towards that tap.
 class Puzzle310_Maincode : public engine::ComponentT<Puzzle310_Maincode, Password>,
                            public PointBoard {
   public:
@@ -29,6 +30,9 @@ class Puzzle310_Maincode : public engine::ComponentT<Puzzle310_Maincode, Passwor
     int iWIEGHT = 6;
     int iHEIGHT = 6;
     engine::Handle<Puzzle310_Piece> thisCurrentPiece;
+    // The piece last tapped without a swipe.
+    engine::Handle<Puzzle310_Piece> thisChosenPiece;
+    bool isSwiped = false;
     engine::Handle<engine::AudioClip> auTouchPiece;
     engine::Handle<engine::AudioClip> auMovePiece;
 
@@ -39,6 +43,8 @@ class Puzzle310_Maincode : public engine::ComponentT<Puzzle310_Maincode, Passwor
     // wins a tie, column by column from the left, row by row from the bottom.
     Point* GetCurrentPoint(engine::Vec2 _pos) const;
     void SetMoving();
+    // Slides the piece one way, along the axis on which `_toward` lies farther from it.
+    void SlideToward(Puzzle310_Piece& _piece, engine::Vec2 _toward);
 
     void SetUp() override;
     void Update() override;

@@ -31,6 +31,22 @@ void Puzzle210_Bar::Start() {
     Snap();
 }
 
+void Puzzle210_Bar::OnPointerUp() {
+    if (!EndPressWasTap() || ARRAY_POS.empty()) {
+        Snap();
+        return;
+    }
+    const int count = static_cast<int>(ARRAY_POS.size());
+    for (int step = 1; step <= count; ++step) {
+        const int next = (iIndexPos + step) % count;
+        if (const engine::Transform* spot = ARRAY_POS[next].get()) {
+            iIndexPos = next;
+            vPOS(spot->position().xy());
+            return;
+        }
+    }
+}
+
 void Puzzle210_Bar::Snap() {
     if (ARRAY_POS.empty()) return;
     const engine::Vec2 at = vPOS();

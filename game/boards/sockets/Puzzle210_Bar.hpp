@@ -34,7 +34,8 @@ class Puzzle210_Bar : public engine::ComponentT<Puzzle210_Bar>, public MovingObj
     void Start() override;
     void OnPointerDown() override { BeginDrag(); }
     void OnPointerDrag() override { Drag(); }
-    void OnPointerUp() override { Snap(); }
+    // A tap, for a player who cannot drag, moves the bar on to the next position.
+    void OnPointerUp() override;
 
     static void Reflect(engine::TypeBuilder<Puzzle210_Bar>& t);
 };

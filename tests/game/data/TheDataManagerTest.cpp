@@ -17,8 +17,10 @@
 #include "engine/platform/atomic_file.hpp"
 #include "engine/platform/data_dir.hpp"
 #include "engine/platform/preference_store.hpp"
+#include "engine/ui/graphic.hpp"
 #include "game/assets/CollectionItemData.hpp"
 #include "game/data/PlayerDataXml.hpp"
+#include "game/data/PlayerNeeds.hpp"
 #include "game/registry/StateKeys.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/OldSaveFile.hpp"
@@ -378,6 +380,8 @@ TEST_F(DataManagerTest, ResetKeepsOnlyTheGoldAndTheSwitches) {
     m.PLAYER_DATA.thisUnlockedRoomManager.Add("Hall");
     engine::preferences().setInt("closet_cellar", 1);
     engine::preferences().setString("socket_1", "gem");
+    engine::preferences().setInt(game::PlayerNeeds::kTextSizeKey, 2);
+    engine::preferences().setInt(game::PlayerNeeds::kCaptionsKey, 1);
     m.Save();
     Step();
     ASSERT_EQ(RecordInFile()->iGem, 37);
@@ -398,6 +402,9 @@ TEST_F(DataManagerTest, ResetKeepsOnlyTheGoldAndTheSwitches) {
     EXPECT_FALSE(reread.hasKey("closet_cellar"));
     EXPECT_FALSE(reread.hasKey("socket_1"));
     EXPECT_EQ(reread.getInt("player_gem"), 37);
+    // The player's needs stay theirs, as the switches do.
+    EXPECT_EQ(reread.getInt(game::PlayerNeeds::kTextSizeKey), 2);
+    EXPECT_EQ(reread.getInt(game::PlayerNeeds::kCaptionsKey), 1);
 
     Step();
     const auto stored = RecordInFile();
@@ -889,13 +896,32 @@ TEST_F(DataManagerTest, DriverStateLineReportsGoldAndMode) {
     engine::StateKeys keys;
     game::AddDataStateKeys(keys);
     world_ = std::make_unique<engine::World>();
-    EXPECT_EQ(keys.collect(*world_), (nlohmann::json{{"gold", nullptr}, {"mode", nullptr}}));
+    const nlohmann::json needs{
+        {"text_scale", 1.0}, {"reduced_motion", false}, {"captions", false}, {"caption", nullptr}};
+    nlohmann::json none{{"gold", nullptr}, {"mode", nullptr}};
+    none.update(needs);
+    EXPECT_EQ(keys.collect(*world_), none);
     TheDataManager& m = Make([](TheDataManager& m) { m.eMode = TheDataManager::MODE::debug; });
     Step();
-    EXPECT_EQ(keys.collect(*world_), (nlohmann::json{{"gold", 10000}, {"mode", "debug"}}));
+    nlohmann::json debug{{"gold", 10000}, {"mode", "debug"}};
+    debug.update(needs);
+    EXPECT_EQ(keys.collect(*world_), debug);
     m.iPLAYER_GEM(12);
     m.eMode = TheDataManager::MODE::release;
-    EXPECT_EQ(keys.collect(*world_), (nlohmann::json{{"gold", 12}, {"mode", "release"}}));
+    nlohmann::json later{{"gold", 12}, {"mode", "release"}};
+    later.update(needs);
+    EXPECT_EQ(keys.collect(*world_), later);
+
+    // The needs are read from the preferences and the drawn text scale, with or without a
+    // manager.
+    game::PlayerNeeds::ReducedMotion(true);
+    game::PlayerNeeds::Captions(true);
+    engine::Text::setTextScale(1.5f);
+    const nlohmann::json state = keys.collect(*world_);
+    engine::Text::setTextScale(1.0f);
+    EXPECT_EQ(state["text_scale"], 1.5);
+    EXPECT_EQ(state["reduced_motion"], true);
+    EXPECT_EQ(state["captions"], true);
 }
 
 }  // namespace

@@ -253,6 +253,12 @@ TEST_F(SceneryTest, TheDustSheetMovesAlongItsRailOnlyInItsCloseUpAndWithinItsLim
     EXPECT_NEAR(sheet->transform().position().x, 1.0f, 0.01f);
     dragBy(*zoom, 1.0f, 3.5f);
     EXPECT_NEAR(sheet->transform().position().x, 2.0f, 0.01f) << "held at its limit";
+
+    // For a player who cannot drag, a tap slides it to the far end of its rail.
+    dragBy(*zoom, 2.0f, 2.0f);
+    EXPECT_NEAR(sheet->transform().position().x, 0.0f, 0.01f);
+    dragBy(*zoom, 0.1f, 0.1f);
+    EXPECT_NEAR(sheet->transform().position().x, 2.0f, 0.01f);
 }
 
 // Three cards over a set of four faces, in the puzzle view p_cards.

@@ -2,6 +2,8 @@
 
 #include "engine/platform/atomic_file.hpp"
 #include "engine/platform/data_dir.hpp"
+#include "engine/platform/preference_store.hpp"
+#include "game/data/PlayerNeeds.hpp"
 #include "game/shell/InfoGameLinks.hpp"
 #include "tests/game/shell/ShellFixture.hpp"
 
@@ -75,6 +77,37 @@ TEST_F(PopupsTest, TheSettingsSwitchMusicAndSoundAndSayWhichIsOn) {
     data->PLAYER_DATA.bSoundMuted = false;
     Open(POP_UP::setting);
     EXPECT_EQ(Label(setting->buSound), "Sound on");
+}
+
+TEST_F(PopupsTest, TheNeedsButtonsSayTheirStateKeepItAndSizeTheText) {
+    Open(POP_UP::setting);
+    EXPECT_EQ(Label(setting->buTextSize), "Text: normal");
+    EXPECT_EQ(Label(setting->buMotion), "Motion: full");
+    EXPECT_EQ(Label(setting->buCaptions), "Captions off");
+    const float normalPixels = setting->txtVersion->pixelFontSize();
+
+    const struct {
+        const char* label;
+        float scale;
+    } sizes[] = {{"Text: large", 1.25f}, {"Text: larger", 1.5f}, {"Text: normal", 1.0f}};
+    for (const auto& size : sizes) {
+        Click(setting->buTextSize);
+        EXPECT_EQ(Label(setting->buTextSize), size.label);
+        EXPECT_FLOAT_EQ(engine::Text::textScale(), size.scale);
+    }
+    Click(setting->buTextSize);
+    EXPECT_FLOAT_EQ(setting->txtVersion->pixelFontSize(), 1.25f * normalPixels)
+        << "every text is drawn at the size";
+
+    Click(setting->buMotion);
+    Click(setting->buCaptions);
+    EXPECT_EQ(Label(setting->buMotion), "Motion: reduced");
+    EXPECT_EQ(Label(setting->buCaptions), "Captions on");
+    engine::PreferenceStore kept(dataDir / engine::PreferenceStore::kFileName);
+    EXPECT_EQ(kept.getInt(game::PlayerNeeds::kTextSizeKey), 1);
+    EXPECT_EQ(kept.getInt(game::PlayerNeeds::kReducedMotionKey), 1);
+    EXPECT_EQ(kept.getInt(game::PlayerNeeds::kCaptionsKey), 1);
+    engine::Text::setTextScale(1.0f);
 }
 
 TEST_F(PopupsTest, TheSettingsButtonsReachTheLinksAndThePopups) {

@@ -149,7 +149,10 @@ class ShellFixture : public ::testing::Test {
                  {&setting->buTutorial, "Tutorial"},
                  {&setting->buMenu, "Menu"},
                  {&setting->buQuit, "Quit"},
-                 {&setting->buStory, "Story"}})
+                 {&setting->buStory, "Story"},
+                 {&setting->buTextSize, "TextSize"},
+                 {&setting->buMotion, "Motion"},
+                 {&setting->buCaptions, "Captions"}})
             *field = AddButton(setting->gameObject(), name);
         setting->txtVersion =
             &world.createObject("Version", &setting->gameObject()).addComponent<engine::Text>();

@@ -8,6 +8,7 @@
 
 #include "engine/scene/engine_types.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/data/PlayerNeeds.hpp"
 #include "game/scenery/ItemParts.hpp"
 #include "game/shell/BlackFadeIn.hpp"
 #include "tests/game/shell/ShellFixture.hpp"
@@ -203,6 +204,23 @@ TEST_F(ShellFixture, TheBlackFadeRunsByTheSecondAndThenRests) {
     image.color.a = 0.5f;
     Frames(3);
     EXPECT_EQ(image.color.a, 0.5f);  // idle: nothing changes
+}
+
+TEST_F(ShellFixture, WithReducedMotionTheBlackFadeIsACut) {
+    game::PlayerNeeds::ReducedMotion(true);
+    engine::GameObject& o = world.createObject("BlackFade");
+    auto& image = o.addComponent<engine::Image>();
+    auto& fade = o.addComponent<game::BlackFadeIn>();
+    fade.imaBlack = &image;
+    fade.fSpeed = 2.0f;
+    fade.FadeIn();
+    Frames(1);
+    EXPECT_TRUE(fade.isDone());
+    EXPECT_GE(image.color.a, 1.0f);
+    fade.FadeOut();
+    Frames(1);
+    EXPECT_TRUE(fade.isDone());
+    EXPECT_LE(image.color.a, 0.0f);
 }
 
 // --- scene changes ---

@@ -16,7 +16,8 @@ namespace {
 // Presses at `from`, moves the pointer in a few steps and lets go at `to`.
 void DragFromTo(SceneryBoardTest& t, void (SceneryBoardTest::*press)(engine::Vec2),
                 void (SceneryBoardTest::*move)(engine::Vec2),
-                void (SceneryBoardTest::*release)(engine::Vec2), engine::Vec2 from, engine::Vec2 to) {
+                void (SceneryBoardTest::*release)(engine::Vec2), engine::Vec2 from,
+                engine::Vec2 to) {
     (t.*press)(from);
     for (int i = 1; i <= 4; ++i) (t.*move)(from + (to - from) * (static_cast<float>(i) / 4.0f));
     (t.*release)(to);
@@ -72,6 +73,32 @@ TEST_F(ArrowsTest, SolvedOnTheReleaseThatLeavesEveryArrowWithinHalfAUnitOfItsMar
     EXPECT_FALSE(board->isUnlocked()) << "0.6 off is not there";
     Drag({2.6f, -1}, {2.45f, -1});
     EXPECT_TRUE(board->isUnlocked()) << "0.49 and 0.45 off count, whatever the heights";
+}
+
+TEST_F(ArrowsTest, ATapOnAnArrowThenATapOffTheArrowsSlidesItThere) {
+    OpenArrows();
+    Tap({0, 1});
+    Tap({-1.2f, 2.5f});
+    EXPECT_NEAR(Arrow(0).x, -1.2f, 1e-4);
+    EXPECT_FLOAT_EQ(Arrow(0).y, 1.0f);
+    Tap({1.0f, 2.5f});
+    EXPECT_NEAR(Arrow(0).x, -1.2f, 1e-4) << "one tap moves it once; the next needs a new choice";
+    Tap({0, -1});
+    Tap({9.0f, -2.0f});
+    EXPECT_NEAR(Arrow(1).x, 3.0f, 1e-4) << "held at the track's end";
+    Tap({3.0f, -1});
+    Tap({2.2f, -2.0f});
+    EXPECT_TRUE(board->isUnlocked()) << "solved by taps alone";
+    EXPECT_EQ(Count(Sounds(), "grab"), 6);
+}
+
+TEST_F(ArrowsTest, ADragForgetsTheTappedArrow) {
+    OpenArrows();
+    Tap({0, 1});
+    Drag({0, -1}, {1.0f, -1});
+    Tap({-2.0f, 2.5f});
+    EXPECT_NEAR(Arrow(0).x, 0.0f, 1e-4);
+    EXPECT_NEAR(Arrow(1).x, 1.0f, 1e-4);
 }
 
 TEST_F(ArrowsTest, EveryReleaseSoundsAlsoAfterAPressOnNothing) {
@@ -141,6 +168,20 @@ TEST_F(PiecesTest, WholeWhenEveryPieceLiesWithinAThirdOfAUnitOfItsPlaceWhateverI
     EXPECT_FALSE(board->isUnlocked()) << "0.31 off is not in its place";
     Drag({2.31f, 2.0f}, {2.0f, 1.72f});
     EXPECT_TRUE(board->isUnlocked()) << "the turned piece counts as placed";
+}
+
+TEST_F(PiecesTest, ATapOnAPieceThenATapOnTheBoardPutsItThere) {
+    OpenPieces();
+    Tap({-2, 0});
+    Tap({-2, 2});
+    EXPECT_NEAR(At(PieceObj(0)).x, -2.0f, 1e-4);
+    EXPECT_NEAR(At(PieceObj(0)).y, 2.0f, 1e-4) << "its centre under the second tap";
+    Tap({0, -3});
+    EXPECT_NEAR(At(PieceObj(0)).y, 2.0f, 1e-4) << "moved once; the next needs a new choice";
+    EXPECT_FALSE(board->isUnlocked());
+    Tap({2, 0});
+    Tap({2, 2.1f});
+    EXPECT_TRUE(board->isUnlocked()) << "whole by taps alone";
 }
 
 TEST_F(PiecesTest, APressOffThePiecesMovesNothing) {

@@ -76,6 +76,22 @@ TEST_F(DoorStrokeTest, OnlyTheRightPointsInTheRightOrderOpenTheDoor) {
     }
 }
 
+TEST_F(DoorStrokeTest, TapsOnThePointsInTurnDrawTheStrokeAndATapBesideThemStartsAgain) {
+    OpenDoor();
+    Tap(kNails.at("a"));
+    Tap(kNails.at("b"));
+    EXPECT_EQ(door->LIST_POINTS.size(), 2u) << "kept between taps";
+    Tap({0, 0});
+    EXPECT_TRUE(door->LIST_POINTS.empty()) << "a tap on no point starts again";
+    Tap(kNails.at("a"));
+    Tap(kNails.at("a"));
+    EXPECT_TRUE(door->LIST_POINTS.empty()) << "a point already drawn starts again";
+    for (const char* n : {"a", "b"}) Tap(kNails.at(n));
+    EXPECT_FALSE(door->UNLOCKED());
+    Tap(kNails.at("c"));
+    EXPECT_TRUE(door->UNLOCKED());
+}
+
 TEST_F(DoorStrokeTest, TheStrokeFollowsTheFingerAndStaysOnceTheDoorOpens) {
     OpenDoor();
     Press(kNails.at("a"));

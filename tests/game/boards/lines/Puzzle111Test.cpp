@@ -92,7 +92,6 @@ TEST_F(PairBoardTest, AStrokeStaysOnlyAsAThreadBetweenTheTwoEndsOfOnePair) {
          {{0, 2}, {0, 1}, {1, 1}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}},
          {}},
         {"a jump", {{0, 2}, {2, 2}, {3, 2}}, {}},
-        {"a single end", {{0, 2}}, {}},
         {"plain cells only", {{0, 0}, {1, 0}}, {}},
     };
     for (const Case& c : cases) {
@@ -110,6 +109,26 @@ TEST_F(PairBoardTest, AStrokeStaysOnlyAsAThreadBetweenTheTwoEndsOfOnePair) {
         EXPECT_EQ(Count(sounds, "wrong"), kept ? 0 : 1) << c.what;
         EXPECT_FALSE(board->UNLOCKED()) << c.what;
     }
+}
+
+TEST_F(PairBoardTest, TapsOnTheCellsInTurnDrawAThreadAndATapOffItsWayStartsAgain) {
+    OpenBoard();
+    Tap(At({0, 2}));
+    Tap(At({1, 2}));
+    EXPECT_EQ(CellsOf(0), (Path{{0, 2}, {1, 2}})) << "kept between taps";
+    EXPECT_EQ(Count(Sounds(), "wrong"), 0);
+    Tap(At({3, 0}));
+    EXPECT_TRUE(CellsOf(0).empty()) << "a cell off its way starts again";
+    EXPECT_EQ(Count(Sounds(), "wrong"), 1);
+
+    for (const Cell& c : Path{{0, 2}, {1, 2}, {2, 2}, {3, 2}}) Tap(At(c));
+    EXPECT_EQ(CellsOf(0), (Path{{0, 2}, {1, 2}, {2, 2}, {3, 2}}));
+    EXPECT_EQ(Count(Sounds(), "connected"), 1);
+    EXPECT_FALSE(board->UNLOCKED()) << "a tapped thread half done never counts";
+    Tap(At({1, 1}));
+    EXPECT_FALSE(board->UNLOCKED());
+    Tap(At({2, 1}));
+    EXPECT_TRUE(board->UNLOCKED());
 }
 
 TEST_F(PairBoardTest, AStrokeIntoAnotherThreadIsLostAtOnceAndMayStartAgainOnAFreeEnd) {

@@ -81,6 +81,20 @@ TEST_F(ClockDoorTest, AQuarterPastSevenOpensTheDoorAndAWrongTimeLeavesItShut) {
     EXPECT_FLOAT_EQ(minute->eulerZ(), minuteAngle) << "an open door's hands stay put";
 }
 
+TEST_F(ClockDoorTest, EachTapMovesAHandOnAnHourClockwiseSoTapsAloneSetTheTime) {
+    auto& d = OpenDoor();
+    const auto tapHand = [&](float along, int at) {
+        const float a = Towards(at) * engine::kDeg2Rad;
+        Tap({along * std::cos(a), along * std::sin(a)});
+    };
+    for (int h = 2; h < 7; ++h) tapHand(1.2f, h);
+    EXPECT_EQ(d.NearestMark(hour->find("tip")->position().xy()), marks[7]);
+    EXPECT_FALSE(d.isUnlocked());
+    for (int h = 10; h < 15; ++h) tapHand(1.8f, h % 12);
+    EXPECT_EQ(d.NearestMark(minute->find("tip")->position().xy()), marks[3]);
+    EXPECT_TRUE(d.isUnlocked());
+}
+
 TEST_F(ClockDoorTest, AnOpenedDoorsFaceShowsTheTimeThatOpenedItAfterARestart) {
     auto& d = OpenDoor(true);
     EXPECT_EQ(d.NearestMark(hour->find("tip")->position().xy()), marks[7]);

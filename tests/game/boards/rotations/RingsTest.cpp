@@ -76,10 +76,11 @@ TEST_F(RingsTest, LettingGoChecksEveryNotchWithinFourDegreesOfTwelve) {
         ForgetProgress();
         auto& p = OpenRings();
         Ring(0).setEulerZ(c.outer);
-        Ring(1).setEulerZ(c.inner);
+        // The tap that lets it go turns it a step of five degrees first.
+        Ring(1).setEulerZ(c.inner - 5.0f);
         Sounds();
-        // Grabbed and let go where it is: at the top, away from the seam of the ring's outline
-        // at its own twelve o'clock.
+        // Grabbed and let go: at the top, away from the seam of the ring's outline at its own
+        // twelve o'clock.
         Tap({0, Middle(1)});
         EXPECT_EQ(Count(Sounds(), "touch"), 1) << "a ring was grabbed";
         EXPECT_EQ(p.isUnlocked(), c.open);
@@ -87,6 +88,22 @@ TEST_F(RingsTest, LettingGoChecksEveryNotchWithinFourDegreesOfTwelve) {
             EXPECT_EQ(Angle(Ring(0)), 0) << "the rings click home";
         }
     }
+}
+
+TEST_F(RingsTest, EachTapTurnsARingFiveDegreesAnticlockwiseSoTapsAloneBringItHome) {
+    auto& p = OpenRings();
+    Ring(0).setEulerZ(340);
+    Ring(1).setEulerZ(0);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FALSE(p.isUnlocked()) << i;
+        Tap({Middle(0), 0});
+        if (i < 4) {
+            EXPECT_EQ(Angle(Ring(0)), 340 + 5 * i);
+        }
+    }
+    EXPECT_TRUE(p.isUnlocked());
+    EXPECT_EQ(Angle(Ring(1)), 0) << "the other ring never turned";
+    EXPECT_NEAR(Angle(*cogs[0]), 40, 1) << "its cog geared to the taps too";
 }
 
 TEST_F(RingsTest, SolvedRingsComeBackHomeAndNoLongerTurn) {

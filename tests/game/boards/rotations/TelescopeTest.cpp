@@ -65,16 +65,28 @@ TEST_F(TelescopeTest, LettingGoOpensItWhenEachLineRunsWithinFiveDegreesOfItsNeig
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.c);
         ForgetProgress();
         auto& t = OpenTelescope();
-        Lay(t, {c.a, c.b, c.c});
-        Tap(kWheels[1]);  // grabbed and let go where it is
+        // The tap that lets it go turns it a step of five degrees first.
+        Lay(t, {c.a, c.b - 5.0f, c.c});
+        Tap(kWheels[1]);
         EXPECT_EQ(t.isUnlocked(), c.open);
     }
 }
 
+TEST_F(TelescopeTest, EachTapTurnsAWheelFiveDegreesSoTapsAloneLineThemUp) {
+    auto& t = OpenTelescope();
+    Lay(t, {40, 30, 50});
+    for (int i = 0; i < 2; ++i) Tap(kWheels[0]);
+    EXPECT_EQ(Angle(t, 0), 50);
+    EXPECT_EQ(Angle(t, 1), 30) << "only the tapped wheel turns";
+    EXPECT_FALSE(t.isUnlocked());
+    for (int i = 0; i < 4; ++i) Tap(kWheels[1]);
+    EXPECT_TRUE(t.isUnlocked());
+}
+
 TEST_F(TelescopeTest, SolvedWheelsSwingHomeAStepAFrameTheShortWayAndStayHome) {
     auto& t = OpenTelescope();
-    Lay(t, {3, 358, 1});
-    Tap(kWheels[0]);
+    Lay(t, {358, 358, 1});
+    Tap(kWheels[0]);  // five degrees on, to 3
     ASSERT_TRUE(t.isUnlocked());
     Step();
     EXPECT_FLOAT_EQ(t.LIST_CRICLE[0]->eulerZ(), 1.5f);

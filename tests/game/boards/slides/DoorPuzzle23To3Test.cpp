@@ -51,6 +51,25 @@ INSTANTIATE_TEST_SUITE_P(Ways, WeighingDoorWays,
                          ::testing::Values(std::vector<int>{3, 1, 2, 2, 1, 3},
                                            std::vector<int>{1, 2, 3, 3, 2, 1}));
 
+TEST_F(WeighingDoorTest, ATapOnAWeightThenATapOverAPanDropsItThereSoTapsAloneOpenTheDoor) {
+    const auto tap = [this](engine::Vec2 at) { TapWorld("p_door_cellar", at); };
+    const engine::Vec2 lay = Weight(1).vPOS();
+    tap(lay);
+    EXPECT_NEAR((Weight(1).vPOS() - lay).length(), 0.0f, 1e-4f) << "a tap leaves it where it lay";
+    EXPECT_EQ(Weight(1).thisGroup.get(), nullptr);
+    const std::vector<int> way{3, 1, 2, 2, 1, 3};
+    for (int n = 1; n <= 6; ++n) {
+        if (n > 1) tap(Weight(n).vPOS());
+        // Over the pan, clear of the weights already in it (and below the gold counter).
+        tap(Pan(way[n - 1]).vPOS() + engine::Vec2{0.0f, 1.0f});
+        Do("wait 1.5");
+        EXPECT_EQ(Weight(n).thisGroup.get(), &Pan(way[n - 1])) << n;
+    }
+    EXPECT_TRUE(door->isUnlocked());
+    tap(Pan(1).vPOS() + engine::Vec2{0.0f, 1.0f});
+    EXPECT_EQ(Weight(6).thisGroup.get(), &Pan(3)) << "a choice serves one drop";
+}
+
 TEST_F(WeighingDoorTest, AWeightMovedBetweenPansLiftsOneAndLowersTheOtherByItsWeight) {
     const float start = Pan(1).vPOS().y;
     Put(3, 1);  // 4

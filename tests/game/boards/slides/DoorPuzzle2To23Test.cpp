@@ -59,6 +59,23 @@ TEST_F(StarDoorTest, AStarTooFarOrOnAnotherPlaceOpensNothingAndCanBeMovedOn) {
     EXPECT_TRUE(door->isUnlocked());
 }
 
+TEST_F(StarDoorTest, ATapOnAStarThenATapOnItsPlacePutsItThereSoTapsAloneOpenTheDoor) {
+    const auto tap = [this](engine::Vec2 at) { TapWorld("p_door_shrine", at); };
+    tap(Star(4));
+    tap(Place(4));
+    EXPECT_NEAR((Star(4) - Place(4)).length(), 0.0f, 1e-3f);
+    const engine::Vec2 before = Star(5);
+    tap(Place(5));
+    EXPECT_NEAR((Star(5) - before).length(), 0.0f, 1e-4f) << "nothing chosen, nothing moves";
+    EXPECT_NEAR((Star(4) - Place(4)).length(), 0.0f, 1e-3f) << "a choice serves one move";
+    for (int p = 5; p <= 8; ++p) {
+        EXPECT_FALSE(door->isUnlocked()) << p;
+        tap(Star(p));
+        tap(Place(p));
+    }
+    EXPECT_TRUE(door->isUnlocked());
+}
+
 TEST_F(StarDoorTest, ASkipSetsEveryStarOnItsPlaceASecondLater) {
     Drop(4, Place(5));
     door->Skip();

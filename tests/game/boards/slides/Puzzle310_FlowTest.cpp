@@ -8,4 +8,8 @@ TEST_F(PondFlow, SolvedByFingerThePondOpensTheSluiceOnTheGreenhouseKeyForGood) {
     Run("p_pond");
 }
 
+TEST_F(PondFlow, WithTheNeedsSetTheMapCutsAndTapsAloneSolveThePond) {
+    Run("needs_pond");
+}
+
 }  // namespace

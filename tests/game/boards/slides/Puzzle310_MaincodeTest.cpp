@@ -103,6 +103,44 @@ TEST_F(PondTest, TheAuthoredSevenMovesSolveThePondHalfASecondAfterTheLastRelease
     EXPECT_EQ(Count(Sounds(), "unlock"), 1);
 }
 
+TEST_F(PondTest, ATapOnABoatThenATapBesideItSlidesItThatWaySoTapsAloneSolveThePond) {
+    OpenPond();
+    struct Move {
+        int boat, dx, dy;
+        Cell lands;
+    };
+    const Move solution[] = {{MOON, 1, 0, {1, 3}}, {SUN, -1, 0, {0, 0}}, {MOON, 0, -1, {1, 0}},
+                             {SUN, 0, 1, {0, 1}},  {SUN, 1, 0, {3, 1}},  {SUN, 0, 1, {3, 2}},
+                             {STAR, 1, 0, {4, 3}}};
+    for (const Move& m : solution) {
+        const Vec2 from = At(Of(m.boat));
+        Tap(from);
+        // Half a unit off: beside the boat, on no other.
+        Tap(from + Vec2{0.5f * static_cast<float>(m.dx), 0.5f * static_cast<float>(m.dy)});
+        StepSeconds(0.3f);
+        EXPECT_EQ(Of(m.boat), m.lands) << "boat " << m.boat;
+    }
+    StepSeconds(0.6f);
+    EXPECT_TRUE(pond->UNLOCKED());
+}
+
+TEST_F(PondTest, OnlyATapChoosesABoatAndAChoiceServesOneSlide) {
+    OpenPond();
+    Swipe(MOON, 1, 0);
+    ASSERT_EQ(Of(MOON), (Cell{1, 3}));
+    Tap(At({1, 3}) + Vec2{0, -0.5f});
+    StepSeconds(0.3f);
+    EXPECT_EQ(Of(MOON), (Cell{1, 3})) << "a swipe chooses nothing";
+
+    Tap(At({1, 3}));
+    Tap(At({1, 3}) + Vec2{0, -0.5f});
+    StepSeconds(0.3f);
+    EXPECT_EQ(Of(MOON), (Cell{1, 0}));
+    Tap(At({1, 0}) + Vec2{0, 0.5f});
+    StepSeconds(0.3f);
+    EXPECT_EQ(Of(MOON), (Cell{1, 0})) << "the next slide needs a new tap on the boat";
+}
+
 TEST_F(PondTest, ASlideStopsBeforeStonesBoatsAndTheEdgeAndABlockedOneChangesNothing) {
     OpenPond();
     struct Case {

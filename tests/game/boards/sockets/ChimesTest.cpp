@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/audio/Captions.hpp"
 #include "game/boards/sockets/Puzzle210_Room.hpp"
+#include "game/data/PlayerNeeds.hpp"
 #include "tests/game/boards/sockets/SocketBoardFixture.hpp"
 
 namespace boardtest {
@@ -31,6 +33,8 @@ class ChimesTest : public SocketViewTest {
             chimes->auBellMusic = Clip("melody");
             for (int k = 0; k < 5; ++k)
                 chimes->LIST_AUDIO_BELL.push_back(Clip("note" + std::to_string(k)));
+            chimes->LIST_CAPTION_BELL = {"Chime: C", "Chime: D", "Chime: E", "Chime: G",
+                                         "Chime: A"};
             const int correct[] = {3, 1};
             for (int row = 0; row < 2; ++row) {
                 engine::GameObject& bar =
@@ -109,6 +113,23 @@ TEST_F(ChimesTest, ADraggedBarStopsAtTheEndOfItsTrackAndSnapsOnRelease) {
     EXPECT_EQ(Bar(1).iIndexPos, 0) << "the other bar never moved";
 }
 
+TEST_F(ChimesTest, ATapOnABarStepsItToTheNextNoteAndFromTheLastBackToTheFirst) {
+    OpenChimes();
+    const auto tapBar = [&] {
+        const engine::Vec2 at = Bar(0).vPOS();
+        world->input().injectPointer(true, Screen(at.x + 0.1f, at.y));
+        Step();
+        world->input().injectPointer(false, Screen(at.x + 0.1f, at.y));
+        Step();
+    };
+    for (int expected : {1, 2, 3, 4, 0}) {
+        tapBar();
+        EXPECT_EQ(Bar(0).iIndexPos, expected);
+        EXPECT_FLOAT_EQ(Bar(0).vPOS().x, kX - 2.0f + expected);
+    }
+    EXPECT_EQ(Bar(1).iIndexPos, 0) << "the other bar never moved";
+}
+
 TEST_F(ChimesTest, TheSwitchPlaysTheBarsNotesAndTheTuneOpensTheDrawerAfterOneSecondABar) {
     OpenChimes();
     EXPECT_FALSE(chimes->objMainCabinet->activeSelf());
@@ -137,6 +158,29 @@ TEST_F(ChimesTest, TheSwitchPlaysTheBarsNotesAndTheTuneOpensTheDrawerAfterOneSec
     EXPECT_EQ(tune, (std::vector<std::string>{"note3", "note1"}));
     EXPECT_EQ(Count(heard, "melody"), 1);
     for (const auto& stick : chimes->LIST_STICK) EXPECT_FALSE(stick->isHit());
+}
+
+TEST_F(ChimesTest, WithCaptionsOnEachNoteOfTheTuneIsAlsoWritten) {
+    OpenChimes();
+    SetBar(0, 2);
+    gems->UNLOCKED(true);
+    PressSwitch();
+    StepSeconds(1.1f);
+    EXPECT_EQ(game::Captions::Current(*world), "") << "captions are off";
+
+    game::PlayerNeeds::Captions(true);
+    StepSeconds(3.0f);
+    ASSERT_FALSE(chimes->isPlaying);
+    SetBar(0, 3);
+    SetBar(1, 1);
+    PressSwitch();
+    StepSeconds(1.1f);
+    EXPECT_EQ(game::Captions::Current(*world), "Chime: G");
+    StepSeconds(1.0f);
+    EXPECT_EQ(game::Captions::Current(*world), "Chime: D") << "the next note replaces it";
+    StepSeconds(2.6f);
+    EXPECT_EQ(game::Captions::Current(*world), "") << "gone a while after the last";
+    game::Captions::Clear();
 }
 
 TEST_F(ChimesTest, ASkipOpensTheDrawerWithoutTheGems) {

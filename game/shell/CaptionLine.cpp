@@ -1,0 +1,23 @@
+#include "game/shell/CaptionLine.hpp"
+
+#include "engine/scene/reflect.hpp"
+#include "game/audio/Captions.hpp"
+#include "game/core/HouseRule.hpp"
+
+namespace game {
+
+void CaptionLine::Update() {
+    const std::string caption = Captions::Current(world());
+    if (engine::Text* text = txtCaption.get(); text != nullptr && text->text != caption)
+        text->text = caption;
+    if (engine::GameObject* panel = objPanel.get(); panel != nullptr)
+        if (panel->activeSelf() == caption.empty()) panel->setActive(!caption.empty());
+}
+
+void CaptionLine::Reflect(engine::TypeBuilder<CaptionLine>& t) {
+    t.field("objPanel", &CaptionLine::objPanel)
+        .field("txtCaption", &CaptionLine::txtCaption)
+        .note(HouseRule::inert("the caption line"));
+}
+
+}  // namespace game
