@@ -6,11 +6,9 @@
 #include "engine/anim/state_machine.hpp"
 #include "engine/anim/timeline.hpp"
 #include "engine/core/component.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace engine {
-
-template <class T>
-class TypeBuilder;
 
 // One state of a controller and what it plays: a timeline asset (motion) or inline tracks.
 struct AnimatorStateDef {

@@ -6,11 +6,9 @@
 #include "engine/core/component.hpp"
 #include "engine/scene/bound_event.hpp"
 #include "engine/scene/method_binding.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace engine {
-
-template <class T>
-class TypeBuilder;
 
 // What happens when a film reaches its end. None: it stops there (the last frame stays
 // shown, the stopped listeners run). Loop: it starts over. Hold: it keeps playing on its last

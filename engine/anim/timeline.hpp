@@ -6,12 +6,11 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace engine {
 
 class GameObject;
-template <class T>
-class TypeBuilder;
 class TypeRegistry;
 
 // What a track drives on its target object. Active and sprite change in steps; the others

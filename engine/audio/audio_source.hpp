@@ -5,11 +5,9 @@
 #include "engine/audio/audio_backend.hpp"
 #include "engine/core/component.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace engine {
-
-template <class T>
-class TypeBuilder;
 
 // Plays clips on its object. Its own clip (Play) restarts on each Play and may loop; one-shots
 // overlap freely and do not change the clip. Timing follows the clips' lengths in real

@@ -5,11 +5,9 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace engine {
-
-template <class T>
-class TypeBuilder;
 
 // A polyline through its positions, of a width and colour that run from start to end.
 // Positions are in world space, or in the object's local space when useWorldSpace is off.

@@ -6,11 +6,9 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace engine {
-
-template <class T>
-class TypeBuilder;
 
 // A corner of a drawn quad: where it lands and which point of the sprite it shows,
 // (0, 0) the lower-left of the sprite's own picture.

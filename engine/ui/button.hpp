@@ -4,12 +4,11 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/scene/bound_event.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace engine {
 
 class Graphic;
-template <class T>
-class TypeBuilder;
 
 // A pressable user-interface element. The event system finds it through the graphic under
 // the pointer (this object's or a descendant's): a press over it calls onPress, the release

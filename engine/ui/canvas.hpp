@@ -6,13 +6,12 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/sorting_layers.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "engine/ui/rect_layout.hpp"
 
 namespace engine {
 
 class Camera;
-template <class T>
-class TypeBuilder;
 
 enum class CanvasRenderMode {
     // Drawn over everything, after every camera.

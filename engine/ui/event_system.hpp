@@ -3,12 +3,11 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace engine {
 
 class Button;
-template <class T>
-class TypeBuilder;
 
 // Turns the pointer into button presses, releases and clicks. A scene with buttons includes
 // one; put it first in the scene (or in the persistent scene) so that its Update runs before

@@ -6,13 +6,11 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "engine/ui/image_fill.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine {
-
-template <class T>
-class TypeBuilder;
 
 // A drawn user-interface element: it fills its RectTransform's rectangle, is tinted by
 // colour, and (with raycastTarget) is what the UI hit test finds under a pointer.

@@ -7,13 +7,12 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace engine {
 
 class GameObject;
 class Image;
-template <class T>
-class TypeBuilder;
 
 // Play without a pointer: a focus that keys and a gamepad move over what can be tapped now
 // (the buttons in reach, then the scene objects a tap would pick), drawn as a ring, and a

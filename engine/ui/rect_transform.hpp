@@ -5,12 +5,11 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace engine {
 
 class Canvas;
-template <class T>
-class TypeBuilder;
 
 // Places a user-interface element inside its parent's rectangle (the canvas for a top
 // element). The object's transform adds its rotation and its scale about the pivot, which

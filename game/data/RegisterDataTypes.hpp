@@ -1,8 +1,6 @@
 #pragma once
 
-namespace engine {
-class TypeRegistry;
-}
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace game {
 

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
 #include "game/core/TheEventManager.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -2,14 +2,10 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
 #include "game/assets/GoldOfferConfig.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -7,12 +7,8 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "engine/ui/button.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -1,12 +1,8 @@
 #pragma once
 
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/exploration/Item.hpp"
 #include "game/items/ThePartOfItemManager.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
 #include "game/core/MySingleton.hpp"
@@ -16,11 +17,6 @@
 #include "game/exploration/PasswordBase.hpp"
 #include "game/items/CollectionItemUI.hpp"
 #include "game/items/ItemScreen.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

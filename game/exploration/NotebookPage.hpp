@@ -3,11 +3,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace game {
 

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace engine {
 class GameObject;
-template <class T>
-class TypeBuilder;
 }  // namespace engine
 
 namespace game {

@@ -4,14 +4,10 @@
 
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/core/MySingleton.hpp"
 #include "game/exploration/Room.hpp"
 #include "game/exploration/RoomPictures.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -3,15 +3,11 @@
 #include <vector>
 
 #include "engine/core/handle.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/assets/HintData.hpp"
 #include "game/core/MySingleton.hpp"
 #include "game/core/TheEventManager.hpp"
 #include "game/core/TheGeneric.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

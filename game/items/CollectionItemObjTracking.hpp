@@ -5,13 +5,9 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/assets/CollectionItemData.hpp"
 #include "game/core/TheEventManager.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

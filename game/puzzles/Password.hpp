@@ -8,14 +8,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/assets/HintData.hpp"
 #include "game/exploration/PasswordBase.hpp"
 #include "game/exploration/RaycastClicker.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -2,13 +2,9 @@
 
 #include "engine/core/handle.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/items/ThePartOfItemManager.hpp"
 #include "game/scenery/CabinetWithNothing.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

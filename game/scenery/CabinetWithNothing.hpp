@@ -1,13 +1,9 @@
 #pragma once
 
 #include "engine/core/handle.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/exploration/Item.hpp"
 #include "game/scenery/Closet.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -2,14 +2,10 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/assets/CollectionItemData.hpp"
 #include "game/core/TheEventManager.hpp"
 #include "game/scenery/Closet.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

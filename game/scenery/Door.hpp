@@ -2,15 +2,11 @@
 
 #include "engine/core/handle.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/exploration/Item.hpp"
 #include "game/exploration/Passage.hpp"
 #include "game/items/ThePartOfItemManager.hpp"
 #include "game/scenery/Closet.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

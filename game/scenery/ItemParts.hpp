@@ -2,13 +2,9 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/exploration/ItemPartManager.hpp"
 #include "game/scenery/Closet.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

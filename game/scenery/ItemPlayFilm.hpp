@@ -1,12 +1,8 @@
 #pragma once
 
 #include "engine/core/handle.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/exploration/Item.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

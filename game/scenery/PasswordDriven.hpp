@@ -2,6 +2,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/core/TheEventManager.hpp"
 #include "game/exploration/Item.hpp"
 #include "game/exploration/ItemPartManager.hpp"
@@ -10,11 +11,6 @@
 #include "game/scenery/CabinetWithNothing.hpp"
 #include "game/scenery/Closet.hpp"
 #include "game/scenery/Door.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

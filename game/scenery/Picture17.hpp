@@ -5,14 +5,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/assets/CollectionItemData.hpp"
 #include "game/exploration/Item.hpp"
 #include "game/scenery/Closet.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

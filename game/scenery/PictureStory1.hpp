@@ -4,14 +4,10 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "engine/ui/graphic.hpp"
 #include "game/exploration/RaycastClicker.hpp"
 #include "game/shell/TheTextStoryData.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -5,11 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace game {
 

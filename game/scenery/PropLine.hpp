@@ -2,12 +2,8 @@
 
 #include <string>
 
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/exploration/Item.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

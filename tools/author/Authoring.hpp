@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class TypeRegistry;
-}
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace author {
 

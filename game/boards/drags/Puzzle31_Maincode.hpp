@@ -5,14 +5,10 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/drags/Puzzle31_Piece.hpp"
 #include "game/puzzles/Password.hpp"
 #include "game/puzzles/RotateObj.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -5,11 +5,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/sprite_renderer.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace game {
 

@@ -6,13 +6,9 @@
 #include "engine/core/math.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/lines/StrokePuzzle.hpp"
 #include "game/puzzles/DrawLineRenderder.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

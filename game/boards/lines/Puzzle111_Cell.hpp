@@ -5,12 +5,8 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/puzzles/GamePoint.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

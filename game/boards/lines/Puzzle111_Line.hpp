@@ -6,12 +6,8 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/lines/Puzzle111_Cell.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

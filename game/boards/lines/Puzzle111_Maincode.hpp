@@ -5,14 +5,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/lines/Puzzle111_Cell.hpp"
 #include "game/boards/lines/Puzzle111_Line.hpp"
 #include "game/boards/lines/StrokePuzzle.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -6,15 +6,11 @@
 #include "engine/core/math.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/numbers/Puzzle314_Number.hpp"
 #include "game/boards/numbers/Puzzle314_NumberGroup.hpp"
 #include "game/boards/numbers/Puzzle314_NumberUI.hpp"
 #include "game/puzzles/Password.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -4,12 +4,8 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/numbers/Puzzle314_Number.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

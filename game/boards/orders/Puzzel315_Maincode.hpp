@@ -3,14 +3,10 @@
 #include <vector>
 
 #include "engine/core/handle.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/assets/CollectionItemData.hpp"
 #include "game/boards/orders/Puzzle315_Drum.hpp"
 #include "game/puzzles/Password.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

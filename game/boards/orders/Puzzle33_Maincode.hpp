@@ -4,13 +4,9 @@
 
 #include "engine/core/handle.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/puzzles/Password.hpp"
 #include "game/scenery/Closet.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -4,13 +4,9 @@
 
 #include "engine/core/handle.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/orders/Puzzle34_Symbol.hpp"
 #include "game/puzzles/Password.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

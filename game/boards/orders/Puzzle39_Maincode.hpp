@@ -1,12 +1,8 @@
 #pragma once
 
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/items/ThePartOfItemManager.hpp"
 #include "game/puzzles/Password.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -5,14 +5,10 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/rotations/RotationBoard.hpp"
 #include "game/puzzles/Password.hpp"
 #include "game/puzzles/RotateObjWithDrag.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/rotations/RotationBoard.hpp"
 #include "game/puzzles/Password.hpp"
 #include "game/puzzles/RotateObjWithDrag.hpp"
 #include "game/puzzles/ZRotation.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

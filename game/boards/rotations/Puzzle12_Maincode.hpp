@@ -1,13 +1,9 @@
 #pragma once
 
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/rotations/RotationBoard.hpp"
 #include "game/puzzles/Password.hpp"
 #include "game/puzzles/RotateObj.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

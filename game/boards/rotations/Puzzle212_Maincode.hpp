@@ -1,15 +1,11 @@
 #pragma once
 
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/rotations/RotationBoard.hpp"
 #include "game/puzzles/Password.hpp"
 #include "game/puzzles/RotateObj.hpp"
 #include "game/scenery/PlayFilm.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -4,12 +4,8 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/puzzles/RotateObj.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

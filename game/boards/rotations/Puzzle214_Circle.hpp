@@ -8,13 +8,9 @@
 #include "engine/core/math.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/exploration/RaycastClicker.hpp"
 #include "game/puzzles/RotateObjWithDrag.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

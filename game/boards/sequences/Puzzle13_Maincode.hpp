@@ -5,12 +5,8 @@
 #include "engine/core/handle.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/sequences/SequencePuzzle.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -6,13 +6,9 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/slides/Door23To3_Block.hpp"
 #include "game/puzzles/MovingObj.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

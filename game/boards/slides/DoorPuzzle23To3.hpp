@@ -5,14 +5,10 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/slides/Door23To3_Block.hpp"
 #include "game/boards/slides/Door23To3_Group.hpp"
 #include "game/puzzles/Password.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

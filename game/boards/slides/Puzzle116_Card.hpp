@@ -3,13 +3,9 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/puzzles/MovingObj.hpp"
 #include "game/puzzles/PointPos.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -7,14 +7,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/slides/Puzzle116_Card.hpp"
 #include "game/puzzles/Password.hpp"
 #include "game/puzzles/PointPos.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -4,14 +4,10 @@
 
 #include "engine/core/handle.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/exploration/DetectingInput.hpp"
 #include "game/puzzles/Password.hpp"
 #include "game/puzzles/Point.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -5,13 +5,9 @@
 #include "engine/core/math.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/puzzles/MovingObj.hpp"
 #include "game/puzzles/Point.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -4,12 +4,8 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/sockets/SocketBoard.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

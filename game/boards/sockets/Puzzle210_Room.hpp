@@ -8,15 +8,11 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/sockets/Puzzle210_Bar.hpp"
 #include "game/boards/sockets/Puzzle210_Maincode.hpp"
 #include "game/boards/sockets/Puzzle210_Stick.hpp"
 #include "game/puzzles/Password.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -3,11 +3,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace game {
 

@@ -2,12 +2,8 @@
 
 #include <vector>
 
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/sockets/SocketBoard.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -4,14 +4,10 @@
 #include "engine/core/math.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/items/ThePartOfItemManager.hpp"
 #include "game/puzzles/Password.hpp"
 #include "game/scenery/PlayFilm.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

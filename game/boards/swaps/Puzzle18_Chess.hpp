@@ -3,12 +3,8 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/puzzles/MovingObj.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -4,14 +4,10 @@
 
 #include "engine/core/handle.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/swaps/Puzzle18_Chess.hpp"
 #include "game/boards/swaps/SwapPuzzle.hpp"
 #include "game/scenery/PlayFilm.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
 
 namespace game {
 

@@ -6,11 +6,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/assets.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace game {
 

@@ -2,11 +2,7 @@
 
 #include "engine/core/handle.hpp"
 #include "engine/render/sprite_renderer.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace game {
 

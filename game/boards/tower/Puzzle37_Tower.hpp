@@ -6,11 +6,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/transform.hpp"
-
-namespace engine {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace game {
 
