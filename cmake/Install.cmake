@@ -45,8 +45,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "escape-room adventure in an old house")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY oldhouse)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The dependencies are the Debian packages of the libraries the game links.
+# The dependencies are the Debian packages of the libraries the game links, and of those it
+# opens when first used (which no linker records).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "libsdl2-image-2.0-0, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0, libcurl4")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)
