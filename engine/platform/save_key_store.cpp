@@ -67,8 +67,9 @@ bool FolderKeyStore::createKey(const std::filesystem::path& folder, std::string_
 
 void FolderKeyStore::keepKeyAside(const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / kKeyFile;
-    const std::filesystem::path aside =
-        folder / (std::string(kKeyFile) + ".unusable-" + std::to_string(std::time(nullptr)));
+    std::string name(kKeyFile);
+    name.append(".unusable-").append(std::to_string(std::time(nullptr)));
+    const std::filesystem::path aside = folder / name;
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     if (ec) {
