@@ -19,12 +19,6 @@ std::vector<EventSystem*>& Enabled() {
     return list;
 }
 
-// The button that owns the graphic under the point: the nearest one on it or above it.
-Button* ButtonAt(World& world, Vec2 at) {
-    Graphic* g = UiRaycast(world, at);
-    return g != nullptr ? g->gameObject().getComponentInParent<Button>() : nullptr;
-}
-
 }  // namespace
 
 void EventSystem::OnEnable() {
@@ -59,12 +53,12 @@ void EventSystem::Update() {
         if (in.pointerUp()) release(in.releasePosition());
     }
     if (Button* b = pressed_.get()) {
-        b->pointerInside_ = in.pointerHeld() && ButtonAt(world(), in.pointerPosition()) == b;
+        b->pointerInside_ = in.pointerHeld() && UiButtonAt(world(), in.pointerPosition()) == b;
     }
 }
 
 void EventSystem::press(Vec2 at) {
-    Button* b = ButtonAt(world(), at);
+    Button* b = UiButtonAt(world(), at);
     if (b == nullptr || !b->canReceive()) return;
     pressed_ = Handle<Button>(b);
     b->pressed_ = true;
@@ -80,7 +74,7 @@ void EventSystem::release(Vec2 at) {
     b->pointerInside_ = false;
     if (!b->canReceive()) return;
     // Decide the click before onRelease runs: its listeners may change the interface.
-    const bool click = ButtonAt(world(), at) == b;
+    const bool click = UiButtonAt(world(), at) == b;
     const Handle<Button> alive(b);
     b->onRelease.invoke();
     if (click && alive && b->canReceive()) b->onClick.invoke();

@@ -24,11 +24,6 @@ std::vector<KeyFocus*>& Live() {
     return list;
 }
 
-Button* ButtonAt(World& world, Vec2 at) {
-    Graphic* g = UiRaycast(world, at);
-    return g != nullptr ? g->gameObject().getComponentInParent<Button>() : nullptr;
-}
-
 bool OnScreen(World& world, Vec2 p) {
     const Vec2 size = world.screen().size();
     return p.x >= 0 && p.y >= 0 && p.x < size.x && p.y < size.y;
@@ -82,7 +77,7 @@ std::optional<KeyFocus::Target> KeyFocus::targetFor(GameObject& object) {
         const Rect rect = PlaceUi(object).screenRect();
         const Vec2 centre = rect.center();
         // Covered by a popup, or off screen: a finger could not press it either.
-        if (!OnScreen(w, centre) || ButtonAt(w, centre) != button) return std::nullopt;
+        if (!OnScreen(w, centre) || UiButtonAt(w, centre) != button) return std::nullopt;
         return Target{object.handle(), rect, centre};
     }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/camera.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 
@@ -62,6 +63,11 @@ Graphic* UiRaycast(World& world, Vec2 screenPoint) {
         }
     }
     return nullptr;
+}
+
+Button* UiButtonAt(World& world, Vec2 screenPoint) {
+    Graphic* g = UiRaycast(world, screenPoint);
+    return g != nullptr ? g->gameObject().getComponentInParent<Button>() : nullptr;
 }
 
 bool IsPointerOverUI(World& world, Vec2 screenPoint) {

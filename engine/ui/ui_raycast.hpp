@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Button;
 class Canvas;
 class Graphic;
 class World;
@@ -19,6 +20,8 @@ std::vector<Graphic*> CanvasGraphics(const Canvas& canvas);
 // The frontmost raycast-target graphic under a screen point (pixels, origin bottom-left), or
 // nullptr. Sprites in the scene never block it.
 Graphic* UiRaycast(World& world, Vec2 screenPoint);
+// The button that owns the graphic under the point: the nearest one on it or above it.
+Button* UiButtonAt(World& world, Vec2 screenPoint);
 bool IsPointerOverUI(World& world, Vec2 screenPoint);
 // At the pointer's current position.
 bool IsPointerOverUI(World& world);
