@@ -15,6 +15,14 @@ void RegisterAudioTypes(engine::TypeRegistry& r) {
                           {"sfx_coin", Sound::sfx_coin},
                           {"sfx_pass_button", Sound::sfx_pass_button}});
 
+    using SoundCaption = CaptionTable::SoundCaption;
+    r.record<SoundCaption>("CaptionTable::SoundCaption", [](engine::TypeBuilder<SoundCaption>& t) {
+        t.field("auClip", &SoundCaption::auClip).field("strCaption", &SoundCaption::strCaption);
+    });
+    r.asset<CaptionTable>("CaptionTable", [](engine::TypeBuilder<CaptionTable>& t) {
+        t.field("LIST_SOUND", &CaptionTable::LIST_SOUND);
+    });
+
     using SoundManager = TheAudioManager::SoundManager;
     r.record<SoundManager>("TheAudioManager::SoundManager",
                            [](engine::TypeBuilder<SoundManager>& t) {
@@ -31,7 +39,9 @@ void RegisterAudioTypes(engine::TypeRegistry& r) {
                            });
 
     r.component<TheAudioManager>("TheAudioManager", [](engine::TypeBuilder<TheAudioManager>& t) {
-        t.field("SOUND", &TheAudioManager::SOUND).field("MUSIC", &TheAudioManager::MUSIC);
+        t.field("SOUND", &TheAudioManager::SOUND)
+            .field("MUSIC", &TheAudioManager::MUSIC)
+            .field("thisCaptionTable", &TheAudioManager::thisCaptionTable);
     });
     r.component<UnitAudioSource>("UnitAudioSource", [](engine::TypeBuilder<UnitAudioSource>& t) {
         t.field("thisAudioSource", &UnitAudioSource::thisAudioSource)

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
+#include "game/audio/Captions.hpp"
 #include "game/data/TheDataManager.hpp"
 
 namespace game {
@@ -31,7 +32,9 @@ void TheAudioManager::SoundManager::PlaySound(SOUND _sound) {
     engine::AudioSource* source = _audioSource.get();
     const int index = static_cast<int>(_sound);
     if (source == nullptr || index < 0 || index >= iTotalItem()) return;
-    source->PlayOneShot((*_list)[static_cast<std::size_t>(index)], 1.0f);
+    const Clip& clip = (*_list)[static_cast<std::size_t>(index)];
+    TheAudioManager::GetInstance()->Caption(clip);
+    source->PlayOneShot(clip, 1.0f);
 }
 
 void TheAudioManager::SoundManager::PlaySound(SOUND _sound, float _timeDelay) {
@@ -43,6 +46,7 @@ void TheAudioManager::SoundManager::PlaySound(SOUND _sound, float _timeDelay) {
 void TheAudioManager::SoundManager::PlayOneShot(const Clip& _au, float _volume) {
     engine::AudioSource* source = _audioSource.get();
     if (source == nullptr || !_au) return;
+    if (const TheAudioManager* manager = TheAudioManager::GetInstance()) manager->Caption(_au);
     source->PlayOneShot(_au, _volume);
 }
 
@@ -176,6 +180,15 @@ void TheAudioManager::HandleGameEvent(TheEventManager::GAME_EVENTS _event) {
         SOUND.SetVolume(1.0f);
         MUSIC.SetVolume(0.7f);
     }
+}
+
+void TheAudioManager::Caption(const Clip& _au) const {
+    const CaptionTable* table = thisCaptionTable.get();
+    const engine::AudioClip* clip = _au.get();
+    if (table == nullptr || clip == nullptr) return;
+    // Long enough to read, and as long as a long sound (a tune) goes on.
+    const float seconds = std::clamp(clip->length, Captions::kShowSeconds, 8.0f);
+    Captions::Say(world(), table->Of(*clip), seconds);
 }
 
 void TheAudioManager::PlayUISound(SoundManager::SOUND _sound) {

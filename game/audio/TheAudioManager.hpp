@@ -4,6 +4,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/scene/assets.hpp"
+#include "game/audio/CaptionTable.hpp"
 #include "game/core/MySingleton.hpp"
 #include "game/core/TheEventManager.hpp"
 #include "game/core/TheGeneric.hpp"
@@ -74,6 +75,12 @@ class TheAudioManager : public MySingleton<TheAudioManager> {
 
     SoundManager SOUND;
     MusicManager MUSIC;
+    // The words for the sounds that carry something the player needs.
+    engine::Handle<CaptionTable> thisCaptionTable;
+
+    // Writes what _au says on the caption line, when it says something and the player has
+    // captions on. Also while the sound is muted: the words are for who does not hear it.
+    void Caption(const Clip& _au) const;
 
     void Awake() override;
     void Start() override;

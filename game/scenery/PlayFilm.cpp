@@ -1,8 +1,10 @@
 #include "game/scenery/PlayFilm.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/physics2d.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/reflect.hpp"
+#include "game/audio/TheAudioManager.hpp"
 #include "game/exploration/Character.hpp"
 #include "game/scenery/SceneryCommon.hpp"
 
@@ -41,6 +43,10 @@ engine::Routine PlayFilm::IePlay(float /*_delay*/) {
     if (player != nullptr) {
         player->setTime(0.0);
         player->Play();
+        // A film's sound starts with its reel; its words come with it.
+        const auto* sound = player->getComponent<engine::AudioSource>();
+        const TheAudioManager* audio = TheAudioManager::GetInstance();
+        if (sound != nullptr && sound->playOnAwake && audio != nullptr) audio->Caption(sound->clip);
     }
     co_await engine::WaitSeconds{fFILM_TIME()};
     isPlaying = false;

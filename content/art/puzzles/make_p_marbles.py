@@ -8,6 +8,7 @@ Drawn at twice the size and halved, 100 pixels to the unit.
     python3 content/art/puzzles/make_p_marbles.py
 """
 
+import json
 import math
 import os
 import sys
@@ -23,7 +24,9 @@ WOOD = hexc("#9a6a3e")
 WOOD_DARK = hexc("#6a4628")
 HOLLOW = hexc("#3a2618")
 MARBLES = {"red": hexc("#d04040"), "blue": hexc("#4a78c8"), "yellow": hexc("#e8c040")}
-MARKS = {"red": "triangle", "blue": "square", "yellow": "cross"}
+# Each colour's mark, from the table the content tests check every board against.
+with open(os.path.join(HERE, "colour_marks.table"), encoding="utf-8") as table:
+    MARKS = json.load(table)["marks"]["p_marbles"]
 
 
 def mark(c, kind, cx, cy, r, fill):

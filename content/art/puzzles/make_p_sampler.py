@@ -7,6 +7,7 @@ colour) and the gold ring that lights an end once a thread holds it.
     python3 content/art/puzzles/make_p_sampler.py
 """
 
+import json
 import os
 import sys
 
@@ -21,7 +22,11 @@ from make_items import crescent, heart, leaf  # noqa: E402
 
 LINEN = hexc("#efe3c4")
 WOOD = hexc("#8a5a34")
-ENDS = {"heart": "#c8323c", "star": "#3a5ab0", "moon": "#e0b020", "leaf": "#3a8a4a"}
+THREADS = {"red": "#c8323c", "blue": "#3a5ab0", "yellow": "#e0b020", "green": "#3a8a4a"}
+# Each thread's end mark, from the table the content tests check every board against.
+with open(os.path.join(HERE, "colour_marks.table"), encoding="utf-8") as table:
+    ENDS = {mark: THREADS[colour]
+            for colour, mark in json.load(table)["marks"]["p_sampler"].items()}
 
 
 SHAPES = {"heart": heart, "star": lambda cx, cy, r: star(cx, cy, r, r * 0.45),

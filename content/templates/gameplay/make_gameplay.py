@@ -516,9 +516,10 @@ def gameplay_ui():
                            "components": [{"type": "RectTransform", "anchorMin": [0, 0],
                                            "anchorMax": [1, 1], "sizeDelta": [-60, 0]},
                                           text("", 44)]}]},
-            # What is heard, in words, while the player has captions on.
+            # What is heard, in words, while the player has captions on: in the banner's
+            # place, which every room and board keeps clear of what must be read or tapped.
             {"name": "Caption",
-             "components": [rect([0.5, 0], [0, 230], [1000, 90]),
+             "components": [rect([0.5, 1], [0, -90], [700, 100]),
                             {"type": "CaptionLine", "objPanel": "Panel",
                              "txtCaption": "Panel/Text"}],
              "children": [{"name": "Panel", "active": False,

@@ -2,7 +2,6 @@
 
 #include "engine/core/world.hpp"
 #include "engine/scene/reflect.hpp"
-#include "game/audio/Captions.hpp"
 #include "game/core/HouseRule.hpp"
 #include "game/scenery/PasswordDriven.hpp"
 #include "game/scenery/SceneryCommon.hpp"
@@ -17,10 +16,8 @@ constexpr float kReturnGap = 0.2f;
 
 void Puzzle210_Room::PlayBell(int _index) {
     if (_index < 0 || _index >= static_cast<int>(LIST_AUDIO_BELL.size())) return;
+    // The tune is the answer: each bell's clip has its words in the caption table.
     scenery::PlayClip(LIST_AUDIO_BELL[_index]);
-    // The tune is the answer, so a player who cannot hear it reads it.
-    if (_index < static_cast<int>(LIST_CAPTION_BELL.size()))
-        Captions::Say(world(), LIST_CAPTION_BELL[_index]);
 }
 
 void Puzzle210_Room::SetUp() {
@@ -98,7 +95,6 @@ void Puzzle210_Room::ResetPuzzle() {
 void Puzzle210_Room::Reflect(engine::TypeBuilder<Puzzle210_Room>& t) {
     t.field("auBellMusic", &Puzzle210_Room::auBellMusic)
         .field("LIST_AUDIO_BELL", &Puzzle210_Room::LIST_AUDIO_BELL)
-        .field("LIST_CAPTION_BELL", &Puzzle210_Room::LIST_CAPTION_BELL)
         .field("LIST_BAR", &Puzzle210_Room::LIST_BAR)
         .field("LIST_STICK", &Puzzle210_Room::LIST_STICK)
         .field("thisPuzzle210", &Puzzle210_Room::thisPuzzle210)

@@ -24,8 +24,6 @@ class Puzzle210_Room : public engine::ComponentT<Puzzle210_Room, Password> {
     engine::Handle<engine::AudioClip> auBellMusic;
     // Note k sounds for bar position k.
     std::vector<engine::Handle<engine::AudioClip>> LIST_AUDIO_BELL;
-    // What each bell says in a caption, in the bells' order.
-    std::vector<std::string> LIST_CAPTION_BELL;
     // In playing order.
     std::vector<engine::Handle<Puzzle210_Bar>> LIST_BAR;
     // Parallel to LIST_BAR.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/audio/CaptionTable.hpp"
+#include "game/audio/Captions.hpp"
+#include "game/data/PlayerNeeds.hpp"
 #include "tests/game/shell/ShellFixture.hpp"
 
 namespace shell_test {
@@ -10,6 +13,41 @@ namespace {
 using SOUND = game::TheAudioManager::SoundManager::SOUND;
 
 class AudioTest : public ShellFixture {};
+
+// The words of a sound show while captions are on, muted or not, for as long as it is heard
+// (at least long enough to read); a sound without words leaves the line as it was.
+TEST_F(AudioTest, ASoundWithWordsIsWrittenOnTheCaptionLineWhileCaptionsAreOn) {
+    Start();
+    const auto knock = MakeClip("knock", 5.0f);
+    game::CaptionTable table;
+    table.LIST_SOUND = {{clips["coin"], "Coins clink"}, {knock, "Knock, knock"}};
+    audio->thisCaptionTable = &table;
+    const auto now = [&] { return game::Captions::Current(world); };
+    const auto run = [&](float seconds) { Frames(static_cast<int>(seconds / 0.02f)); };
+
+    audio->SOUND.PlaySound(SOUND::sfx_coin);
+    EXPECT_EQ(now(), "") << "captions are off";
+
+    game::PlayerNeeds::Captions(true);
+    audio->SOUND.Mute(true);
+    audio->SOUND.PlaySound(SOUND::sfx_coin);
+    EXPECT_EQ(now(), "Coins clink") << "muted, the words matter most";
+    audio->SOUND.PlaySound(SOUND::ui_click);
+    EXPECT_EQ(now(), "Coins clink") << "a click has no words and replaces nothing";
+    run(game::Captions::kShowSeconds + 0.1f);
+    EXPECT_EQ(now(), "");
+
+    audio->SOUND.PlayOneShot(knock, 1.0f);
+    run(4.5f);
+    EXPECT_EQ(now(), "Knock, knock") << "shown while a long sound goes on";
+    run(0.6f);
+    EXPECT_EQ(now(), "");
+
+    audio->SOUND.PlayOneShot(knock, 1.0f);
+    game::PlayerNeeds::Captions(false);
+    EXPECT_EQ(now(), "") << "turned off, the line empties at once";
+    game::Captions::Clear();
+}
 
 TEST_F(AudioTest, EffectsFollowTheSoundSwitch) {
     Start();

@@ -153,6 +153,7 @@ class ClueLayout : public RoomWalk {
         }
         if (engine::GameObject* banner = World().findObject("/GameplayUI/Board", true))
             out.push_back({"banner", engine::PlaceUi(*banner).screenRect()});
+        out.push_back({"caption line", CaptionLine()});
         return out;
     }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/world.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/exploration/Room.hpp"
 #include "game/exploration/TheRoomManager.hpp"
 #include "tests/game/GameFlowTest.hpp"
@@ -74,6 +75,13 @@ class RoomWalk : public oldhouse_test::GameFlowTest, public ::testing::WithParam
             if (::testing::Test::HasFatalFailure()) return visited;
         }
         return visited;
+    }
+
+    // Where the caption line shows: it takes no tap, but what lies under it cannot be read.
+    engine::Rect CaptionLine() {
+        engine::GameObject* line = World().findObject("/GameplayUI/Caption", true);
+        EXPECT_NE(line, nullptr) << "the gameplay screen has no caption line";
+        return line != nullptr ? engine::PlaceUi(*line).screenRect() : engine::Rect{};
     }
 };
 

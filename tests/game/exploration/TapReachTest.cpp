@@ -83,7 +83,8 @@ enum class Seen { Off, Reachable, Covered };
 TEST_P(TapReach, EveryTappableInTheOpenViewKeepsAPartFreeOfTheControls) {
     const Screen& screen = GetParam();
     LaunchAtScreen();
-    const std::vector<engine::Rect> controls = Controls();
+    std::vector<engine::Rect> controls = Controls();
+    controls.push_back(CaptionLine());
     const std::vector<engine::Rect> bars = Controls({"/GameplayUI/Bar"});
     ASSERT_FALSE(bars.empty());
     ASSERT_GE(controls.size(), 7u) << "the bar and the buttons are not there";

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/physics2d.hpp"
 #include "engine/scene/assets.hpp"
+#include "game/audio/Captions.hpp"
+#include "game/data/PlayerNeeds.hpp"
 #include "game/scenery/ItemParts.hpp"
 #include "game/scenery/ItemPlayFilm.hpp"
 #include "game/scenery/Picture17.hpp"
@@ -76,6 +79,36 @@ TEST_F(FilmsTest, ARepeatableFilmPlaysAgainAndLeavingItsRoomMidwayStartsItOver) 
     Go("parlor");
     Touch(gramophone->gameObject());
     EXPECT_TRUE(film.isPlaying);
+}
+
+// A film's sound is written on the caption line as the film starts, with captions on.
+TEST_F(FilmsTest, AFilmWithASoundHasItsWordsOnTheCaptionLine) {
+    game::ItemPlayFilm* window = nullptr;
+    game::ItemPlayFilm* puppets = nullptr;
+    game::CaptionTable table;
+    Open([&] {
+        engine::GameObject& o = Place("parlor", "skylight", {3, 2});
+        window = &o.addComponent<game::ItemPlayFilm>();
+        window->thisPlayFilm = &MakeFilm(o, "film_skylight");
+        auto& sound =
+            window->thisPlayFilm->thisFilmPlayer->gameObject().addComponent<engine::AudioSource>();
+        sound.clip = Clip("caw");
+        engine::GameObject& p = Place("parlor", "projector", {-3, 2});
+        puppets = &p.addComponent<game::ItemPlayFilm>();
+        puppets->thisPlayFilm = &MakeFilm(p, "film_home");
+    });
+    table.LIST_SOUND = {{Clip("caw"), "Caws and beating wings"}};
+    audio->thisCaptionTable = &table;
+    game::PlayerNeeds::Captions(true);
+    Go("parlor");
+    Touch(puppets->gameObject());
+    EXPECT_EQ(game::Captions::Current(*world), "") << "a silent film says nothing";
+    StepSeconds(1.2f);
+    Touch(window->gameObject());
+    ASSERT_TRUE(window->thisPlayFilm->isPlaying);
+    EXPECT_EQ(game::Captions::Current(*world), "Caws and beating wings");
+    game::PlayerNeeds::Captions(false);
+    game::Captions::Clear();
 }
 
 TEST_F(FilmsTest, AFilmThatStartsByItselfWaitsUntilTheSceneHasSettled) {

@@ -72,7 +72,6 @@ def view():
                                                                "mode": "if"}]}]}]}
     chimes = {"auBellMusic": "audio/music/theme_music_box.wav",
               "LIST_AUDIO_BELL": [AUDIO + "chime_%s.wav" % n for n in NOTES],
-              "LIST_CAPTION_BELL": ["Chime: %s" % n.upper() for n in NOTES],
               "LIST_BAR": [b["name"] for b in bars],
               "LIST_STICK": [s["name"] for s in sticks],
               "thisPuzzle210": "/Rooms/p_gems", "objSwitch": "switch", "aniSwitch": "switch",

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/audio/CaptionTable.hpp"
 #include "game/audio/Captions.hpp"
 #include "game/boards/sockets/Puzzle210_Room.hpp"
 #include "game/data/PlayerNeeds.hpp"
@@ -33,8 +34,6 @@ class ChimesTest : public SocketViewTest {
             chimes->auBellMusic = Clip("melody");
             for (int k = 0; k < 5; ++k)
                 chimes->LIST_AUDIO_BELL.push_back(Clip("note" + std::to_string(k)));
-            chimes->LIST_CAPTION_BELL = {"Chime: C", "Chime: D", "Chime: E", "Chime: G",
-                                         "Chime: A"};
             const int correct[] = {3, 1};
             for (int row = 0; row < 2; ++row) {
                 engine::GameObject& bar =
@@ -162,6 +161,10 @@ TEST_F(ChimesTest, TheSwitchPlaysTheBarsNotesAndTheTuneOpensTheDrawerAfterOneSec
 
 TEST_F(ChimesTest, WithCaptionsOnEachNoteOfTheTuneIsAlsoWritten) {
     OpenChimes();
+    game::CaptionTable table;
+    const char* words[] = {"Chime: C", "Chime: D", "Chime: E", "Chime: G", "Chime: A"};
+    for (int k = 0; k < 5; ++k) table.LIST_SOUND.push_back({chimes->LIST_AUDIO_BELL[k], words[k]});
+    audio->thisCaptionTable = &table;
     SetBar(0, 2);
     gems->UNLOCKED(true);
     PressSwitch();

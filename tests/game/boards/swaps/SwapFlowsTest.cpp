@@ -14,6 +14,10 @@ TEST_F(BoardFlowTest, ThreeExchangesOfFlowersOpenThePottingBoxForGood) {
     EXPECT_TRUE(ShowsSolved("greenhouse/pots")) << "the bench after the relaunch";
 }
 
+TEST_F(BoardFlowTest, WithTheNeedsSetTheMapCutsAndThePotsBoxsClickIsWritten) {
+    Run("needs_pots");
+}
+
 TEST_F(BoardFlowTest, TheGamesBoxOpensWithItsPuzzleAndStaysOpenAfterARestart) {
     Run("p_domino");
     ASSERT_EQ(lines.size(), 2u);
