@@ -19,6 +19,7 @@
 #include "game/shell/BlackFadeIn.hpp"
 #include "game/shell/CameraSize.hpp"
 #include "game/shell/CaptionLine.hpp"
+#include "game/shell/GrowWithTextSize.hpp"
 #include "game/shell/Loading.hpp"
 #include "game/shell/MainCode_FinalFilm.hpp"
 #include "game/shell/MainCode_Intro.hpp"
@@ -227,6 +228,7 @@ void RegisterShellTypes(engine::TypeRegistry& r) {
         });
 
     r.component<CaptionLine>("CaptionLine");
+    r.component<GrowWithTextSize>("GrowWithTextSize");
 
     // --- screen fitting ---
     r.component<SafeAreaFitter>("SafeAreaFitter", [](engine::TypeBuilder<SafeAreaFitter>& t) {

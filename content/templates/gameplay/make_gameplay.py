@@ -455,12 +455,17 @@ def gameplay_ui():
             ["hall", "parlor", "dining", "kitchen", "library"], ["cellar", "shrine"]]
     labels = {r[0]: r[1] for r in ROOMS}
     tiles = []
+    # A row with fewer rooms gives each a wider tile, so that a long name (Greenhouse) grows
+    # with the player's text size as far as the short ones do.
+    widths = {2: 320, 4: 260, 5: 220}
     for row, names in enumerate(rows):
+        width = widths[len(names)]
         for col, name in enumerate(names):
-            x = (col - (len(names) - 1) / 2) * 250
+            x = (col - (len(names) - 1) / 2) * (width + 30)
             tiles.append({"template": T + "map_room.template.json", "name": name,
                           "overrides": {"": {"RectTransform": {"anchoredPosition":
-                                                               [x, 300 - row * 200]}},
+                                                               [x, 300 - row * 200],
+                                                               "sizeDelta": [width, 110]}},
                                         "label": {"Text": {"text": labels[name]}}}})
     tiles.append(button("Close", "button_close", [1, 1], [-70, -70]))
     tiles.append({"name": "Title", "components": [rect([0.5, 1], [0, -60], [800, 70]),
