@@ -7,7 +7,10 @@
 namespace game {
 
 void CaptionLine::Update() {
-    const std::string caption = Captions::Current(world());
+    const engine::GameObject* banner = objBanner.get();
+    const std::string caption = banner != nullptr && banner->activeInHierarchy()
+                                    ? std::string()
+                                    : Captions::Current(world());
     if (engine::Text* text = txtCaption.get(); text != nullptr && text->text != caption)
         text->text = caption;
     if (engine::GameObject* panel = objPanel.get(); panel != nullptr)
@@ -17,6 +20,7 @@ void CaptionLine::Update() {
 void CaptionLine::Reflect(engine::TypeBuilder<CaptionLine>& t) {
     t.field("objPanel", &CaptionLine::objPanel)
         .field("txtCaption", &CaptionLine::txtCaption)
+        .field("objBanner", &CaptionLine::objBanner)
         .note(HouseRule::inert("the caption line"));
 }
 

@@ -8,11 +8,13 @@
 
 namespace game {
 
-// The line that shows the current caption: its panel shows while there is one.
+// The line that shows the current caption: its panel shows while there is one, unless the
+// banner that shares its place (the note board) shows; what the banner says comes first.
 class CaptionLine : public engine::ComponentT<CaptionLine> {
   public:
     engine::Handle<engine::GameObject> objPanel;
     engine::Handle<engine::Text> txtCaption;
+    engine::Handle<engine::GameObject> objBanner;
 
     void Update() override;
 

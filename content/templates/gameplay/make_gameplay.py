@@ -523,10 +523,11 @@ def gameplay_ui():
                                           text("", 44)]}]},
             # What is heard, in words, while the player has captions on: in the banner's
             # place, which every room and board keeps clear of what must be read or tapped.
+            # The banner's own words (it is locked) come first.
             {"name": "Caption",
              "components": [rect([0.5, 1], [0, -90], [700, 100]),
                             {"type": "CaptionLine", "objPanel": "Panel",
-                             "txtCaption": "Panel/Text"}],
+                             "txtCaption": "Panel/Text", "objBanner": "../Board"}],
              "children": [{"name": "Panel", "active": False,
                            "components": [{"type": "RectTransform", "anchorMin": [0, 0],
                                            "anchorMax": [1, 1], "sizeDelta": [0, 0]},

@@ -5,6 +5,7 @@
 #include "game/audio/CaptionTable.hpp"
 #include "game/audio/Captions.hpp"
 #include "game/data/PlayerNeeds.hpp"
+#include "game/shell/CaptionLine.hpp"
 #include "tests/game/shell/ShellFixture.hpp"
 
 namespace shell_test {
@@ -46,6 +47,34 @@ TEST_F(AudioTest, ASoundWithWordsIsWrittenOnTheCaptionLineWhileCaptionsAreOn) {
     audio->SOUND.PlayOneShot(knock, 1.0f);
     game::PlayerNeeds::Captions(false);
     EXPECT_EQ(now(), "") << "turned off, the line empties at once";
+    game::Captions::Clear();
+}
+
+// The caption line shows the words, and gives way while the banner in its place shows.
+TEST_F(AudioTest, TheCaptionLineGivesWayToTheBannerInItsPlace) {
+    Start();
+    engine::GameObject& line = world.createObject("Caption");
+    engine::GameObject& panel = world.createObject("Panel", &line);
+    engine::GameObject& banner = world.createObject("Board");
+    banner.setActive(false);
+    auto& shows = line.addComponent<game::CaptionLine>();
+    shows.objPanel = &panel;
+    shows.txtCaption = &panel.addComponent<engine::Text>();
+    shows.objBanner = &banner;
+    panel.setActive(false);
+
+    game::PlayerNeeds::Captions(true);
+    game::Captions::Say(world, "Rattle: it holds fast");
+    Frames(1);
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(shows.txtCaption->text, "Rattle: it holds fast");
+    banner.setActive(true);
+    Frames(1);
+    EXPECT_FALSE(panel.activeSelf()) << "the banner's words come first";
+    banner.setActive(false);
+    Frames(1);
+    EXPECT_TRUE(panel.activeSelf()) << "and the caption comes back while it lasts";
+    game::PlayerNeeds::Captions(false);
     game::Captions::Clear();
 }
 
