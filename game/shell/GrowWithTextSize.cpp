@@ -10,9 +10,13 @@
 
 namespace game {
 
-float GrowWithTextSize::HeightFor(float _height, float _growth, float _textScale) {
+namespace {
+
+float HeightFor(float _height, float _growth, float _textScale) {
     return _height * (1.0f + std::max(0.0f, _textScale - 1.0f) * _growth);
 }
+
+}  // namespace
 
 void GrowWithTextSize::OnEnable() {
     Apply();

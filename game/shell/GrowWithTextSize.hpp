@@ -17,7 +17,6 @@ class GrowWithTextSize : public engine::ComponentT<GrowWithTextSize> {
     void OnEnable() override;
     void Update() override;
 
-    static float HeightFor(float _height, float _growth, float _textScale);
     static void Reflect(engine::TypeBuilder<GrowWithTextSize>& t);
 
   private:
