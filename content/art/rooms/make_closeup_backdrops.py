@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the backdrop of every close-up and puzzle view: the room's own painting around the
-thing the view looks at, twice as close and dimmed, so a board sits in its room instead of
+thing the view looks at, with the furniture and props that stand around it (as the house
+template lays them out), twice as close and dimmed, so a board sits in its room instead of
 on a bare dark ground (art/rooms/closeup/<view>.png). Each is 20 x 7.2 units of its view
 (wide enough for a 2340 x 1080 phone), saved at 50 pixels to the unit and drawn at twice
 that size: a soft, out-of-focus look behind the sharp board.
@@ -8,8 +9,10 @@ that size: a soft, out-of-focus look behind the sharp board.
     python3 content/art/rooms/make_closeup_backdrops.py
 """
 
+import json
 import os
 import random
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -17,10 +20,12 @@ CONTENT = os.path.join(HERE, "..", "..")
 sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(CONTENT, "templates", "gameplay"))
+sys.path.insert(0, CONTENT)
 sys.dont_write_bytecode = True  # no caches left in the content folder
 
 import make_rooms  # noqa: E402
 import scenery  # noqa: E402
+from mediafile import read_png  # noqa: E402
 from pngdraw import FineCanvas  # noqa: E402
 
 OUT = os.path.join(HERE, "closeup")
@@ -51,6 +56,67 @@ class Window(FineCanvas):
         super().ellipse(cx - self.x0, cy - self.y0, rx, ry, color)
 
 
+def furniture():
+    """room: [(sorting order, x, y, picture)] of what stands in each room as the house
+    template lays it out: the objects' own pictures (a closet's shut look, a door's leaf),
+    back to front."""
+    path = os.path.join(CONTENT, "templates", "gameplay", "house.template.json")
+    with open(path) as f:
+        doc = json.loads(re.sub(r"^\s*//.*$", "", f.read(), flags=re.M))
+    rooms = {}
+    for room in doc["children"]:
+        placed = []
+        for obj in room.get("children", []):
+            if obj.get("active") is False:
+                continue
+            x, y = obj.get("position", [0, 0])[:2]
+            for where, found in _pictures(obj):
+                placed.append((found.get("sortingOrder", 0), x + where[0], y + where[1],
+                               found["sprite"], obj["name"]))
+        rooms[room["name"]] = sorted(placed, key=lambda p: p[0])
+    return rooms
+
+
+def _pictures(obj):
+    """The pictures an object shows as first found, with their offsets: its own sprite, a
+    template's overridden one, and a shut closet's look."""
+    for c in obj.get("components", []):
+        if c.get("type") == "SpriteRenderer" and c.get("sprite"):
+            yield (0, 0), c
+    over = obj.get("overrides", {}).get("", {}).get("SpriteRenderer")
+    if over and over.get("sprite"):
+        yield (0, 0), over
+    for child in obj.get("children", []):
+        if child.get("active") is False or child.get("name") in ("open", "solved", "cam"):
+            continue
+        if child.get("name") in ("closed", "look", "unsolved") or "Closet" in str(
+                [c.get("type") for c in child.get("components", [])]):
+            cx, cy = child.get("position", [0, 0])[:2]
+            for (gx, gy), found in _pictures(child):
+                yield (cx + gx, cy + gy), found
+
+
+_pngs = {}
+
+
+def blit(out, rel, cx, cy):
+    """A picture of content/ (100 pixels to the unit, as the backdrop) centred at (cx, cy)."""
+    if rel not in _pngs:
+        _pngs[rel] = read_png(os.path.join(CONTENT, rel))
+    w, h, px = _pngs[rel]
+    x0, y0 = int(round(cx - w / 2)), int(round(cy - h / 2))
+    for y in range(max(0, y0), min(out.h, y0 + h)):
+        for x in range(max(0, x0), min(out.w, x0 + w)):
+            i = ((y - y0) * w + (x - x0)) * 4
+            a = px[i + 3]
+            if a == 0:
+                continue
+            j = (y * out.w + x) * 4
+            for k in range(3):
+                out.px[j + k] = (px[i + k] * a + out.px[j + k] * (255 - a)) // 255
+            out.px[j + 3] = 255
+
+
 def random_states():
     """The random state each room's painting starts from in make_rooms.py, so a backdrop's
     books and stars are the room's own."""
@@ -62,7 +128,7 @@ def random_states():
     return states
 
 
-def backdrop(room, x, y, states):
+def backdrop(room, x, y, states, placed, leave_out):
     w = VIEW_W / ZOOM * PAINTER_PER_UNIT
     h = VIEW_H / ZOOM * PAINTER_PER_UNIT
     cx = min(max(make_rooms.W / 2 + x * PAINTER_PER_UNIT, w / 2), make_rooms.W - w / 2)
@@ -72,6 +138,12 @@ def backdrop(room, x, y, states):
     random.setstate(states[room])
     make_rooms.ROOMS[room](c)
     out = c.coarse()
+    # The room's furniture around it; the thing itself is the sharp board in front.
+    assert per * PAINTER_PER_UNIT == 100, "pictures are 100 pixels to the unit"
+    for _, fx, fy, sprite, name in placed:
+        if name != leave_out:
+            blit(out, sprite, (make_rooms.W / 2 + fx * PAINTER_PER_UNIT - (cx - w / 2)) * per,
+                 (make_rooms.H / 2 - fy * PAINTER_PER_UNIT - (cy - h / 2)) * per)
     table = bytes(int(v * DIM) for v in range(256))
     px = bytearray(bytes(out.px).translate(table))
     px[3::4] = b"\xff" * (len(px) // 4)
@@ -81,13 +153,14 @@ def backdrop(room, x, y, states):
 
 def main():
     states = random_states()
-    targets = dict(CLOSE_UPS)
+    rooms = furniture()
+    targets = {name: (room, x, y, name) for name, (room, x, y) in CLOSE_UPS.items()}
     for puzzle, module in zip(scenery.PUZZLES, scenery.puzzle_modules()):
-        at = next(o["position"] for o in module.entry() if o.get("position"))
-        targets[puzzle] = (module.ROOM, at[0], at[1])
+        entry = next(o for o in module.entry() if o.get("position"))
+        targets[puzzle] = (module.ROOM, entry["position"][0], entry["position"][1], entry["name"])
     os.makedirs(OUT, exist_ok=True)
-    for name, (room, x, y) in targets.items():
-        backdrop(room, x, y, states).save(os.path.join(OUT, name + ".png"))
+    for name, (room, x, y, thing) in targets.items():
+        backdrop(room, x, y, states, rooms[room], thing).save(os.path.join(OUT, name + ".png"))
     print("%d close-up backdrops in %s" % (len(targets), OUT))
 
 
