@@ -34,6 +34,7 @@ PAINTER_PER_UNIT = make_rooms.W / 25.6  # painter coordinates to a room unit
 VIEW_W, VIEW_H = 20.0, 7.2  # view units the backdrop covers
 PIXELS = 50  # saved pixels to a view unit
 DIM = 0.42
+TOUCH = 0.05  # room units apart that still count as resting on the thing looked at
 
 # Close-ups that are not puzzle views: (room, x, y) of what they look at.
 CLOSE_UPS = {"letterbox": ("yard", -2.6, -1.1)}
@@ -99,11 +100,21 @@ def _pictures(obj):
 _pngs = {}
 
 
-def blit(out, rel, cx, cy):
-    """A picture of content/ (100 pixels to the unit, as the backdrop) centred at (cx, cy)."""
+def _png(rel):
     if rel not in _pngs:
         _pngs[rel] = read_png(os.path.join(CONTENT, rel))
-    w, h, px = _pngs[rel]
+    return _pngs[rel]
+
+
+def _box(x, y, rel):
+    """The room box a picture covers centred at (x, y)."""
+    w, h, _ = _png(rel)
+    return x - w / 200, y - h / 200, x + w / 200, y + h / 200
+
+
+def blit(out, rel, cx, cy):
+    """A picture of content/ (100 pixels to the unit, as the backdrop) centred at (cx, cy)."""
+    w, h, px = _png(rel)
     x0, y0 = int(round(cx - w / 2)), int(round(cy - h / 2))
     for y in range(max(0, y0), min(out.h, y0 + h)):
         for x in range(max(0, x0), min(out.w, x0 + w)):
@@ -138,10 +149,15 @@ def backdrop(room, x, y, states, placed, leave_out):
     random.setstate(states[room])
     make_rooms.ROOMS[room](c)
     out = c.coarse()
-    # The room's furniture around it; the thing itself is the sharp board in front.
+    # The room's furniture around it; the thing itself (what its entry puts there, and what
+    # stands on it or touches it, its clue too) is the sharp board in front.
     assert per * PAINTER_PER_UNIT == 100, "pictures are 100 pixels to the unit"
+    boxes = [_box(fx, fy, sprite) for _, fx, fy, sprite, name in placed if name in leave_out]
     for _, fx, fy, sprite, name in placed:
-        if name != leave_out:
+        a = _box(fx, fy, sprite)
+        on_it = any(a[0] < b[2] + TOUCH and b[0] < a[2] + TOUCH and a[1] < b[3] + TOUCH and
+                    b[1] < a[3] + TOUCH for b in boxes)
+        if name not in leave_out and not on_it:
             blit(out, sprite, (make_rooms.W / 2 + fx * PAINTER_PER_UNIT - (cx - w / 2)) * per,
                  (make_rooms.H / 2 - fy * PAINTER_PER_UNIT - (cy - h / 2)) * per)
     table = bytes(int(v * DIM) for v in range(256))
@@ -154,10 +170,11 @@ def backdrop(room, x, y, states, placed, leave_out):
 def main():
     states = random_states()
     rooms = furniture()
-    targets = {name: (room, x, y, name) for name, (room, x, y) in CLOSE_UPS.items()}
+    targets = {name: (room, x, y, {name}) for name, (room, x, y) in CLOSE_UPS.items()}
     for puzzle, module in zip(scenery.PUZZLES, scenery.puzzle_modules()):
-        entry = next(o for o in module.entry() if o.get("position"))
-        targets[puzzle] = (module.ROOM, entry["position"][0], entry["position"][1], entry["name"])
+        entry = module.entry()
+        at = next(o["position"] for o in entry if o.get("position"))
+        targets[puzzle] = (module.ROOM, at[0], at[1], {o.get("name") for o in entry})
     os.makedirs(OUT, exist_ok=True)
     for name, (room, x, y, thing) in targets.items():
         backdrop(room, x, y, states, rooms[room], thing).save(os.path.join(OUT, name + ".png"))

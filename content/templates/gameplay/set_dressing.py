@@ -99,9 +99,15 @@ PROPS = {
 # Things painted into a room's backdrop that look as if a tap would do something: a hit
 # area over each, with its line. room: [(name, x, y, width, height, line)]
 SPOTS = {
+    "yard": [("greenhouse_leaves_left", 8.4, -1.8, 0.7, 0.6, "Leaves pressed to the glass, "
+                                                           "as if to look out."),
+             ("greenhouse_leaves_right", 10.6, -1.85, 0.8, 0.8, "The greenhouse is full to "
+                                                               "the glass with green.")],
     "parlor": [("empty_frame", -6.5, 1.15, 2.9, 1.9, "An empty frame. Whatever hung here was "
                                                      "taken down in a hurry.")],
-    "kitchen": [("kitchen_clock", 7.2, 1.8, 1.6, 1.6, "Quarter past seven, like every clock "
+    "kitchen": [("crocks", -7.4, 1.95, 4.0, 1.0, "Crocks and canisters, their labels too "
+                                                 "faded to read."),
+                ("kitchen_clock", 7.2, 1.8, 1.6, 1.6, "Quarter past seven, like every clock "
                                                       "in the house.")],
     "library": [("bookcase_left", -8.8, 0.6, 4.4, 1.0, "Clock books, music books, and a "
                                                        "shelf of fairy tales."),
