@@ -98,6 +98,15 @@ def framed(kind):
         c.shape([(cx - 40, cy + 60), (cx + 40, cy + 60), (cx + 20, cy + 20), (cx - 20, cy + 20)],
                 OUTLINE, 0)
         c.shape([(cx + 20, cy - 40), (cx + 44, cy - 56), (cx + 40, cy - 30)], hexc("#3a5a9a"), 3)
+    elif kind == "boat":
+        # Drawn in crayon by a child: a wobbly pond, a paper boat, a sun in the corner.
+        c.rect(x0, y0, x1, y1, CREAM_PAPER)
+        c.blob((x0 + x1) / 2, y1 - 30, (x1 - x0) / 2 - 14, 22, hexc("#7aa8d0"), 3)
+        cx = (x0 + x1) / 2
+        c.shape([(cx - 30, y1 - 44), (cx + 30, y1 - 44), (cx + 18, y1 - 28), (cx - 18, y1 - 28)],
+                hexc("#f4f4f0"), 3)
+        c.shape([(cx, y1 - 90), (cx, y1 - 44), (cx + 26, y1 - 44)], hexc("#f4f4f0"), 3)
+        c.blob(x1 - 30, y0 + 28, 16, 16, hexc("#f0c040"), 3)
     else:  # a stitched motto
         c.rect(x0, y0, x1, y1, CREAM_PAPER)
         for k in range(3):
@@ -644,6 +653,19 @@ def wine_rack():
     return c.half()
 
 
+def box_stack():
+    c = canvas(1.0, 1.2)
+    floor_shadow(c, c.w / 2, 170)
+    y = c.h - 16
+    for i, (w, h, col) in enumerate(((160, 60, "#6a4a5a"), (130, 52, "#5a6a8a"),
+                                     (110, 46, "#8a5a3a"), (80, 40, "#9a7a3a"))):
+        x = c.w / 2 - w / 2 + (-6, 8, -4, 6)[i]
+        c.box(x, y - h, x + w, y, hexc(col), 5, radius=4)
+        c.blob(x + w / 2, y - h / 2, 6, 6, BRASSY, 2)
+        y -= h
+    return c.half()
+
+
 def snowdrops():
     c = canvas(0.8, 1.0)
     cx = c.w / 2
@@ -680,7 +702,8 @@ PROPS = {"framed_seascape": lambda: framed("seascape"), "framed_lady": lambda: f
          "book_pile": book_pile, "linen_basket": linen_basket, "doll_house": doll_house,
          "toy_shelf": toy_shelf, "stool": stool, "lathe": lathe, "hat_boxes": hat_boxes,
          "rocking_chair": rocking_chair, "apple_crates": apple_crates, "wine_rack": wine_rack,
-         "snowdrops": snowdrops, "small_boots": small_boots}
+         "snowdrops": snowdrops, "small_boots": small_boots, "box_stack": box_stack,
+         "framed_boat": lambda: framed("boat")}
 PROPS.update({"plant_" + k: (lambda k=k: plant(k)) for k in
               ("box_hedge", "fern", "cactus", "geranium", "tomato", "ivy", "lily")})
 

@@ -93,7 +93,11 @@ PROPS = {
                ("snowdrops", 4.6, -1.9, "Snowdrops in a jar. Somebody still brings fresh "
                                         "ones."),
                ("small_boots", 2.8, -2.15, "A pair of small boots, laced and set side by "
-                                           "side.")],
+                                           "side."),
+               ("box_stack", 8.2, -1.8, "Music boxes, one for every winter she was gone. All "
+                                        "wound, all silent."),
+               ("framed_boat", 7.0, 0.9, "A child's drawing of a boat on a pond, framed with "
+                                         "care.")],
 }
 
 # Things painted into a room's backdrop that look as if a tap would do something: a hit
@@ -119,7 +123,8 @@ SPOTS = {
 
 # Picture sizes in units (as make_set_dressing.py draws them).
 SIZES = {"framed_seascape": (1.1, 0.9), "framed_lady": (1.1, 0.9), "framed_motto": (1.1, 0.9),
-         "framed_ship": (1.1, 0.9), "framed_silhouette": (0.9, 1.1),
+         "framed_ship": (1.1, 0.9), "framed_silhouette": (0.9, 1.1), "framed_boat": (1.1, 0.9),
+         "box_stack": (1.0, 1.2),
          "lamp_post": (0.8, 3.0), "wheelbarrow": (1.6, 0.9), "stone_urn": (0.8, 1.0),
          "umbrella_stand": (0.6, 1.3), "barometer": (0.6, 1.1), "hall_table": (1.6, 1.0),
          "standing_lamp": (0.9, 2.4), "armchair": (1.4, 1.2), "tea_table": (0.9, 1.0),
