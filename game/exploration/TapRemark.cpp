@@ -36,7 +36,7 @@ void TapRemark::SayDone(const engine::GameObject& _object) {
 void TapRemark::Reflect(engine::TypeBuilder<TapRemark>& t) {
     t.field("strText", &TapRemark::strText)
         .field("strDoneText", &TapRemark::strDoneText)
-        .note(HouseRule::inert("what a tappable thing says when it cannot act"));
+        .note(HouseRule::inert("the line a prop says when tapped, or why a tap cannot act"));
 }
 
 }  // namespace game

@@ -11,9 +11,9 @@ class GameObject;
 
 namespace game {
 
-// What a tappable thing says on the note board when a tap cannot do its main thing ("The
-// hands are missing."), or, on a plain Item, the one line a prop says when tapped. Sits beside
-// the object's Item; never tappable itself.
+// The line a tappable thing says on the note board. Beside a plain Item it is a prop of the
+// set dressing that says it on every tap and gives nothing; beside anything else it says why a
+// tap cannot do the main thing ("The hands are missing."). Never tappable itself.
 class TapRemark : public engine::ComponentT<TapRemark> {
   public:
     std::string strText;

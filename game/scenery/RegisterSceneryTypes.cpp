@@ -16,7 +16,6 @@
 #include "game/scenery/Picture17.hpp"
 #include "game/scenery/PictureStory1.hpp"
 #include "game/scenery/PlayFilm.hpp"
-#include "game/scenery/PropLine.hpp"
 #include "game/scenery/Window.hpp"
 
 namespace game {
@@ -43,7 +42,6 @@ void RegisterSceneryTypes(engine::TypeRegistry& r) {
     r.component<ItemWithPartsAndPuzzle, ItemPartManager>("ItemWithPartsAndPuzzle");
     r.component<ItemToPuzzleUI, Item>("ItemToPuzzleUI");
     r.component<ItemDragging, Item>("ItemDragging");
-    r.component<PropLine, Item>("PropLine");
 
     // --- doors and gates ---
     r.component<Door, Item>("Door");

@@ -173,36 +173,11 @@ def greenhouse(c):
         c.line((0, y), (W, y), 6, hexc("#e8f0e8"))
     c.rect(0, FLOOR, W, H, hexc("#7a6a58"))
     c.rect(0, FLOOR, W, FLOOR + 6, OUTLINE)
-    # Potting tables and a few plants that never need tending.
+    # Potting tables; the plants on them are props of their own, each its own kind.
     for x0 in (140, 860):
         c.box(x0, FLOOR - 80, x0 + 280, FLOOR - 66, hexc("#8c6a48"), 6)
         for lx in (x0 + 14, x0 + 266):
             c.line((lx, FLOOR - 66), (lx, FLOOR), 8, OUTLINE)
-        for k, px in enumerate(range(x0 + 30, x0 + 260, 60)):
-            c.shape([(px - 18, FLOOR - 80), (px + 18, FLOOR - 80), (px + 12, FLOOR - 110),
-                     (px - 12, FLOOR - 110)], hexc("#b0603a"), 5)
-            plant(c, (k + (x0 > 500)) % 4, px, FLOOR - 110)
-
-
-def plant(c, kind, x, y):
-    """A potted plant standing on (x, y), the pot's rim: four kinds, so no two neighbours
-    look alike."""
-    leaf = hexc("#4a9a4a")
-    if kind == 0:  # a round shrub
-        c.blob(x, y - 20, 20, 22, leaf, 5)
-    elif kind == 1:  # a fern of fronds
-        for a in (-60, -30, 0, 30, 60):
-            t = math.radians(a - 90)
-            c.line((x, y), (x + 30 * math.cos(t), y + 30 * math.sin(t)), 7, OUTLINE)
-            c.line((x, y), (x + 28 * math.cos(t), y + 28 * math.sin(t)), 3, hexc("#5aaa5a"))
-    elif kind == 2:  # a cactus with two arms
-        c.box(x - 7, y - 42, x + 7, y, hexc("#5a8a4a"), 4, radius=6)
-        c.box(x - 19, y - 30, x - 9, y - 14, hexc("#5a8a4a"), 4, radius=4)
-        c.box(x + 9, y - 34, x + 19, y - 20, hexc("#5a8a4a"), 4, radius=4)
-    else:  # a flowering geranium
-        c.blob(x, y - 14, 18, 14, hexc("#3a7a3a"), 5)
-        for fx, fy in ((-8, -26), (6, -30), (12, -18)):
-            c.blob(x + fx, y + fy, 6, 6, hexc("#d84a5a"), 3)
 
 
 def hall(c):

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/physics2d.hpp"
@@ -11,12 +12,19 @@
 #include "game/core/Tappable.hpp"
 #include "game/exploration/Item.hpp"
 #include "game/exploration/Room.hpp"
+#include "game/exploration/TapRemark.hpp"
 #include "game/exploration/TheRoomManager.hpp"
-#include "game/scenery/PropLine.hpp"
 #include "tests/game/GameFlowTest.hpp"
 
 namespace exploretest {
 namespace {
+
+// The set dressing: its props (prop_*) and the spots over what a backdrop paints (spot_*),
+// each a plain Item with its line beside it.
+bool IsDressing(const engine::GameObject& _object) {
+    const std::string& name = _object.name();
+    return name.starts_with("prop_") || name.starts_with("spot_");
+}
 
 class SetDressing : public oldhouse_test::GameFlowTest {
   protected:
@@ -34,7 +42,6 @@ TEST_F(SetDressing, NoPropCoversAnythingElseToTapInItsRoom) {
     for (int i = 0; i < 90; ++i) ASSERT_EQ(driver->step(), "");
     game::TheRoomManager* rooms = game::TheRoomManager::GetInstance();
     ASSERT_NE(rooms, nullptr);
-    int props = 0;
     for (const auto& handle : rooms->ListAllRoom) {
         game::Room* room = handle.get();
         if (room == nullptr || room->CHARACTER() == nullptr) continue;
@@ -46,19 +53,21 @@ TEST_F(SetDressing, NoPropCoversAnythingElseToTapInItsRoom) {
             if (c->isTrigger || o.getComponent<game::Tappable>() == nullptr ||
                 o.getComponent<game::CloseUpBackdrop>() != nullptr)
                 continue;
-            (o.getComponent<game::PropLine>() != nullptr ? mine : others).push_back(c);
+            (IsDressing(o) ? mine : others).push_back(c);
         }
-        props += static_cast<int>(mine.size());
+        // A room with two props read as bare; each tells its story with a few more.
+        EXPECT_GE(mine.size(), 3u) << root.name() << " is barely dressed";
         for (const engine::Collider2D* prop : mine) {
-            EXPECT_FALSE(prop->gameObject().getComponent<game::PropLine>()->strLine.empty())
-                << prop->gameObject().name();
+            const engine::GameObject& o = prop->gameObject();
+            const game::Item* item = o.getComponent<game::Item>();
+            EXPECT_TRUE(item != nullptr && typeid(*item) == typeid(game::Item)) << o.name();
+            EXPECT_TRUE(game::TapRemark::Has(o)) << o.name();
             for (const engine::Collider2D* other : others)
                 EXPECT_FALSE(prop->overlaps(*other))
                     << root.name() << ": " << prop->gameObject().name() << " over "
                     << other->gameObject().name();
         }
     }
-    EXPECT_GE(props, 13) << "every room is dressed";
 }
 
 }  // namespace
