@@ -1,5 +1,6 @@
 #include "engine/ui/rect_layout.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -25,7 +26,9 @@ float CanvasScaleFactor(CanvasScaleMode mode, float constantScale, Vec2 referenc
     }
     const float logW = std::log2(screenSize.x / referenceResolution.x);
     const float logH = std::log2(screenSize.y / referenceResolution.y);
-    return std::exp2(lerp(logW, logH, matchWidthOrHeight));
+    const float blended = std::exp2(lerp(logW, logH, matchWidthOrHeight));
+    const float narrowest = screenSize.x / (referenceResolution.y * kNarrowestCanvasAspect);
+    return std::min(blended, narrowest);
 }
 
 }  // namespace engine

@@ -14,7 +14,10 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 // Canvas units to pixels. With screen-size scaling, match 0 follows the width ratio, 1 the
 // height ratio, and values between blend them logarithmically so that halving one side and
-// doubling the other at match 0.5 leaves the scale unchanged.
+// doubling the other at match 0.5 leaves the scale unchanged. On a screen narrower than 4:3
+// (a phone held upright) the canvas keeps at least the width a 4:3 screen gives it: layouts are
+// made for 4:3 to 21:9, and an upright screen gets the rest as height.
+constexpr float kNarrowestCanvasAspect = 4.0f / 3.0f;
 float CanvasScaleFactor(CanvasScaleMode mode, float constantScale, Vec2 referenceResolution,
                         float matchWidthOrHeight, Vec2 screenSize);
 

@@ -80,8 +80,19 @@ TEST(CanvasScale, MatchesWidthHeightOrBlend) {
     EXPECT_NEAR(CanvasScaleFactor(CanvasScaleMode::ScaleWithScreenSize, 1, ref, 1, tablet),
                 1536.0f / 1080.0f, 1e-5f);
     // Half of one, double the other: the blend at 0.5 cancels out.
-    EXPECT_NEAR(CanvasScaleFactor(CanvasScaleMode::ScaleWithScreenSize, 1, ref, 0.5f, {960, 2160}),
+    EXPECT_NEAR(CanvasScaleFactor(CanvasScaleMode::ScaleWithScreenSize, 1, ref, 0.5f, {3840, 540}),
                 1.0f, 1e-5f);
+    // Narrower than 4:3 (an upright phone, a square window): whatever the match, the canvas is
+    // as wide as a 4:3 screen's, 1440 units, and the rest of the screen is height.
+    for (const float match : {0.0f, 0.5f, 1.0f}) {
+        for (const Vec2 screen : {Vec2{390, 844}, Vec2{1000, 1000}, Vec2{1536, 2048}}) {
+            const float s =
+                CanvasScaleFactor(CanvasScaleMode::ScaleWithScreenSize, 1, ref, match, screen);
+            EXPECT_LE(screen.x / s, 1920.0f + 0.01f) << match << " " << screen.x;
+            if (match > 0.0f) EXPECT_NEAR(screen.x / s, 1440.0f, 0.01f) << match << " " << screen.x;
+            EXPECT_GE(screen.y / s, 1080.0f - 0.01f) << match << " " << screen.x;
+        }
+    }
     EXPECT_FLOAT_EQ(CanvasScaleFactor(CanvasScaleMode::ConstantPixelSize, 2, ref, 0, tablet), 2);
     // A zero-sized screen (minimised window) must not produce inf or NaN.
     EXPECT_FLOAT_EQ(CanvasScaleFactor(CanvasScaleMode::ScaleWithScreenSize, 1, ref, 0, {0, 0}), 1);
