@@ -4,6 +4,7 @@ real touch events at the boxes the game's `locate` reports, the page reloaded, t
 cut and brought back. Prints one line per flow and closes with `N passed, N failed`.
 
     tests/web/flows.py [--site build/web/site] [--shots DIR] [--query ?a=b] [--landscape]
+                       [--to-the-greenhouse]
 """
 
 import argparse
@@ -276,6 +277,33 @@ def offline_and_back(game):
                state_has(game, popups=lambda p: isinstance(p, list) and "no_internet" not in p), 10)
 
 
+def played_to_the_greenhouse(game):
+    """The house's own walkthrough from the yard to the greenhouse, through the page's driver;
+    then the page reloaded and Continue touched: the same room, the same things held."""
+    game.step = "to the greenhouse"
+    game.until("the yard", state_has(game, scene="Gameplay", room="yard"), 20)
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    with open(os.path.join(root, "tests", "game", "boards", "walkthrough", "01_yard.script")) as f:
+        script = f.read().splitlines()
+    if holding("notebook")(game.state().get("inventory")):  # taken by an earlier flow
+        script = [line for line in script if line.strip() != "tap /Rooms/yard/bench"]
+    game.run("\n".join(script), timeout=240)
+    there = game.until("the greenhouse", state_has(game, scene="Gameplay", room="greenhouse"), 20)
+    game.step = "reloading in the greenhouse"
+    game.page.pump(0.5)
+    game.until("the save stored", lambda: game.page.evaluate(
+        "!(window.oldhouse.persisting && window.oldhouse.persisting())"), 10)
+    game.page.pump(0.5)
+    game.load(reload=True)
+    game.step = "Continue in the greenhouse"
+    game.until("the menu", state_has(game, scene="Menu"), 30)
+    game.wait(3.2)
+    game.tap("/MenuCanvas/SafeArea/Play")
+    game.until("the greenhouse with the same things",
+               state_has(game, scene="Gameplay", room="greenhouse",
+                         inventory=lambda got: got == there["inventory"]), 20)
+
+
 # (name, flow, whether it goes on from where the flows before it left the game)
 FLOWS = [
     ("the page loads with no error in the console", page_loads_cleanly, False),
@@ -287,6 +315,9 @@ FLOWS = [
     ("offline brings up the no-internet popup; back online a check clears it", offline_and_back,
      False),
 ]
+# Longer: with --to-the-greenhouse.
+GREENHOUSE = ("a new game played to the greenhouse; reloading and Continue bring back the "
+              "greenhouse and the same things", played_to_the_greenhouse, True)
 
 
 def main(argv=None):
@@ -298,7 +329,10 @@ def main(argv=None):
                         help="where a failed flow leaves its screenshot")
     parser.add_argument("--query", default="", help="appended to the page's address")
     parser.add_argument("--landscape", action="store_true", help="the phone turned sideways")
+    parser.add_argument("--to-the-greenhouse", action="store_true",
+                        help="then play on to the greenhouse, reload and continue there")
     args = parser.parse_args(argv)
+    flows = FLOWS + [GREENHOUSE] if args.to_the_greenhouse else FLOWS
 
     passed = failed = 0
     notes = []
@@ -313,7 +347,7 @@ def main(argv=None):
                       "leftMax": 47, "right": 34, "rightMax": 34}
         game = Game(browser.page(), server.url + args.query, server.url, notes, viewport, insets)
         broken = None  # the first flow that left the game somewhere the next cannot go on from
-        for name, flow, chained in FLOWS:
+        for name, flow, chained in flows:
             if chained and broken:
                 print(f"FAIL {name}\n    not run: '{broken}' failed before it", flush=True)
                 failed += 1
@@ -321,8 +355,9 @@ def main(argv=None):
             try:
                 if not chained and broken:
                     game.load()  # a fresh start: this one needs nothing before it
+                started = time.monotonic()
                 flow(game)
-                print(f"ok   {name}", flush=True)
+                print(f"ok   {name} ({time.monotonic() - started:.1f} s)", flush=True)
                 passed += 1
             except Exception as e:  # a flow's fault must not stop the others' report
                 failed += 1
@@ -339,7 +374,7 @@ def main(argv=None):
                     pass
     except Failure as e:
         print(f"FAIL starting: {e}", flush=True)
-        failed += len(FLOWS) - passed - failed
+        failed += len(flows) - passed - failed
     finally:
         if browser:
             browser.close()

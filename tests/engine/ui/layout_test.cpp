@@ -85,11 +85,13 @@ TEST(CanvasScale, MatchesWidthHeightOrBlend) {
     // Narrower than 4:3 (an upright phone, a square window): whatever the match, the canvas is
     // as wide as a 4:3 screen's, 1440 units, and the rest of the screen is height.
     for (const float match : {0.0f, 0.5f, 1.0f}) {
-        for (const Vec2 screen : {Vec2{390, 844}, Vec2{1000, 1000}, Vec2{1536, 2048}}) {
+        for (const Vec2 screen : {Vec2{390, 844}, Vec2{1080, 1200}, Vec2{1536, 2048}}) {
             const float s =
                 CanvasScaleFactor(CanvasScaleMode::ScaleWithScreenSize, 1, ref, match, screen);
             EXPECT_LE(screen.x / s, 1920.0f + 0.01f) << match << " " << screen.x;
-            if (match > 0.0f) EXPECT_NEAR(screen.x / s, 1440.0f, 0.01f) << match << " " << screen.x;
+            if (match > 0.0f) {
+                EXPECT_NEAR(screen.x / s, 1440.0f, 0.01f) << match << " " << screen.x;
+            }
             EXPECT_GE(screen.y / s, 1080.0f - 0.01f) << match << " " << screen.x;
         }
     }
