@@ -4,7 +4,7 @@ real touch events at the boxes the game's `locate` reports, the page reloaded, t
 cut and brought back. Prints one line per flow and closes with `N passed, N failed`.
 
     tests/web/flows.py [--site build/web/site] [--shots DIR] [--query ?a=b] [--landscape]
-                       [--to-the-greenhouse]
+                       [--all]
 """
 
 import argparse
@@ -304,6 +304,32 @@ def played_to_the_greenhouse(game):
                          inventory=lambda got: got == there["inventory"]), 20)
 
 
+def a_video_earns_gold(game):
+    """From the menu's shop: a rewarded video watched to its end, the reward claimed."""
+    game.step = "the shop"
+    game.load(reload=True)
+    game.until("the menu", state_has(game, scene="Menu"), 30)
+    game.wait(3.2)
+    game.until("a video loaded", state_has(game, ads=lambda a: a and a.get("primary") == "ready"),
+               20)
+    gold = game.state()["gold"]
+    game.tap("/MenuCanvas/SafeArea/Shop")
+    game.until("the shop", state_has(game, popups=lambda p: p and "shop" in p), 10)
+    game.tap("/TheUIManager/Canvas/Shop/FreeGoldRow/Watch")
+    game.until("the offer", lambda: game.locate("/TheUIManager/Canvas/FreeGolds/Question/Watch"),
+               10)
+    game.step = "watching the video"
+    game.tap("/TheUIManager/Canvas/FreeGolds/Question/Watch")
+    game.until("the video shown",
+               state_has(game, ads=lambda a: a and a.get("primary") == "showing"), 10)
+    game.until("the reward to claim",
+               lambda: game.locate("/TheUIManager/Canvas/FreeGolds/Success/Claim"), 90, 0.5)
+    game.tap("/TheUIManager/Canvas/FreeGolds/Success/Claim")
+    game.until("more gold", state_has(game, gold=lambda g: isinstance(g, int) and g > gold), 10)
+    if game.errors:
+        raise Failure("errors meanwhile:\n    " + "\n    ".join(game.errors))
+
+
 # (name, flow, whether it goes on from where the flows before it left the game)
 FLOWS = [
     ("the page loads with no error in the console", page_loads_cleanly, False),
@@ -315,9 +341,12 @@ FLOWS = [
     ("offline brings up the no-internet popup; back online a check clears it", offline_and_back,
      False),
 ]
-# Longer: with --to-the-greenhouse.
-GREENHOUSE = ("a new game played to the greenhouse; reloading and Continue bring back the "
-              "greenhouse and the same things", played_to_the_greenhouse, True)
+# Longer, with --all.
+LONGER = [
+    ("a new game played to the greenhouse; reloading and Continue bring back the greenhouse and "
+     "the same things", played_to_the_greenhouse, True),
+    ("a rewarded video watched in the page earns its gold", a_video_earns_gold, False),
+]
 
 
 def main(argv=None):
@@ -329,10 +358,10 @@ def main(argv=None):
                         help="where a failed flow leaves its screenshot")
     parser.add_argument("--query", default="", help="appended to the page's address")
     parser.add_argument("--landscape", action="store_true", help="the phone turned sideways")
-    parser.add_argument("--to-the-greenhouse", action="store_true",
-                        help="then play on to the greenhouse, reload and continue there")
+    parser.add_argument("--all", action="store_true",
+                        help="the longer flows too: on to the greenhouse, a rewarded video")
     args = parser.parse_args(argv)
-    flows = FLOWS + [GREENHOUSE] if args.to_the_greenhouse else FLOWS
+    flows = FLOWS + LONGER if args.all else FLOWS
 
     passed = failed = 0
     notes = []
