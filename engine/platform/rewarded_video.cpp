@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/json_limits.hpp"
+#include "engine/core/off_frame.hpp"
 #include "engine/platform/atomic_file.hpp"
 
 namespace engine {
@@ -44,14 +45,14 @@ std::optional<RewardedFilm> ReadRewardedFilm(const std::string& text, std::strin
 }
 
 RewardedVideoService::RewardedVideoService(Settings settings) : settings_(std::move(settings)) {
+    if (!kThreadsAvailable) settings_.withoutThread = true;
+    if (settings_.withoutThread) return;
     try {
         thread_ = std::thread([this] { run(); });
     } catch (const std::system_error& e) {
-        // Without a thread (a page that is not cross-origin isolated) the films cannot play
-        // beside the game: the service answers at once that it is off.
-        spdlog::warn("{}: no thread to show films on ({}); the service is off", settings_.name,
-                     e.what());
-        settings_.enabled = false;
+        spdlog::warn("{}: no thread to answer on ({}); answers come with the frames",
+                     settings_.name, e.what());
+        settings_.withoutThread = true;
     }
 }
 
@@ -66,8 +67,7 @@ RewardedVideoService::~RewardedVideoService() {
 
 void RewardedVideoService::post(std::function<void(std::unique_lock<std::mutex>&)> task) {
     if (!thread_.joinable()) {
-        std::unique_lock lock(mutex_);
-        task(lock);
+        postAt(Clock::now(), std::move(task));
         return;
     }
     {
@@ -75,6 +75,26 @@ void RewardedVideoService::post(std::function<void(std::unique_lock<std::mutex>&
         tasks_.push_back(std::move(task));
     }
     wake_.notify_all();
+}
+
+void RewardedVideoService::postAt(Clock::time_point due,
+                                  std::function<void(std::unique_lock<std::mutex>&)> task) {
+    std::lock_guard lock(mutex_);
+    timed_.emplace(due, std::move(task));
+}
+
+void RewardedVideoService::Poll() {
+    if (thread_.joinable()) return;
+    std::unique_lock lock(mutex_);
+    const Clock::time_point now = Clock::now();
+    // Only what was due when the poll began: an answer that asks again waits for the next.
+    std::size_t left = timed_.size();
+    while (left-- > 0 && !timed_.empty() && timed_.begin()->first <= now) {
+        auto task = std::move(timed_.begin()->second);
+        timed_.erase(timed_.begin());
+        task(lock);
+    }
+    if (showing_ && (closeRequested_ || now >= showEnds_)) finishShow(lock);
 }
 
 void RewardedVideoService::run() {
@@ -99,7 +119,14 @@ void RewardedVideoService::Initialize(InitDone done) {
 }
 
 void RewardedVideoService::Load(LoadDone done) {
-    post([this, done = std::move(done)](std::unique_lock<std::mutex>& lock) { load(lock, done); });
+    auto task = [this, done = std::move(done)](std::unique_lock<std::mutex>& lock) {
+        load(lock, done);
+    };
+    // Without a thread the network's time passes between polls.
+    if (!thread_.joinable())
+        postAt(Clock::now() + settings_.loadTime, std::move(task));
+    else
+        post(std::move(task));
 }
 
 void RewardedVideoService::load(std::unique_lock<std::mutex>& lock, const LoadDone& done) {
@@ -190,11 +217,30 @@ void RewardedVideoService::show(std::unique_lock<std::mutex>& lock, Handle handl
     lock.unlock();
     if (listener.opened) listener.opened();
     lock.lock();
+    if (!thread_.joinable()) {
+        // Poll() ends it.
+        showEnds_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(seconds));
+        shown_ = listener;
+        return;
+    }
     const bool cut = wake_.wait_for(lock, std::chrono::duration<double>(seconds),
                                     [this] { return stopping_ || closeRequested_; });
     showing_ = false;
     closeRequested_ = false;
     if (stopping_) return;
+    lock.unlock();
+    if (!cut && listener.earned) listener.earned();
+    if (listener.closed) listener.closed();
+    lock.lock();
+}
+
+void RewardedVideoService::finishShow(std::unique_lock<std::mutex>& lock) {
+    const bool cut = closeRequested_;
+    showing_ = false;
+    closeRequested_ = false;
+    const ShowListener listener = std::move(shown_);
+    shown_ = {};
     lock.unlock();
     if (!cut && listener.earned) listener.earned();
     if (listener.closed) listener.closed();

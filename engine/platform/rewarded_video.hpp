@@ -29,8 +29,10 @@ std::optional<RewardedFilm> ReadRewardedFilm(const std::string& text, std::strin
 // A rewarded-video service on the desktop, where no advertising network exists: it loads
 // one of the films it is given and "shows" it for the film's length, as an advertising
 // service would. Every answer comes back on the service's own thread, so callers store
-// what they need and act on it in their frame. Settings make it refuse, or fail to load or
-// to show, so that every path of a caller can be played.
+// what they need and act on it in their frame. Where no thread can be had (a page that is not
+// cross-origin isolated) the answers come from Poll() instead, called every frame, after the
+// same delays. Settings make it refuse, or fail to load or to show, so that every path of a
+// caller can be played.
 class RewardedVideoService {
   public:
     using Handle = std::uint64_t;  // 0: none
@@ -44,6 +46,8 @@ class RewardedVideoService {
         std::chrono::milliseconds loadTime{300};
         // Replaces every film's length (tests).
         std::optional<double> seconds;
+        // Answers from Poll() on the caller's thread, as where threads cannot be started.
+        bool withoutThread = false;
     };
     struct ShowListener {
         std::function<void()> opened;
@@ -70,9 +74,14 @@ class RewardedVideoService {
     void Destroy(Handle handle);
     bool Showing() const;
     const Settings& settings() const { return settings_; }
+    // Without a thread: gives the answers that are due by now. With one it does nothing.
+    void Poll();
 
   private:
+    using Clock = std::chrono::steady_clock;
     void run();
+    void postAt(Clock::time_point due, std::function<void(std::unique_lock<std::mutex>&)> task);
+    void finishShow(std::unique_lock<std::mutex>& lock);
     void post(std::function<void(std::unique_lock<std::mutex>&)> task);
     void load(std::unique_lock<std::mutex>& lock, const LoadDone& done);
     void show(std::unique_lock<std::mutex>& lock, Handle handle, const ShowListener& listener);
@@ -89,6 +98,10 @@ class RewardedVideoService {
     std::size_t nextFilm_ = 0;
     std::map<Handle, RewardedFilm> loaded_;  // shown handles are gone
     std::deque<std::function<void(std::unique_lock<std::mutex>&)>> tasks_;
+    // Without a thread: what Poll() runs once its time comes, and the film being shown.
+    std::multimap<Clock::time_point, std::function<void(std::unique_lock<std::mutex>&)>> timed_;
+    Clock::time_point showEnds_{};
+    ShowListener shown_;
     std::thread thread_;
 };
 

@@ -9,6 +9,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/off_frame.hpp"
 #include "engine/scene/media_decode.hpp"
 
 #ifndef OLDHOUSE_CONTENT_DIR
@@ -270,6 +271,8 @@ void Sprite::finishPrefetch() const {
 
 void Sprite::prefetch() const {
     if (inTexture_ || decoded() || prefetching_.valid()) return;
+    // Decoding here instead would cost the frame the neighbours' pictures too.
+    if (!kThreadsAvailable) return;
     try {
         prefetching_ =
             std::async(std::launch::async, [bytes = encoded_] { return decodeBytes(*bytes); });

@@ -1,5 +1,6 @@
 #include "engine/ui/rect_layout.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -25,7 +26,13 @@ float CanvasScaleFactor(CanvasScaleMode mode, float constantScale, Vec2 referenc
     }
     const float logW = std::log2(screenSize.x / referenceResolution.x);
     const float logH = std::log2(screenSize.y / referenceResolution.y);
-    return std::exp2(lerp(logW, logH, matchWidthOrHeight));
+    const float blended = std::exp2(lerp(logW, logH, matchWidthOrHeight));
+    // From 4:3 down to square the floor grows smoothly, so a window resized by hand never jumps.
+    const float screenAspect = screenSize.x / screenSize.y;
+    const float t = std::clamp(
+        (kNarrowestCanvasAspect - screenAspect) / (kNarrowestCanvasAspect - 1.0f), 0.0f, 1.0f);
+    const float aspect = lerp(kNarrowestCanvasAspect, kUprightCanvasAspect, t);
+    return std::min(blended, screenSize.x / (referenceResolution.y * aspect));
 }
 
 }  // namespace engine

@@ -147,6 +147,9 @@ void TheAdsManager::Post(std::function<void()> fn) {
 }
 
 void TheAdsManager::Update() {
+    // Services without a thread of their own answer from here.
+    for (Service* service : {primary.get(), fallback.get()})
+        if (service != nullptr) service->Poll();
     std::vector<std::function<void()>> due;
     {
         std::lock_guard lock(mailMutex);

@@ -11,6 +11,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/json_limits.hpp"
+#include "engine/core/off_frame.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/atomic_file.hpp"
 #include "engine/platform/data_dir.hpp"
@@ -96,10 +97,10 @@ bool DecodeIcon(const std::string& _bytes, int& _width, int& _height, engine::Pi
 }
 
 // Decodes (and for a download encodes the copy to keep) on a thread of its own, so a slow
-// picture never holds a frame.
+// picture never holds a frame; in a page without threads, at once (an icon is small).
 std::shared_ptr<std::future<DecodedIcon>> DecodeIconAsync(std::string _bytes, bool _encode) {
     return std::make_shared<std::future<DecodedIcon>>(
-        std::async(std::launch::async, [bytes = std::move(_bytes), _encode] {
+        engine::RunOffFrame([bytes = std::move(_bytes), _encode] {
             DecodedIcon icon;
             icon.ok = DecodeIcon(bytes, icon.width, icon.height, icon.rgba, icon.error);
             if (icon.ok && _encode)

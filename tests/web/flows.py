@@ -4,6 +4,7 @@ real touch events at the boxes the game's `locate` reports, the page reloaded, t
 cut and brought back. Prints one line per flow and closes with `N passed, N failed`.
 
     tests/web/flows.py [--site build/web/site] [--shots DIR] [--query ?a=b] [--landscape]
+                       [--all]
 """
 
 import argparse
@@ -276,6 +277,59 @@ def offline_and_back(game):
                state_has(game, popups=lambda p: isinstance(p, list) and "no_internet" not in p), 10)
 
 
+def played_to_the_greenhouse(game):
+    """The house's own walkthrough from the yard to the greenhouse, through the page's driver;
+    then the page reloaded and Continue touched: the same room, the same things held."""
+    game.step = "to the greenhouse"
+    game.until("the yard", state_has(game, scene="Gameplay", room="yard"), 20)
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    with open(os.path.join(root, "tests", "game", "boards", "walkthrough", "01_yard.script")) as f:
+        script = f.read().splitlines()
+    if holding("notebook")(game.state().get("inventory")):  # taken by an earlier flow
+        script = [line for line in script if line.strip() != "tap /Rooms/yard/bench"]
+    game.run("\n".join(script), timeout=240)
+    there = game.until("the greenhouse", state_has(game, scene="Gameplay", room="greenhouse"), 20)
+    game.step = "reloading in the greenhouse"
+    game.page.pump(0.5)
+    game.until("the save stored", lambda: game.page.evaluate(
+        "!(window.oldhouse.persisting && window.oldhouse.persisting())"), 10)
+    game.page.pump(0.5)
+    game.load(reload=True)
+    game.step = "Continue in the greenhouse"
+    game.until("the menu", state_has(game, scene="Menu"), 30)
+    game.wait(3.2)
+    game.tap("/MenuCanvas/SafeArea/Play")
+    game.until("the greenhouse with the same things",
+               state_has(game, scene="Gameplay", room="greenhouse",
+                         inventory=lambda got: got == there["inventory"]), 20)
+
+
+def a_video_earns_gold(game):
+    """From the menu's shop: a rewarded video watched to its end, the reward claimed."""
+    game.step = "the shop"
+    game.load(reload=True)
+    game.until("the menu", state_has(game, scene="Menu"), 30)
+    game.wait(3.2)
+    game.until("a video loaded", state_has(game, ads=lambda a: a and a.get("primary") == "ready"),
+               20)
+    gold = game.state()["gold"]
+    game.tap("/MenuCanvas/SafeArea/Shop")
+    game.until("the shop", state_has(game, popups=lambda p: p and "shop" in p), 10)
+    game.tap("/TheUIManager/Canvas/Shop/FreeGoldRow/Watch")
+    game.until("the offer", lambda: game.locate("/TheUIManager/Canvas/FreeGolds/Question/Watch"),
+               10)
+    game.step = "watching the video"
+    game.tap("/TheUIManager/Canvas/FreeGolds/Question/Watch")
+    game.until("the video shown",
+               state_has(game, ads=lambda a: a and a.get("primary") == "showing"), 10)
+    game.until("the reward to claim",
+               lambda: game.locate("/TheUIManager/Canvas/FreeGolds/Success/Claim"), 90, 0.5)
+    game.tap("/TheUIManager/Canvas/FreeGolds/Success/Claim")
+    game.until("more gold", state_has(game, gold=lambda g: isinstance(g, int) and g > gold), 10)
+    if game.errors:
+        raise Failure("errors meanwhile:\n    " + "\n    ".join(game.errors))
+
+
 # (name, flow, whether it goes on from where the flows before it left the game)
 FLOWS = [
     ("the page loads with no error in the console", page_loads_cleanly, False),
@@ -286,6 +340,12 @@ FLOWS = [
      True),
     ("offline brings up the no-internet popup; back online a check clears it", offline_and_back,
      False),
+]
+# Longer, with --all.
+LONGER = [
+    ("a new game played to the greenhouse; reloading and Continue bring back the greenhouse and "
+     "the same things", played_to_the_greenhouse, True),
+    ("a rewarded video watched in the page earns its gold", a_video_earns_gold, False),
 ]
 
 
@@ -298,7 +358,10 @@ def main(argv=None):
                         help="where a failed flow leaves its screenshot")
     parser.add_argument("--query", default="", help="appended to the page's address")
     parser.add_argument("--landscape", action="store_true", help="the phone turned sideways")
+    parser.add_argument("--all", action="store_true",
+                        help="the longer flows too: on to the greenhouse, a rewarded video")
     args = parser.parse_args(argv)
+    flows = FLOWS + LONGER if args.all else FLOWS
 
     passed = failed = 0
     notes = []
@@ -313,7 +376,7 @@ def main(argv=None):
                       "leftMax": 47, "right": 34, "rightMax": 34}
         game = Game(browser.page(), server.url + args.query, server.url, notes, viewport, insets)
         broken = None  # the first flow that left the game somewhere the next cannot go on from
-        for name, flow, chained in FLOWS:
+        for name, flow, chained in flows:
             if chained and broken:
                 print(f"FAIL {name}\n    not run: '{broken}' failed before it", flush=True)
                 failed += 1
@@ -321,8 +384,9 @@ def main(argv=None):
             try:
                 if not chained and broken:
                     game.load()  # a fresh start: this one needs nothing before it
+                started = time.monotonic()
                 flow(game)
-                print(f"ok   {name}", flush=True)
+                print(f"ok   {name} ({time.monotonic() - started:.1f} s)", flush=True)
                 passed += 1
             except Exception as e:  # a flow's fault must not stop the others' report
                 failed += 1
@@ -339,7 +403,7 @@ def main(argv=None):
                     pass
     except Failure as e:
         print(f"FAIL starting: {e}", flush=True)
-        failed += len(FLOWS) - passed - failed
+        failed += len(flows) - passed - failed
     finally:
         if browser:
             browser.close()

@@ -11,6 +11,7 @@
   // database in one transaction, so a tab closed meanwhile keeps the old copy or the new one.
   let syncing = false;
   let again = false;
+  let failedInARow = 0;
   function persist() {
     if (syncing) {
       again = true;
@@ -20,9 +21,18 @@
     FS.syncfs(false, (error) => {
       syncing = false;
       if (error) {
-        const line = "the browser's storage refused the save: " + error;
-        page.errors.push(line);
-        console.error(line);
+        // A write that comes while the folder is copied (a file gone between the listing and
+        // its copy) fails that copy; the next one finds the folder settled.
+        if (++failedInARow < 3) {
+          again = true;
+        } else {
+          failedInARow = 0;
+          const line = "the browser's storage refused the save: " + error;
+          page.errors.push(line);
+          console.error(line);
+        }
+      } else {
+        failedInARow = 0;
       }
       if (again) {
         again = false;

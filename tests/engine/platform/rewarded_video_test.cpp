@@ -88,6 +88,44 @@ TEST(RewardedVideoTest, AFilmWatchedToItsEndEarnsItsRewardOnTheServiceThread) {
     EXPECT_FALSE(svc.service->CanShow(handle));
 }
 
+// The page has no threads: the same answers, on the caller's thread, from Poll() and only once
+// their time has come; a film closed early earns nothing there either.
+TEST(RewardedVideoTest, WithoutAThreadPollsGiveTheAnswersWhenDue) {
+    for (const bool closedEarly : {false, true}) {
+        RewardedVideoService::Settings s;
+        s.withoutThread = true;
+        s.seconds = closedEarly ? 60 : 0.05;
+        Service svc(s);
+        Answers answers;
+        auto& service = *svc.service;
+        std::atomic<RewardedVideoService::Handle> handle{0};
+        service.Load([&](RewardedVideoService::Handle h, const std::string&) {
+            handle = h;
+            answers.note(h != 0 ? "loaded" : "load failed");
+        });
+        // Nothing answers until a poll.
+        std::this_thread::sleep_for(20ms);
+        EXPECT_TRUE(answers.list().empty());
+        service.Poll();
+        ASSERT_EQ(answers.list(), std::vector<std::string>{"loaded"});
+        service.Show(handle, Listen(answers));
+        EXPECT_EQ(answers.list().size(), 1u);
+        service.Poll();
+        EXPECT_EQ(answers.list().size(), 2u) << "opened at the next poll";
+        EXPECT_TRUE(service.Showing());
+        if (closedEarly) service.Close();
+        for (int i = 0; i < 500 && service.Showing(); ++i) {
+            std::this_thread::sleep_for(1ms);
+            service.Poll();
+        }
+        const std::vector<std::string> want =
+            closedEarly ? std::vector<std::string>{"loaded", "opened", "closed"}
+                        : std::vector<std::string>{"loaded", "opened", "earned", "closed"};
+        EXPECT_EQ(answers.list(), want) << closedEarly;
+        EXPECT_FALSE(answers.offThread.load());
+    }
+}
+
 TEST(RewardedVideoTest, AFilmClosedEarlyEarnsNothing) {
     RewardedVideoService::Settings s;
     s.seconds = 60;

@@ -80,8 +80,39 @@ TEST(CanvasScale, MatchesWidthHeightOrBlend) {
     EXPECT_NEAR(CanvasScaleFactor(CanvasScaleMode::ScaleWithScreenSize, 1, ref, 1, tablet),
                 1536.0f / 1080.0f, 1e-5f);
     // Half of one, double the other: the blend at 0.5 cancels out.
-    EXPECT_NEAR(CanvasScaleFactor(CanvasScaleMode::ScaleWithScreenSize, 1, ref, 0.5f, {960, 2160}),
+    EXPECT_NEAR(CanvasScaleFactor(CanvasScaleMode::ScaleWithScreenSize, 1, ref, 0.5f, {3840, 540}),
                 1.0f, 1e-5f);
+    // Narrower than 4:3 the canvas keeps a width the layouts fit in, whatever the match:
+    // 1440 units (4:3 of the height) at 4:3, 1663 (1.54 of it) from square to upright, and
+    // the rest of the screen is height.
+    struct Case {
+        Vec2 screen;
+        float blended, byHeight;  // the canvas's width at match 0.5 and 1
+    };
+    for (const Case& c :
+         {Case{{390, 844}, 1663.2f, 1663.2f}, Case{{1536, 2048}, 1663.2f, 1663.2f},
+          Case{{1000, 1000}, 1663.2f, 1663.2f}, Case{{1024, 768}, 1663.2f, 1440.0f}}) {
+        for (const float match : {0.5f, 1.0f}) {
+            const float s =
+                CanvasScaleFactor(CanvasScaleMode::ScaleWithScreenSize, 1, ref, match, c.screen);
+            EXPECT_NEAR(c.screen.x / s, match < 1.0f ? c.blended : c.byHeight, 0.5f)
+                << match << " " << c.screen.x;
+            EXPECT_GE(c.screen.y / s, 1080.0f - 0.01f) << match << " " << c.screen.x;
+        }
+        // A width-matched canvas is 1920 wide already.
+        EXPECT_NEAR(c.screen.x / CanvasScaleFactor(CanvasScaleMode::ScaleWithScreenSize, 1, ref,
+                                                   0.0f, c.screen),
+                    1920.0f, 0.01f);
+    }
+    // Between 4:3 and square the width grows without a jump.
+    float last = 1440.0f;
+    for (float h = 768; h <= 1024; h += 8) {
+        const float w = 1024.0f / CanvasScaleFactor(CanvasScaleMode::ScaleWithScreenSize, 1, ref,
+                                                    1.0f, {1024, h});
+        EXPECT_GE(w, last - 0.01f);
+        EXPECT_LT(w - last, 20.0f) << h;
+        last = w;
+    }
     EXPECT_FLOAT_EQ(CanvasScaleFactor(CanvasScaleMode::ConstantPixelSize, 2, ref, 0, tablet), 2);
     // A zero-sized screen (minimised window) must not produce inf or NaN.
     EXPECT_FLOAT_EQ(CanvasScaleFactor(CanvasScaleMode::ScaleWithScreenSize, 1, ref, 0, {0, 0}), 1);

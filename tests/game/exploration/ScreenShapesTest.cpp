@@ -1,6 +1,7 @@
-// The game on the screens it supports: a phone of 19.5:9 with a notch and a 4:3 tablet. At
-// each step of a new game every control the player can use must lie on the screen, inside
-// its safe area, and be the frontmost thing at its centre.
+// The game on the screens it supports: a phone of 19.5:9 with a notch, a 4:3 tablet and a
+// phone held upright (the browser's page takes the phone's shape). At each step of a new game
+// every control the player can use must lie on the screen, inside its safe area, and be the
+// frontmost thing at its centre; every popup's buttons must lie inside the safe area too.
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,18 @@ TEST_P(ScreenShapes, EveryControlIsOnScreenInsideTheSafeAreaAndUncovered) {
 
     Run("shapes_menu");
     EXPECT_EQ(ButtonFaults("/MenuCanvas/SafeArea"), Faults{});
+    // The popups wait hidden under the manager's canvas: where each would show its buttons.
+    engine::GameObject* popups = Object("/TheUIManager/Canvas");
+    ASSERT_NE(popups, nullptr);
+    for (engine::Button* button : popups->getComponentsInChildren<engine::Button>(true)) {
+        const engine::GameObject& o = button->gameObject();
+        EXPECT_TRUE(InsideSafeArea(engine::PlaceUi(o).screenRect()))
+            << (o.parent() != nullptr ? o.parent()->name() + "/" : "") << o.name()
+            << " would be outside the safe area";
+    }
 
+    Run("shapes_story");
+    EXPECT_EQ(ButtonFaults("/StoryCanvas"), Faults{});
     Run("shapes_house");
     for (const char* set : {"/GameplayUI/NormalSet", "/GameplayUI/Common", "/GameplayUI/Bar",
                             "/GameplayCanvas/SafeArea"})
@@ -112,7 +124,8 @@ TEST_P(ScreenShapes, EveryControlIsOnScreenInsideTheSafeAreaAndUncovered) {
 
 INSTANTIATE_TEST_SUITE_P(Supported, ScreenShapes,
                          ::testing::Values(Shape{"phone_notch", 2340, 1080, {132, 63, 2076, 1017}},
-                                           Shape{"tablet", 2048, 1536, {0, 0, 2048, 1536}}),
+                                           Shape{"tablet", 2048, 1536, {0, 0, 2048, 1536}},
+                                           Shape{"phone_upright", 390, 844, {0, 34, 390, 763}}),
                          [](const ::testing::TestParamInfo<Shape>& info) {
                              return std::string(info.param.name);
                          });
