@@ -9,6 +9,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/scene/content_arrival.hpp"
 #include "engine/scene/media_decode.hpp"
 
 #ifndef OLDHOUSE_CONTENT_DIR
@@ -439,6 +440,11 @@ std::shared_ptr<void> Assets::loadAsset(std::type_index want, const std::string&
     const bool direct = ctx.file == path && at.empty();
     auto it = entries_.find(path);
     if (it == entries_.end()) {
+        // Not missing, only not here yet: asked for again once it has come, it loads.
+        if (!ContentArrived(root_ / path)) {
+            ctx.error(at, "'" + path + "' has not downloaded yet");
+            return {};
+        }
         std::error_code ec;
         if (!direct && !std::filesystem::is_regular_file(root_ / path, ec)) {
             // Said where it is referred to: the missing file's own name tells no one where
