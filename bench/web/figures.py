@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The browser build's figures, read by hand:
 
-- the download: each file the page fetched before its first menu frame (wasm, script, the
-  content's packages), raw and gzip, and what follows in the background;
+- the download: each file the first menu frame waits for (wasm, scripts, the content's first
+  package), raw and gzip, and the packages that follow in the background;
 - navigation to the first menu frame in headless Chromium with the CPU slowed 4x on a
   10 Mbit/s network with 40 ms of latency (a fresh profile each run: nothing cached), and when
   the whole house had arrived;
@@ -71,10 +71,10 @@ def one_load(server, throttled, house_within=0):
         page.events.clear()
         game.load(timeout=180)
         first = page.evaluate("window.oldhouse.firstMenuFrame")
-        # Packages asked for after the first menu frame came in the background.
+        # The game starts on the first package; the others come in the background (a sound
+        # asked for at the start may bring them forward, but the menu does not wait for them).
         later = page.evaluate("window.oldhouse.content ? window.oldhouse.content.packages"
-                              ".filter(p => p.requestedAt === null || p.requestedAt >= "
-                              "window.oldhouse.firstMenuFrame).map(p => p.url) : []")
+                              ".slice(1).map(p => p.url) : []")
         house = None
         if house_within and later:
             house = game.until("every package", lambda: page.evaluate(
@@ -124,7 +124,7 @@ def report_download(site, fetched):
     every = sorted(os.path.relpath(os.path.join(d, f), site)
                    for d, _, names in os.walk(site) for f in names)
     before = [f for f in fetched if f in every]
-    print(f"  before the first menu frame ({len(before)} files):")
+    print(f"  what the first menu frame waits for ({len(before)} files):")
     total = [0, 0]
     for rel, kind, raw, gz in sizes_of(site, before):
         print(f"    {rel:24} {kind:7} raw {mb(raw)}   gzip {mb(gz)}")
@@ -135,7 +135,7 @@ def report_download(site, fetched):
           f"   gzip {mb(sum(g for _, g in engine))}")
     after = [f for f in every if f not in before]
     if after:
-        print(f"  after it, in the background or on first entry ({len(after)} files):")
+        print(f"  in the background ({len(after)} files):")
         for rel, kind, raw, gz in sizes_of(site, after):
             print(f"    {rel:24} {kind:7} raw {mb(raw)}   gzip {mb(gz)}")
 
