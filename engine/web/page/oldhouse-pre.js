@@ -82,7 +82,6 @@
   // The game starts once the first is in; a file of a later one is "not yet" to the game
   // (oldhouseContentArrived) until its package is written, and asking brings the rest forward.
   const content = page.content;
-  page.scriptAt = performance.now();
   function writePackage(p) {
     if (p.written) return;
     for (const file of p.files) {
