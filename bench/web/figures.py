@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """The browser build's figures, read by hand:
 
-- the download: what the page fetched before its first menu frame (wasm, script, data), raw
-  and gzip, and the whole site beside it;
+- the download: each file the first menu frame waits for (wasm, scripts, the content's first
+  package), raw and gzip, and the packages that follow in the background;
 - navigation to the first menu frame in headless Chromium with the CPU slowed 4x on a
-  10 Mbit/s network with 40 ms of latency (a fresh profile each run: nothing cached);
+  10 Mbit/s network with 40 ms of latency (a fresh profile each run: nothing cached), and when
+  the whole house had arrived;
 - CPU per frame while the player walks through the yard (the page's task time over the frames
   drawn, unthrottled).
 
-    bench/web/figures.py [--site build/web/site] [--runs 5] [--walk 4]
+Several sites are measured side by side, their loads taken in turn (--site A --site B): a
+build before a change beside the one after it.
+
+    bench/web/figures.py [--site build/web/site ...] [--runs 5] [--walk 4]
 """
 
 import argparse
@@ -39,14 +43,12 @@ def kind_of(path):
 
 
 def sizes_of(site, files):
-    """{kind: [raw, gzip]} over the files, gzip at level 9 as a host would serve them."""
-    out = {}
+    """[(file, kind, raw, gzip)], gzip at level 9 as a host would serve them."""
+    out = []
     for rel in files:
         with open(os.path.join(site, rel), "rb") as f:
             body = f.read()
-        raw_gz = out.setdefault(kind_of(rel), [0, 0])
-        raw_gz[0] += len(body)
-        raw_gz[1] += len(gzip.compress(body, 9))
+        out.append((rel, kind_of(rel), len(body), len(gzip.compress(body, 9))))
     return out
 
 
@@ -54,9 +56,10 @@ def mb(n):
     return f"{n / 1e6:8.3f} MB"
 
 
-def one_load(server, throttled):
+def one_load(server, throttled, house_within=0):
     """Milliseconds from navigation to the first menu frame, the site's files fetched until
-    then, the game and its browser (for the caller to close)."""
+    then, when the last content package had arrived (ms, None if not waited for or the site
+    has one package), the game and its browser (for the caller to close)."""
     browser = Chromium()
     try:
         page = browser.page()
@@ -68,6 +71,16 @@ def one_load(server, throttled):
         page.events.clear()
         game.load(timeout=180)
         first = page.evaluate("window.oldhouse.firstMenuFrame")
+        # The game starts on the first package; the others come in the background (a sound
+        # asked for at the start may bring them forward, but the menu does not wait for them).
+        later = page.evaluate("window.oldhouse.content ? window.oldhouse.content.packages"
+                              ".slice(1).map(p => p.url) : []")
+        house = None
+        if house_within and later:
+            house = game.until("every package", lambda: page.evaluate(
+                "window.oldhouse.content.arrived() && "
+                "Math.max(...window.oldhouse.content.packages.map(p => p.arrivedAt))"),
+                house_within, 0.25)
     except BaseException:
         browser.close()
         raise
@@ -76,9 +89,9 @@ def one_load(server, throttled):
         url = params["request"]["url"] if method == "Network.requestWillBeSent" else ""
         if url.startswith(server.url):
             rel = url[len(server.url):].split("?")[0].split("#")[0] or "index.html"
-            if rel not in fetched:
+            if rel not in fetched and rel not in later:
                 fetched.append(rel)
-    return first, fetched, game, browser
+    return first, fetched, house, game, browser
 
 
 def walk_cpu(game, seconds):
@@ -107,56 +120,78 @@ def walk_cpu(game, seconds):
     return (task1 - task0) * 1000 / frames, frames
 
 
+def report_download(site, fetched):
+    every = sorted(os.path.relpath(os.path.join(d, f), site)
+                   for d, _, names in os.walk(site) for f in names)
+    before = [f for f in fetched if f in every]
+    print(f"  what the first menu frame waits for ({len(before)} files):")
+    total = [0, 0]
+    for rel, kind, raw, gz in sizes_of(site, before):
+        print(f"    {rel:24} {kind:7} raw {mb(raw)}   gzip {mb(gz)}")
+        total = [total[0] + raw, total[1] + gz]
+    print(f"    {'total':32} raw {mb(total[0])}   gzip {mb(total[1])}")
+    engine = [(raw, gz) for rel, kind, raw, gz in sizes_of(site, before) if kind != "data"]
+    print(f"    {'the engine (wasm, scripts, page)':32} raw {mb(sum(r for r, _ in engine))}"
+          f"   gzip {mb(sum(g for _, g in engine))}")
+    after = [f for f in every if f not in before]
+    if after:
+        print(f"  in the background ({len(after)} files):")
+        for rel, kind, raw, gz in sizes_of(site, after):
+            print(f"    {rel:24} {kind:7} raw {mb(raw)}   gzip {mb(gz)}")
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--site", default=os.path.join(ROOT, "build", "web", "site"))
+    parser.add_argument("--site", action="append",
+                        help="a site folder; repeat to measure several side by side "
+                             "(default build/web/site)")
     parser.add_argument("--runs", type=int, default=5, help="throttled loads to take the median of")
     parser.add_argument("--walk", type=float, default=4,
                         help="game seconds of walking (0: no walk)")
     args = parser.parse_args(argv)
+    sites = args.site or [os.path.join(ROOT, "build", "web", "site")]
 
-    server = StaticServer(args.site, compress=True)
+    servers = [StaticServer(site, compress=True) for site in sites]
     try:
-        every = sorted(os.path.relpath(os.path.join(d, f), args.site)
-                       for d, _, names in os.walk(args.site) for f in names)
-        first_ms, fetched, game, browser = one_load(server, throttled=False)
-        try:
-            before_menu = [f for f in fetched if f in every]
-            print(f"download before the first menu frame ({len(before_menu)} files):")
-            total = [0, 0]
-            for kind, (raw, gz) in sorted(sizes_of(args.site, before_menu).items()):
-                print(f"  {kind:7} raw {mb(raw)}   gzip {mb(gz)}")
-                total = [total[0] + raw, total[1] + gz]
-            print(f"  {'total':7} raw {mb(total[0])}   gzip {mb(total[1])}")
-            whole = sizes_of(args.site, every)
-            print(f"the whole site ({len(every)} files): raw "
-                  f"{mb(sum(v[0] for v in whole.values()))}   gzip "
-                  f"{mb(sum(v[1] for v in whole.values()))}")
-            print(f"first menu frame, unthrottled: {first_ms:.0f} ms")
-        finally:
+        for site, server in zip(sites, servers):
+            first_ms, fetched, _, _, browser = one_load(server, throttled=False)
             browser.close()
+            print(f"{site}:")
+            report_download(site, fetched)
+            print(f"  first menu frame, unthrottled: {first_ms:.0f} ms")
 
-        times = []
+        times = {site: [] for site in sites}
+        houses = {site: [] for site in sites}
         for _ in range(args.runs):
-            ms, _, _, browser = one_load(server, throttled=True)
-            browser.close()
-            times.append(ms)
-        if times:
-            print(f"first menu frame at {CPU_SLOWDOWN}x CPU, 10 Mbit/s, {LATENCY_MS} ms: median "
-                  f"{statistics.median(times):.0f} ms over {len(times)} loads "
-                  f"(min {min(times):.0f}, max {max(times):.0f})")
+            for site, server in zip(sites, servers):  # in turn, so both see the same machine
+                ms, _, house, _, browser = one_load(server, throttled=True, house_within=120)
+                browser.close()
+                times[site].append(ms)
+                if house is not None:
+                    houses[site].append(house)
+        for site in sites:
+            t = times[site]
+            if not t:
+                continue
+            print(f"{site}: first menu frame at {CPU_SLOWDOWN}x CPU, 10 Mbit/s, {LATENCY_MS} ms: "
+                  f"median {statistics.median(t):.0f} ms over {len(t)} loads "
+                  f"(min {min(t):.0f}, max {max(t):.0f}; {', '.join(f'{x:.0f}' for x in t)})")
+            if houses[site]:
+                print(f"  the whole house arrived: median {statistics.median(houses[site]):.0f} ms")
 
         # Last, as it plays on into the house: the figures above stand if it fails.
         if args.walk > 0:
-            _, _, game, browser = one_load(server, throttled=False)
-            try:
-                cpu, frames = walk_cpu(game, args.walk)
-            finally:
-                browser.close()
-            print(f"walking, unthrottled: {cpu:.2f} ms of the page's CPU a frame over "
-                  f"{frames} frames")
+            for site, server in zip(sites, servers):
+                _, _, _, game, browser = one_load(server, throttled=False)
+                try:
+                    cpu, frames = walk_cpu(game, args.walk)
+                finally:
+                    browser.close()
+                print(f"{site}: walking, unthrottled: {cpu:.2f} ms of the page's CPU a frame "
+                      f"over {frames} frames")
     finally:
-        server.close()
+        for server in servers:
+            server.close()
     return 0
 
 

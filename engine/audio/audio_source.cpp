@@ -19,7 +19,7 @@ double AudioSource::now() const {
 }
 
 bool AudioSource::alive(const Voice& v) const {
-    return v.loop || now() - v.start < static_cast<double>(v.length);
+    return v.loop || v.waitingFor || now() - v.start < static_cast<double>(v.length);
 }
 
 float AudioSource::effectiveVolume(const Voice& v) const {
@@ -27,17 +27,35 @@ float AudioSource::effectiveVolume(const Voice& v) const {
     return clamp01(clamp01(volume) * v.scale);
 }
 
-void AudioSource::start(const AudioClip& c, float scale, bool main, bool loops) {
+void AudioSource::start(AudioClip& c, float scale, bool main, bool loops) {
     Voice v;
     v.start = now();
-    v.length = c.length;
     v.scale = scale;
     v.loop = loops;
     v.main = main;
     v.sentVolume = effectiveVolume(v);
-    v.id =
-        audioBackend().play({&c, v.sentVolume, loops, main ? VoiceKind::Clip : VoiceKind::OneShot});
+    if (c.arrived()) {
+        v.length = c.length;
+        v.id = audioBackend().play(
+            {&c, v.sentVolume, loops, main ? VoiceKind::Clip : VoiceKind::OneShot});
+    } else if (main) {
+        // The source's own clip sounds once its file is here; a one-shot is over at once.
+        v.waitingFor = Handle<AudioClip>(&c);
+    }
     voices_.push_back(v);
+}
+
+void AudioSource::startArrived() {
+    for (Voice& v : voices_) {
+        AudioClip* c = v.waitingFor.get();
+        if (c == nullptr || !c->arrived()) continue;
+        v.waitingFor = {};
+        // From its start, as if it had just been played: the time before was silent.
+        v.start = now();
+        v.length = c->length;
+        v.sentVolume = effectiveVolume(v);
+        v.id = audioBackend().play({c, v.sentVolume, v.loop, VoiceKind::Clip});
+    }
 }
 
 void AudioSource::Play() {
@@ -50,7 +68,7 @@ void AudioSource::Play() {
             ++it;
         }
     }
-    if (const AudioClip* c = clip.get()) start(*c, 1.0f, true, loop);
+    if (AudioClip* c = clip.get()) start(*c, 1.0f, true, loop);
 }
 
 void AudioSource::Stop() {
@@ -59,7 +77,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(const Handle<AudioClip>& oneShot, float volumeScale) {
-    const AudioClip* c = oneShot.get();
+    AudioClip* c = oneShot.get();
     if (c == nullptr) return;
     reap();
     start(*c, volumeScale > 0.0f ? volumeScale : 0.0f, false, false);
@@ -107,6 +125,7 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::LateUpdate() {
+    startArrived();
     reap();
     pushVolumes();
 }

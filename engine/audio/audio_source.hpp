@@ -59,12 +59,15 @@ class AudioSource final : public ComponentT<AudioSource> {
         bool loop = false;
         bool main = false;
         float sentVolume = -1;
+        Handle<AudioClip> waitingFor;  // the source's own clip, started once its file is here
     };
 
     double now() const;
     bool alive(const Voice& v) const;
     float effectiveVolume(const Voice& v) const;
-    void start(const AudioClip& c, float scale, bool main, bool loops);
+    void start(AudioClip& c, float scale, bool main, bool loops);
+    // Starts the voices whose clip was waiting for its file and now has it.
+    void startArrived();
     void reap();
     void pushVolumes();
 

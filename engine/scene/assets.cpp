@@ -10,6 +10,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/off_frame.hpp"
+#include "engine/scene/content_arrival.hpp"
 #include "engine/scene/media_decode.hpp"
 
 #ifndef OLDHOUSE_CONTENT_DIR
@@ -315,6 +316,30 @@ bool Sprite::setEncoded(std::vector<std::uint8_t> bytes, std::string& why) {
     return true;
 }
 
+// A sound file's length and format: .wav or .ogg.
+bool readClipInfo(const std::filesystem::path& full, const std::string& ext, AudioClip& clip,
+                  std::string& why) {
+    if (ext == ".wav") return readWavInfo(full, clip, why);
+    if (ext == ".ogg")
+        return readOggInfo(full, clip.length, clip.channels, clip.frequency, why) &&
+               checkOggEnd(full, why);
+    why = "an audio clip is a .wav or .ogg file";
+    return false;
+}
+
+bool AudioClip::arrived() {
+    if (!waiting_) return true;
+    std::error_code ec;
+    if (!ContentArrived(file) || !std::filesystem::is_regular_file(file, ec)) return false;
+    waiting_ = false;
+    std::string why;
+    if (!readClipInfo(file, lowerExtension(path), *this, why)) {
+        length = 0.0f;
+        spdlog::error("{}: bad audio clip: {}", path, why);
+    }
+    return true;
+}
+
 std::vector<std::uint8_t> AudioClip::bytes() const {
     auto b = readBytes(file);
     return b ? std::move(*b) : std::vector<std::uint8_t>{};
@@ -442,6 +467,22 @@ std::shared_ptr<void> Assets::loadAsset(std::type_index want, const std::string&
     const bool direct = ctx.file == path && at.empty();
     auto it = entries_.find(path);
     if (it == entries_.end()) {
+        // Not missing, only not here yet: asked for again once it has come, it loads. A sound
+        // can wait for its file, silent.
+        if (!ContentArrived(root_ / path)) {
+            const std::string ext = lowerExtension(path);
+            if (want != typeid(AudioClip) || (ext != ".wav" && ext != ".ogg")) {
+                ctx.error(at, "'" + path + "' has not downloaded yet");
+                return {};
+            }
+            auto clip = std::make_shared<AudioClip>();
+            clip->path = path;
+            clip->file = root_ / path;
+            clip->waiting_ = true;
+            AudioClip* raw = clip.get();
+            store(path, typeid(AudioClip), nullptr, std::move(clip), raw);
+            return view(entries_.find(path)->second, want);
+        }
         std::error_code ec;
         if (!direct && !std::filesystem::is_regular_file(root_ / path, ec)) {
             // Said where it is referred to: the missing file's own name tells no one where
@@ -532,15 +573,7 @@ bool Assets::loadFile(const std::string& path, std::type_index want, Problems& p
         clip->path = path;
         clip->file = full;
         std::string error;
-        bool ok = false;
-        if (ext == ".wav")
-            ok = readWavInfo(full, *clip, error);
-        else if (ext == ".ogg")
-            ok = readOggInfo(full, clip->length, clip->channels, clip->frequency, error) &&
-                 checkOggEnd(full, error);
-        else
-            error = "an audio clip is a .wav or .ogg file";
-        if (!ok) {
+        if (!readClipInfo(full, ext, *clip, error)) {
             problems.add(path, "", "bad audio clip: " + error);
             return false;
         }

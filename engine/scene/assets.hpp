@@ -98,6 +98,15 @@ struct AudioClip final : Trackable {
 
     // The whole file; empty if it can no longer be read.
     std::vector<std::uint8_t> bytes() const;
+
+    // False while the clip waits for its file: one asked for before it had downloaded (in the
+    // browser the music comes after the menu) is silent and 0 s long until then, and reads
+    // its length here the first time the file is there.
+    bool arrived();
+
+  private:
+    friend class Assets;
+    bool waiting_ = false;
 };
 
 struct TextAsset final : Trackable {

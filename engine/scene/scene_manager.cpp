@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/world.hpp"
+#include "engine/scene/content_arrival.hpp"
 
 namespace engine {
 
@@ -137,7 +138,10 @@ void SceneManager::update() {
         }
         over = true;
     } else if (!s->prepared) {
-        s->prepared = loader_.begin(SceneLoader::scenePath(s->name));
+        // A scene still downloading waits here, behind the game's loading screen.
+        const std::string file = SceneLoader::scenePath(s->name);
+        if (!ContentArrived(loader_.assets().root() / file)) return;
+        s->prepared = loader_.begin(file);
     } else if (!s->prepared->finished()) {
         s->prepared->advance(budget);
         s->progress = 0.9f * s->prepared->progress();

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/data_dir.hpp"
 #include "engine/platform/link_opener.hpp"
 #include "engine/program/program.hpp"
+#include "engine/scene/content_arrival.hpp"
 #include "engine/sdl/sdl_frontend.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/sdl/sdl_system.hpp"
@@ -47,6 +49,10 @@ EM_JS(double, oldhouse_safe_inset, (int side), {
     const style = getComputedStyle(probe);
     const value = [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft][side];
     return parseFloat(value) || 0;
+});
+// A file of a package still downloading is not yet there (oldhouse-pre.js).
+EM_JS(int, oldhouse_content_arrived, (const char* path), {
+    return !Module.oldhouseContentArrived || Module.oldhouseContentArrived(UTF8ToString(path)) ? 1 : 0;
 });
 // clang-format on
 
@@ -133,6 +139,9 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, GameSetup setup) 
     options.screenH = oldhouse_page_height();
     // The page mounted the browser's storage here before the game started.
     setDataDir("/data");
+    SetContentArrival([](const std::filesystem::path& file) {
+        return oldhouse_content_arrived(file.c_str()) != 0;
+    });
     SetLinkLauncher([](const std::string&, const std::string& link) {
         oldhouse_open_link(link.c_str());
         return std::string();

@@ -1,5 +1,6 @@
-// The page's side of the game: the browser's storage under /data, the script driver for tools
-// (window.oldhouse.run), the hidden page, sound unlocked by the first touch.
+// The page's side of the game: the content's packages under /content, the browser's storage
+// under /data, the script driver for tools (window.oldhouse.run), the hidden page, sound
+// unlocked by the first touch.
 (function () {
   const page = (globalThis.oldhouse = globalThis.oldhouse || {});
   page.errors = page.errors || [];
@@ -65,6 +66,17 @@
       if (String(path).startsWith("/data/")) persist();
       return result;
     };
+    if (content) {
+      addRunDependency("oldhouse-content");
+      content.first.then(() => {
+        content.onArrival(writePackage);
+        removeRunDependency("oldhouse-content");
+      });
+    } else {
+      const line = "the page has no content (oldhouse-content.js did not load)";
+      page.errors.push(line);
+      console.error(line);
+    }
     addRunDependency("oldhouse-storage");
     FS.syncfs(true, (error) => {
       if (error) {
@@ -75,6 +87,29 @@
       removeRunDependency("oldhouse-storage");
     });
   });
+
+  // --- The content: packages from oldhouse-content.js, written under /content as each comes.
+  // The game starts once the first is in; a file of a later one is "not yet" to the game
+  // (oldhouseContentArrived) until its package is written, and asking brings the rest forward.
+  const content = page.content;
+  function writePackage(p) {
+    if (p.written) return;
+    for (const file of p.files) {
+      const path = file[0];
+      const slash = path.lastIndexOf("/");
+      const folder = "/content" + (slash < 0 ? "" : "/" + path.slice(0, slash));
+      FS.mkdirTree(folder);
+      // The package's buffer is kept and shared by its files, as emscripten's own packages do.
+      FS.createDataFile(folder, path.slice(slash + 1), p.bytes.subarray(file[1], file[2]), true, false, true);
+    }
+    p.written = true;
+  }
+  Module.oldhouseContentArrived = (path) => {
+    if (!content || content.packages.every((p) => p.written)) return true;
+    if (FS.analyzePath(path).exists) return true;
+    content.fetchRest();
+    return false;
+  };
 
   // --- The script driver.
   let nextScript = 1;
@@ -105,11 +140,14 @@
   Module.oldhouseSceneShown = (name) => {
     const now = performance.now();
     if (!(name in page.scenesShown)) page.scenesShown[name] = now;
+    // The rest of the house comes once something is on screen.
+    if (content) content.fetchRest();
     if (name === (page.menuScene || "Menu") && page.firstMenuFrame === null) page.firstMenuFrame = now;
   };
 
   Module.onRuntimeInitialized = () => {
     page.ready = true;
+    page.readyAt = performance.now();
     for (const start of page.whenReady || []) start();
     page.whenReady = [];
   };

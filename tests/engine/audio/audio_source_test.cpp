@@ -5,6 +5,9 @@
 #include "engine/audio/audio_backend.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
+#include "engine/scene/content_arrival.hpp"
+#include "tests/support/Media.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace engine {
 namespace {
@@ -42,6 +45,41 @@ class AudioSourceTest : public ::testing::Test {
     std::shared_ptr<AudioClip> music = Clip("music.ogg", 1.0f);
     std::shared_ptr<AudioClip> click = Clip("click.wav", 0.25f);
 };
+
+// In the browser the music downloads after the menu: played before its file is here, a clip is
+// silent and still playing; once the file has come it starts, with the file's length. A
+// one-shot of it meanwhile is over at once.
+TEST_F(AudioSourceTest, AClipWaitingForItsFileStartsWhenItComes) {
+    oldhouse_test::TempContent content;
+    TypeRegistry registry;
+    Assets assets(registry, content.root());
+    bool arrived = false;
+    const ContentArrival before =
+        SetContentArrival([&](const std::filesystem::path&) { return arrived; });
+    Problems problems;
+    const Handle<AudioClip> theme = assets.load<AudioClip>("music/theme.wav", problems);
+    ASSERT_TRUE(theme) << problems.format();
+    AudioSource& s = MakeSource();
+    s.clip = theme;
+    s.loop = true;
+    s.Play();
+    s.PlayOneShot(theme);
+    Run(0.5f);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_EQ(s.voiceCount(), 1);
+    EXPECT_TRUE(backend->history().empty());
+
+    oldhouse_test::Wav wav;
+    content.writeBytes("music/theme.wav", wav.seconds(2.0f).bytes());
+    arrived = true;
+    Run(0.1f);
+    ASSERT_EQ(backend->voices().size(), 1u);
+    EXPECT_EQ(backend->voices()[0].clipPath, "music/theme.wav");
+    EXPECT_TRUE(backend->voices()[0].loop);
+    EXPECT_FLOAT_EQ(theme->length, 2.0f);
+    EXPECT_NEAR(s.time(), 0.1f, 0.02f);  // from its start, not from when it was asked for
+    SetContentArrival(before);
+}
 
 TEST_F(AudioSourceTest, IsPlayingFollowsTheClipLength) {
     AudioSource& s = MakeSource();

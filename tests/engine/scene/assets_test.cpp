@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "engine/scene/content_arrival.hpp"
 #include "tests/engine/scene/scene_test_support.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/Media.hpp"
@@ -127,6 +128,32 @@ TEST_F(AssetsTest, AudioClipsKnowTheirLength) {
     EXPECT_NEAR(tone->length, 0.5f, 0.01f);
     EXPECT_EQ(tone->channels, 1);
     EXPECT_EQ(tone->frequency, 22050);
+}
+
+// In the browser a file can be on its way: asking for it then fails, but is not remembered as
+// missing, so the same asset loads once its file has come.
+TEST_F(AssetsTest, AFileStillDownloadingLoadsOnceItHasCome) {
+    bool arrived = false;
+    const engine::ContentArrival before = engine::SetContentArrival(
+        [&](const std::filesystem::path& file) { return arrived || file.stem() != "late"; });
+    content.write("notes/late.json", R"({"type": "Note", "txtBody": "texts/late.txt"})");
+
+    EXPECT_FALSE(assets.load<engine::Sprite>("art/late.png", problems));
+    EXPECT_TRUE(problems.mentions("'art/late.png' has not downloaded yet")) << problems.format();
+    engine::Problems referred;
+    EXPECT_FALSE(assets.load<Note>("notes/late.json", referred));
+    EXPECT_TRUE(referred.mentions("has not downloaded yet")) << referred.format();
+
+    content.writeBytes("art/late.png", pngOf(2, 2, std::vector<std::uint8_t>(2 * 2 * 4, 200)));
+    content.write("texts/late.txt", "Spring 1931.");
+    arrived = true;
+    engine::Problems later;
+    EXPECT_TRUE(assets.load<engine::Sprite>("art/late.png", later)) << later.format();
+    const auto note = assets.load<Note>("notes/late.json", later);
+    ASSERT_TRUE(note) << later.format();
+    ASSERT_TRUE(note->txtBody);
+    EXPECT_EQ(note->txtBody->text, "Spring 1931.");
+    engine::SetContentArrival(before);
 }
 
 TEST_F(AssetsTest, TextAndFonts) {

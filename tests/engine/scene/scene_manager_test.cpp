@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.hpp"
+#include "engine/scene/content_arrival.hpp"
 #include "tests/engine/scene/scene_test_support.hpp"
 
 namespace {
@@ -151,6 +152,28 @@ TEST_F(SceneManagerTest, ABrokenSceneFailsAndTheGameGoesOn) {
     runUntilDone(next);
     EXPECT_FALSE(next.failed());
     EXPECT_THAT(loadedNames(), ::testing::ElementsAre("A", "B"));
+}
+
+// A scene whose file is still downloading waits, at no progress, instead of failing as missing.
+TEST_F(SceneManagerTest, ASceneStillDownloadingWaitsForItsFile) {
+    bool arrived = false;
+    const engine::ContentArrival before =
+        engine::SetContentArrival([&](const std::filesystem::path& file) {
+            return arrived || file.filename() != "Late.scene.json";
+        });
+    SceneOperation op = scenes.LoadSceneAsync("Late");
+    SceneOperation after = scenes.LoadSceneAsync("B", true);
+    for (int i = 0; i < 20; ++i) world.step();
+    EXPECT_FALSE(op.isDone());
+    EXPECT_FLOAT_EQ(op.progress(), 0.0f);
+    EXPECT_FALSE(after.isDone());  // in turn, as always
+
+    content.write("scenes/Late.scene.json", R"({"objects": [{"name": "InLate"}]})");
+    arrived = true;
+    runUntilDone(after);
+    EXPECT_FALSE(op.failed()) << op.problems().format();
+    EXPECT_THAT(loadedNames(), ::testing::ElementsAre("Late", "B"));
+    engine::SetContentArrival(before);
 }
 
 // Waits for a scene load inside a routine.
