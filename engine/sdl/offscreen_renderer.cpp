@@ -113,6 +113,7 @@ bool OffscreenRenderer::ensure(int w, int h) {
     sdl_ = SDL_CreateSoftwareRenderer(surface_);
     if (sdl_ == nullptr) return false;
     drawer_ = std::make_unique<SdlRenderer>(sdl_, format_);
+    drawer_->setTargetSurface(surface_);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/camera.hpp"
 #include "engine/core/world.hpp"
@@ -144,6 +145,7 @@ void SdlRenderer::draw(World& world) {
     fillPending_ = true;
     pendingFill_ = {0, 0, 0, 255};
     fillArea_ = dirty;
+    clip_ = dirty;
     if (!partial && bars) {
         SDL_RenderSetViewport(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -193,6 +195,48 @@ void SdlRenderer::flushFill() {
     SDL_SetRenderDrawColor(renderer_, pendingFill_.r, pendingFill_.g, pendingFill_.b, 255);
     SDL_RenderFillRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderer::copyRows(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
+    if (!keepsPixels_ || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+    SDL_Surface* target = targetSurface_;
+    if (target == nullptr)
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+            target = SDL_GetWindowSurface(window);
+    Uint32 format = 0;
+    if (target == nullptr || SDL_MUSTLOCK(target) ||
+        SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 ||
+        format != target->format->format || target->format->BytesPerPixel != 4)
+        return false;
+    // Where SDL's software renderer would put it: moved by the viewport, then truncated;
+    // clipped to the viewport or the clip inside it, and to the surface.
+    const bool viewport = area_.w > 0 && area_.h > 0;
+    const int vx = viewport ? area_.x : 0, vy = viewport ? area_.y : 0;
+    const int x = vx != 0 || vy != 0 ? static_cast<int>(static_cast<float>(vx) + dst.x)
+                                     : static_cast<int>(dst.x);
+    const int y = vx != 0 || vy != 0 ? static_cast<int>(static_cast<float>(vy) + dst.y)
+                                     : static_cast<int>(dst.y);
+    const SDL_Rect placed{x, y, src.w, src.h};
+    const SDL_Rect clip{vx + clip_.x, vy + clip_.y, clip_.w, clip_.h};
+    const SDL_Rect surface{0, 0, target->w, target->h};
+    SDL_Rect shown{}, within{};
+    if (!SDL_IntersectRect(&placed, &clip, &within) ||
+        !SDL_IntersectRect(&within, &surface, &shown))
+        return true;  // nothing of it shows
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect from{src.x + shown.x - x, src.y + shown.y - y, shown.w, shown.h};
+    if (SDL_LockTexture(texture, &from, &pixels, &pitch) != 0) return false;
+    // What SDL has queued goes first.
+    SDL_RenderFlush(renderer_);
+    const auto* in = static_cast<const std::uint8_t*>(pixels);
+    auto* out = static_cast<std::uint8_t*>(target->pixels) +
+                static_cast<std::ptrdiff_t>(shown.y) * target->pitch + shown.x * 4;
+    const std::size_t bytes = static_cast<std::size_t>(shown.w) * 4;
+    for (int row = 0; row < shown.h; ++row, in += pitch, out += target->pitch)
+        std::memcpy(out, in, bytes);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 bool SdlRenderer::coversFill(const SDL_FRect& dst, int w, int h) const {
@@ -365,8 +409,9 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_FPoint (&c)[4],
             ++stats_.fillsSkipped;
         }
         flushFill();
-        SDL_SetTextureBlendMode(texture, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (copied) ++stats_.copied;
+        if (copied && copyRows(texture, src, dst)) return;
+        SDL_SetTextureBlendMode(texture, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, turn, nullptr,

@@ -68,6 +68,9 @@ class SdlRenderer {
     void clearCaches();
 
     SDL_Renderer* sdl() const { return renderer_; }
+    // The surface a software renderer without a window draws on, so that opaque pictures can
+    // be copied onto it directly.
+    void setTargetSurface(SDL_Surface* surface) { targetSurface_ = surface; }
 
     // What the last frame drew.
     struct Stats {
@@ -157,6 +160,9 @@ class SdlRenderer {
     // Fills wait until something else is drawn: an opaque picture copied over all they
     // would cover (a room's backdrop) makes them needless.
     void flushFill();
+    // An opaque picture at its size, copied onto the target's pixels with memcpy (SDL's copy
+    // takes twice as long where the rows do not line up with 16 bytes); false: not done.
+    bool copyRows(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
     // Whether an opaque copy of w × h pixels placed at `dst` covers the pending fill.
     bool coversFill(const SDL_FRect& dst, int w, int h) const;
     // Destroys a texture and the scaled copies made of it.
@@ -174,6 +180,9 @@ class SdlRenderer {
     // The software renderer's target: opaque pictures are kept in its format, so that drawing
     // one is a plain copy of rows.
     Uint32 targetFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+    SDL_Surface* targetSurface_ = nullptr;
+    // Where the frame is clipped now, in game-area pixels.
+    SDL_Rect clip_{0, 0, 0, 0};
     // Set by the first text drawn; null until then, or when text cannot be drawn.
     const TtfApi* ttf_ = nullptr;
     bool ttfFailed_ = false;

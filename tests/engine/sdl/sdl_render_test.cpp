@@ -703,7 +703,20 @@ TEST_F(SdlRenderTest, FillsUnderAnOpaqueBackdropAreLeftOutOnlyWhereItCovers) {
             for (int ch : {x * 3, y * 4, 200 - x * 2, 255})
                 stripes.push_back(static_cast<std::uint8_t>(ch));
     // 10 pixels to the unit: 84 × 62 pixels over an 80 × 60 screen, two to spare each side.
-    SpriteRenderer& backdrop = place("Backdrop", sprite(84, 62, {}, stripes), {});
+    const Handle<Sprite> opaque = sprite(84, 62, {}, stripes);
+    std::vector<std::uint8_t> corner = stripes;
+    corner[83 * 4 + 3] = 254;  // the top right, off the screen in every case
+    const Handle<Sprite> holed = sprite(84, 62, {}, corner);
+    const auto differingRgb = [](SDL_Surface* a, SDL_Surface* b) {
+        int n = 0;
+        for (int y = 0; y < a->h; ++y)
+            for (int x = 0; x < a->w; ++x) {
+                const SDL_Color p = pixelAt(a, x, y), q = pixelAt(b, x, y);
+                n += p.r != q.r || p.g != q.g || p.b != q.b ? 1 : 0;
+            }
+        return n;
+    };
+    SpriteRenderer& backdrop = place("Backdrop", opaque, {});
     backdrop.transform().setLocalScale({0.1f, 0.1f, 1});
     // Drawn before the backdrop and under it, it makes the fill go out first.
     SpriteRenderer& before = place("Before", sprite(1, 1, Color::white()), {0, 0, 0}, -1);
@@ -738,6 +751,14 @@ TEST_F(SdlRenderTest, FillsUnderAnOpaqueBackdropAreLeftOutOnlyWhereItCovers) {
             ASSERT_NE(s, nullptr);
             EXPECT_EQ(target.renderer()->stats().fillsSkipped, c.covers ? 1 : 0);
             EXPECT_EQ(bytesOf(s), want);
+            // Where SDL itself puts it: blended, one pixel (off the screen) not quite opaque.
+            backdrop.sprite = holed;
+            OffscreenRenderer bySdl(format);
+            SDL_Surface* blended = bySdl.render(world);
+            ASSERT_NE(blended, nullptr);
+            EXPECT_EQ(bySdl.renderer()->stats().copied, 0);
+            EXPECT_EQ(differingRgb(blended, s), 0) << "not where SDL puts it";
+            backdrop.sprite = opaque;
             // A partial redraw (only around the glint) too.
             glint.color = {1, 0, 0, 0.5f};
             s = target.render(world);
