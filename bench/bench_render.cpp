@@ -276,6 +276,8 @@ void BM_WalkWindowSoftware(benchmark::State& state) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     AppOptions options;
+    // Not the size a player last left the window at.
+    options.screenGiven = true;
     options.screenH = static_cast<int>(state.range(0));
     options.screenW = options.screenH * 16 / 9;
     std::string error;
@@ -286,6 +288,11 @@ void BM_WalkWindowSoftware(benchmark::State& state) {
     }
     WalkScene scene(frontend->makeClock(), options.screenW, options.screenH);
     frontend->attach(*scene.world);
+    if (scene.world->screen().height() != options.screenH) {
+        state.SkipWithError("the window is not the size asked for");
+        frontend->detach(*scene.world);
+        return;
+    }
     int frame = 0;
     for (auto _ : state) {
         frontend->beforeFrame(*scene.world);

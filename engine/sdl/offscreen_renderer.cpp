@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/core/world.hpp"
-#include "engine/sdl/pixel_format.hpp"
 #include "engine/sdl/sdl_libraries.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 
@@ -109,11 +108,12 @@ bool OffscreenRenderer::ensure(int w, int h) {
     if (sdl_ != nullptr) SDL_DestroyRenderer(sdl_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
     sdl_ = nullptr;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kTextureFormat);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format_);
     if (surface_ == nullptr) return false;
     sdl_ = SDL_CreateSoftwareRenderer(surface_);
     if (sdl_ == nullptr) return false;
-    drawer_ = std::make_unique<SdlRenderer>(sdl_);
+    drawer_ = std::make_unique<SdlRenderer>(sdl_, format_);
+    drawer_->setTargetSurface(surface_);
     return true;
 }
 

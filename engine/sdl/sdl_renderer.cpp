@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/camera.hpp"
 #include "engine/core/world.hpp"
@@ -34,7 +35,8 @@ constexpr int kMaxFontPixels = 512;
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Uint32 targetFormat)
+    : renderer_(renderer), targetFormat_(targetFormat) {
     // The software renderer blends ARGB fastest, which is worth a conversion once per picture.
     SDL_RendererInfo info;
     const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
@@ -43,6 +45,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     if (known && (info.flags & SDL_RENDERER_SOFTWARE) == 0)
         for (Uint32 i = 0; i < info.num_texture_formats; ++i)
             uploadsRgba_ = uploadsRgba_ || info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32;
+    // A software renderer on a window draws on the window's own surface. (Asked only then:
+    // a window surface would get in an accelerated renderer's way.)
+    if (keepsPixels_ && targetFormat_ == SDL_PIXELFORMAT_UNKNOWN)
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+            if (SDL_Surface* surface = SDL_GetWindowSurface(window))
+                targetFormat_ = surface->format->format;
+    if (targetFormat_ == SDL_PIXELFORMAT_UNKNOWN) targetFormat_ = kTextureFormat;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -126,28 +135,27 @@ void SdlRenderer::draw(World& world) {
     redrawArea_ = dirty;
 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    // An opaque fill is a copy: SDL's software renderer blends a fill pixel by pixel even at
-    // full alpha, which was half the cost of a redrawn frame.
-    const auto fill = [&](SDL_Color c) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-        SDL_RenderFillRect(renderer_, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    };
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (!partial) {
-        // What no camera covers is black, the bars beside the game's area too.
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const bool bars = area_.w > 0 && area_.h > 0 &&
+                      (area_.x != 0 || area_.y != 0 || area_.w != outW || area_.h != outH);
+    // What no camera covers is black. The bars beside the game's area are cleared at once;
+    // the game's area is filled like any fill, when something is drawn over it.
+    fillPending_ = true;
+    pendingFill_ = {0, 0, 0, 255};
+    fillArea_ = dirty;
+    clip_ = dirty;
+    if (!partial && bars) {
         SDL_RenderSetViewport(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
+        fillPending_ = false;
     }
     SDL_RenderSetViewport(renderer_, area_.w > 0 && area_.h > 0 ? &area_ : nullptr);
     stats_ = {};
-    if (partial) {
-        // The clip is in game-area pixels; inside it the frame starts as a whole one would.
-        SDL_RenderSetClipRect(renderer_, &dirty);
-        fill({0, 0, 0, 255});
-    }
+    // The clip is in game-area pixels; inside it the frame starts as a whole one would.
+    if (partial) SDL_RenderSetClipRect(renderer_, &dirty);
     // An item wholly outside the clip would change no pixel, but SDL may still work through
     // all of it (a picture past the screen's edge is scaled whole first): it is left out.
     const auto shown = [&](std::size_t i) {
@@ -162,19 +170,90 @@ void SdlRenderer::draw(World& world) {
     for (const CameraPass& pass : frame.passes) {
         ++stats_.cameras;
         if (pass.camera->clearsBackground) {
-            // A clear would ignore the game's area; a fill keeps inside it.
-            fill(sdlColor(pass.camera->backgroundColor));
+            // An opaque fill over the one waiting replaces it.
+            pendingFill_ = sdlColor(pass.camera->backgroundColor);
+            pendingFill_.a = 255;
+            fillPending_ = true;
         }
         for (std::size_t n = 0; n < pass.items.size(); ++n, ++next)
             if (shown(next)) drawItem(*items[next].first, items[next].second);
     }
     for (; next < items.size(); ++next)
         if (shown(next)) drawItem(*items[next].first, items[next].second);
+    flushFill();
     if (partial) SDL_RenderSetClipRect(renderer_, nullptr);
     sweepCaches();
 }
 
+void SdlRenderer::flushFill() {
+    if (!fillPending_) return;
+    fillPending_ = false;
+    // An opaque fill is a copy: SDL's software renderer blends a fill pixel by pixel even at
+    // full alpha, which was half the cost of a redrawn frame. (A clear would ignore the
+    // game's area; a fill keeps inside it.)
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, pendingFill_.r, pendingFill_.g, pendingFill_.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderer::copyRows(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
+    if (!keepsPixels_ || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+    SDL_Surface* target = targetSurface_;
+    if (target == nullptr)
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+            target = SDL_GetWindowSurface(window);
+    Uint32 format = 0;
+    if (target == nullptr || SDL_MUSTLOCK(target) ||
+        SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 ||
+        format != target->format->format || target->format->BytesPerPixel != 4)
+        return false;
+    // Where SDL's software renderer would put it: moved by the viewport, then truncated;
+    // clipped to the viewport or the clip inside it, and to the surface.
+    const bool viewport = area_.w > 0 && area_.h > 0;
+    const int vx = viewport ? area_.x : 0, vy = viewport ? area_.y : 0;
+    const int x = vx != 0 || vy != 0 ? static_cast<int>(static_cast<float>(vx) + dst.x)
+                                     : static_cast<int>(dst.x);
+    const int y = vx != 0 || vy != 0 ? static_cast<int>(static_cast<float>(vy) + dst.y)
+                                     : static_cast<int>(dst.y);
+    const SDL_Rect placed{x, y, src.w, src.h};
+    const SDL_Rect clip{vx + clip_.x, vy + clip_.y, clip_.w, clip_.h};
+    const SDL_Rect surface{0, 0, target->w, target->h};
+    SDL_Rect shown{}, within{};
+    if (!SDL_IntersectRect(&placed, &clip, &within) ||
+        !SDL_IntersectRect(&within, &surface, &shown))
+        return true;  // nothing of it shows
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect from{src.x + shown.x - x, src.y + shown.y - y, shown.w, shown.h};
+    if (SDL_LockTexture(texture, &from, &pixels, &pitch) != 0) return false;
+    // What SDL has queued goes first.
+    SDL_RenderFlush(renderer_);
+    const auto* in = static_cast<const std::uint8_t*>(pixels);
+    auto* out = static_cast<std::uint8_t*>(target->pixels) +
+                static_cast<std::ptrdiff_t>(shown.y) * target->pitch + shown.x * 4;
+    const std::size_t bytes = static_cast<std::size_t>(shown.w) * 4;
+    for (int row = 0; row < shown.h; ++row, in += pitch, out += target->pitch)
+        std::memcpy(out, in, bytes);
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+bool SdlRenderer::coversFill(const SDL_FRect& dst, int w, int h) const {
+    if (!fillPending_) return false;
+    // SDL truncates the corner after or before moving it by the viewport: either way it
+    // lands between the floor and the ceiling of the given one.
+    const float x0 = std::ceil(dst.x), y0 = std::ceil(dst.y);
+    const float x1 = std::floor(dst.x) + static_cast<float>(w);
+    const float y1 = std::floor(dst.y) + static_cast<float>(h);
+    const SDL_Rect& a = fillArea_;
+    return x0 <= static_cast<float>(a.x) && y0 <= static_cast<float>(a.y) &&
+           x1 >= static_cast<float>(a.x + a.w) && y1 >= static_cast<float>(a.y + a.h);
+}
+
 void SdlRenderer::drawItem(const DrawItem& item, const Camera* camera) {
+    // Pictures flush the fill themselves, unless they cover it (drawQuad).
+    if (item.kind == DrawKind::Line || item.kind == DrawKind::Text) flushFill();
     switch (item.kind) {
         case DrawKind::Sprite:
             if (camera != nullptr) drawSprite(*item.sprite, *camera);
@@ -294,19 +373,29 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_FPoint (&c)[4],
         if (uv[0].y < uv[3].y) flip ^= SDL_FLIP_VERTICAL;
         // Renderer y points down: the upper edge should lie counter-clockwise of the lower.
         if (cross(e1, e2) > 0) flip ^= SDL_FLIP_VERTICAL;
+        // Half a turn is both flips (a character walking left is drawn so).
+        double turn = snapped;
+        if (std::fabs(turn) == 180.0) {
+            flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+            turn = 0.0;
+        }
         const Vec2 centre = (ll + ur) * 0.5f;
         const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-        SDL_Texture* copy =
-            flip == SDL_FLIP_NONE && snapped == 0.0 ? scaledCopy(texture, src, dst) : nullptr;
-        // An opaque picture drawn untinted at its own size is copied rather than blended.
+        SDL_Texture* copy = turn == 0.0 ? scaledCopy(texture, src, dst, flip) : nullptr;
+        // An opaque picture drawn untinted is copied rather than blended.
         const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255 &&
-                           flip == SDL_FLIP_NONE && snapped == 0.0 && opaque_.contains(texture);
+                           turn == 0.0 && opaque_.contains(texture);
         if (copy != nullptr) {
+            int cw = 0, ch = 0;
+            SDL_QueryTexture(copy, nullptr, nullptr, &cw, &ch);
+            if (!plain || !coversFill(dst, cw, ch))
+                flushFill();
+            else
+                ++stats_.fillsSkipped;
+            fillPending_ = false;
             SDL_SetTextureBlendMode(copy, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(copy, color.a);
-            int cw = 0, ch = 0;
-            SDL_QueryTexture(copy, nullptr, nullptr, &cw, &ch);
             const SDL_FRect at{dst.x, dst.y, static_cast<float>(cw), static_cast<float>(ch)};
             SDL_RenderCopyF(renderer_, copy, nullptr, &at);
             ++stats_.prescaled;
@@ -314,15 +403,22 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_FPoint (&c)[4],
             return;
         }
         const bool ownSize = static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h;
-        SDL_SetTextureBlendMode(texture,
-                                plain && ownSize ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (plain && ownSize) ++stats_.copied;
+        const bool copied = plain && ownSize && flip == SDL_FLIP_NONE;
+        if (copied && coversFill(dst, src.w, src.h)) {
+            fillPending_ = false;
+            ++stats_.fillsSkipped;
+        }
+        flushFill();
+        if (copied) ++stats_.copied;
+        if (copied && copyRows(texture, src, dst)) return;
+        SDL_SetTextureBlendMode(texture, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, snapped, nullptr,
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, turn, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
         return;
     }
+    flushFill();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -406,6 +502,7 @@ void SdlRenderer::drawImage(const Image& image) {
         ++stats_.images;
         return;
     }
+    flushFill();
     // A plain rectangle on whole pixels (a popup's shade over the screen) is a fill: SDL's
     // software renderer rasterises the same area as two triangles much slower (a shade over a
     // 1920 x 1080 window took 6 ms a frame).

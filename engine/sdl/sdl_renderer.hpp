@@ -16,6 +16,7 @@
 
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
+#include "engine/sdl/pixel_format.hpp"
 
 namespace engine {
 
@@ -37,7 +38,9 @@ struct DrawItem;
 // are drawn and unchanged.
 class SdlRenderer {
   public:
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // `targetFormat`: the pixel format of what a software renderer draws on, where SDL cannot
+    // tell it (a surface); a window's is asked of the window.
+    explicit SdlRenderer(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_UNKNOWN);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -65,6 +68,9 @@ class SdlRenderer {
     void clearCaches();
 
     SDL_Renderer* sdl() const { return renderer_; }
+    // The surface a software renderer without a window draws on, so that opaque pictures can
+    // be copied onto it directly.
+    void setTargetSurface(SDL_Surface* surface) { targetSurface_ = surface; }
 
     // What the last frame drew.
     struct Stats {
@@ -77,6 +83,8 @@ class SdlRenderer {
         int prescaled = 0;
         // Opaque pictures copied rather than blended.
         int copied = 0;
+        // Fills left out because an opaque picture drawn next covers them.
+        int fillsSkipped = 0;
     };
     const Stats& stats() const { return stats_; }
     // What the last drawn frame redrew, in game-area pixels: the whole screen, or on a
@@ -101,6 +109,10 @@ class SdlRenderer {
     int idleFrames_ = 0;
 
     SDL_Rect area_{0, 0, 0, 0};
+    // The colour of the fill waiting to be drawn over `fillArea_` (game-area pixels).
+    bool fillPending_ = false;
+    SDL_Color pendingFill_{0, 0, 0, 255};
+    SDL_Rect fillArea_{0, 0, 0, 0};
 
     // The last drawn frame, for redrawing only what changed: its layout, and per item (in
     // drawing order) its signature and the screen pixels it covers.
@@ -139,12 +151,20 @@ class SdlRenderer {
     void drawQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
                   SDL_Color color);
     SDL_Texture* spriteTexture(const Handle<Sprite>& sprite);
-    // A picture the software renderer draws scaled and reaching past the edge of its target
-    // is scaled whole into a new surface by SDL each time it is drawn (a room's backdrop, on
-    // every redraw however small). Such a picture is scaled once, the second frame it is
-    // drawn at one size, into a copy with the very pixels SDL's would have, and blitted from
-    // there. Null: draw it as usual.
-    SDL_Texture* scaledCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
+    // The software renderer scales a picture into a new surface each time it is drawn scaled
+    // or flipped (a room's backdrop and props, the interface's buttons), and blends from that.
+    // Such a picture is scaled once, the second frame it is drawn at one size, into a copy
+    // with the very pixels SDL's would have, and blitted from there. Null: draw it as usual.
+    SDL_Texture* scaledCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                            int flip);
+    // Fills wait until something else is drawn: an opaque picture copied over all they
+    // would cover (a room's backdrop) makes them needless.
+    void flushFill();
+    // An opaque picture at its size, copied onto the target's pixels with memcpy (SDL's copy
+    // takes twice as long where the rows do not line up with 16 bytes); false: not done.
+    bool copyRows(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
+    // Whether an opaque copy of w × h pixels placed at `dst` covers the pending fill.
+    bool coversFill(const SDL_FRect& dst, int w, int h) const;
     // Destroys a texture and the scaled copies made of it.
     void destroyTexture(SDL_Texture* texture);
     bool startText();
@@ -157,6 +177,12 @@ class SdlRenderer {
     SDL_Renderer* renderer_;
     // Pictures go up as they are decoded, with no conversion (a GPU renderer takes RGBA).
     bool uploadsRgba_ = false;
+    // The software renderer's target: opaque pictures are kept in its format, so that drawing
+    // one is a plain copy of rows.
+    Uint32 targetFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+    SDL_Surface* targetSurface_ = nullptr;
+    // Where the frame is clipped now, in game-area pixels.
+    SDL_Rect clip_{0, 0, 0, 0};
     // Set by the first text drawn; null until then, or when text cannot be drawn.
     const TtfApi* ttf_ = nullptr;
     bool ttfFailed_ = false;
@@ -182,6 +208,7 @@ class SdlRenderer {
         SDL_Rect src{};
         int w = 0;
         int h = 0;
+        int flip = 0;
         SDL_Texture* scaled = nullptr;
         int lastFrame = 0;
     };
@@ -203,7 +230,8 @@ std::string savePng(SDL_Surface* surface, const std::filesystem::path& file);
 // the benchmark use it.
 class OffscreenRenderer {
   public:
-    OffscreenRenderer() = default;
+    // `format`: the surface's pixel format (a window's is usually XRGB).
+    explicit OffscreenRenderer(Uint32 format = kTextureFormat) : format_(format) {}
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -218,6 +246,7 @@ class OffscreenRenderer {
   private:
     bool ensure(int w, int h);
 
+    Uint32 format_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> drawer_;

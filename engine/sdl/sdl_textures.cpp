@@ -38,8 +38,14 @@ SDL_Texture* SdlRenderer::spriteTexture(const Handle<Sprite>& sprite) {
         s != nullptr ? s->pixels() : std::span<const std::uint8_t>();
     if (s != nullptr && s->width > 0 && s->height > 0 &&
         pixels.size() >= static_cast<std::size_t>(s->width) * s->height * 4) {
-        const Uint32 format =
-            uploadsRgba_ ? static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32) : kTextureFormat;
+        // An opaque picture can be copied rather than blended when drawn untinted (a room's
+        // backdrop: a third of a frame in software), and is kept in the target's own format
+        // so that the copy converts nothing.
+        bool opaque = keepsPixels_;
+        for (std::size_t i = 3; opaque && i < pixels.size(); i += 4) opaque = pixels[i] == 255;
+        const Uint32 format = uploadsRgba_ ? static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32)
+                              : opaque     ? targetFormat_
+                                           : kTextureFormat;
         // The software renderer's texture is a surface it lends for writing: the pixels are
         // turned into its order straight into it (SDL's own conversion took 14 ms and more
         // for a room's backdrop, with a copy between).
@@ -48,14 +54,23 @@ SDL_Texture* SdlRenderer::spriteTexture(const Handle<Sprite>& sprite) {
         texture = SDL_CreateTexture(renderer_, format, access, s->width, s->height);
         void* lent = nullptr;
         int pitch = 0;
+        // ARGB and XRGB words have the same bytes (the X byte is ignored).
+        const bool argbBytes =
+            format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
         if (texture != nullptr && uploadsRgba_) {
             SDL_UpdateTexture(texture, nullptr, pixels.data(), s->width * 4);
         } else if (texture != nullptr && access == SDL_TEXTUREACCESS_STREAMING &&
                    SDL_LockTexture(texture, nullptr, &lent, &pitch) == 0) {
-            for (int y = 0; y < s->height; ++y)
-                rgbaToArgb(pixels.data() + static_cast<std::size_t>(y) * s->width * 4,
-                           static_cast<std::uint8_t*>(lent) + static_cast<std::size_t>(y) * pitch,
-                           s->width);
+            if (argbBytes) {
+                for (int y = 0; y < s->height; ++y)
+                    rgbaToArgb(
+                        pixels.data() + static_cast<std::size_t>(y) * s->width * 4,
+                        static_cast<std::uint8_t*>(lent) + static_cast<std::size_t>(y) * pitch,
+                        s->width);
+            } else {
+                SDL_ConvertPixels(s->width, s->height, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                  s->width * 4, format, lent, pitch);
+            }
             SDL_UnlockTexture(texture);
         } else if (texture != nullptr) {
             std::vector<std::uint8_t> native(pixels.size());
@@ -65,14 +80,7 @@ SDL_Texture* SdlRenderer::spriteTexture(const Handle<Sprite>& sprite) {
         if (texture != nullptr) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            // An opaque picture drawn untinted at its size can be copied rather than blended
-            // (a room's backdrop: a third of a frame in software).
-            if (keepsPixels_) {
-                bool opaque = true;
-                for (std::size_t i = 3; opaque && i < pixels.size(); i += 4)
-                    opaque = pixels[i] == 255;
-                if (opaque) opaque_.insert(texture);
-            }
+            if (opaque) opaque_.insert(texture);
             // The texture holds them now; a visited room costs its texture, not a copy too.
             s->movedToTexture();
         } else {
@@ -155,34 +163,32 @@ void SdlRenderer::destroyTexture(SDL_Texture* texture) {
 }
 
 SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, const SDL_Rect& src,
-                                     const SDL_FRect& dst) {
+                                     const SDL_FRect& dst, int flip) {
     if (!keepsPixels_) return nullptr;
-    // Where SDL's software renderer puts the copy: truncated, then moved by the viewport.
+    // The size SDL's software renderer gives the picture: truncated.
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-    if (w <= 0 || h <= 0 || (w == src.w && h == src.h)) return nullptr;
+    if (w <= 0 || h <= 0 || (w == src.w && h == src.h && flip == SDL_FLIP_NONE)) return nullptr;
     int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return nullptr;
-    const bool viewport = area_.w > 0 && area_.h > 0;
-    const int x = static_cast<int>(dst.x) + (viewport ? area_.x : 0);
-    const int y = static_cast<int>(dst.y) + (viewport ? area_.y : 0);
-    // Inside the target SDL scales only what it shows; a copy far larger than the target
-    // (a close zoom) would cost more memory than it saves time.
-    if (x >= 0 && y >= 0 && x + w <= outW && y + h <= outH) return nullptr;
+    // A copy far larger than the target (a close zoom) would cost more memory than it saves
+    // time.
     if (static_cast<long long>(w) * h > 4LL * outW * outH) return nullptr;
 
     auto it = std::find_if(scaled_.begin(), scaled_.end(), [&](const ScaledCopy& c) {
-        return c.source == texture && c.w == w && c.h == h && c.src.x == src.x &&
+        return c.source == texture && c.w == w && c.h == h && c.flip == flip && c.src.x == src.x &&
                c.src.y == src.y && c.src.w == src.w && c.src.h == src.h;
     });
     if (it == scaled_.end()) {
         // The first frame at this size is drawn as usual: a size seen once (a zoom on its
         // way) is not worth a copy.
-        scaled_.push_back({texture, src, w, h, nullptr, frame_});
+        scaled_.push_back({texture, src, w, h, flip, nullptr, frame_});
         return nullptr;
     }
     if (it->scaled == nullptr && it->lastFrame < frame_) {
-        SDL_Texture* copy =
-            SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+        // In the picture's own format: an opaque one stays a plain copy.
+        Uint32 format = kTextureFormat;
+        SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+        SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
         SDL_Texture* target = SDL_GetRenderTarget(renderer_);
         if (copy != nullptr && SDL_SetRenderTarget(renderer_, copy) == 0) {
             // As SDL scales for itself: the picture's own pixels, alpha and all, unblended.
@@ -191,7 +197,11 @@ SDL_Texture* SdlRenderer::scaledCopy(SDL_Texture* texture, const SDL_Rect& src,
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
             const SDL_Rect whole{0, 0, w, h};
-            SDL_RenderCopy(renderer_, texture, &src, &whole);
+            if (flip == SDL_FLIP_NONE)
+                SDL_RenderCopy(renderer_, texture, &src, &whole);
+            else
+                SDL_RenderCopyEx(renderer_, texture, &src, &whole, 0.0, nullptr,
+                                 static_cast<SDL_RendererFlip>(flip));
             SDL_SetRenderTarget(renderer_, target);
             it->scaled = copy;
         } else {

@@ -558,45 +558,61 @@ TEST_F(SdlRenderTest, SmallChangesRedrawOnlyTheirPartAndMatchAWholeRedraw) {
     }
 }
 
-// A room's backdrop is larger than the screen and scaled: it is drawn from a copy scaled once,
-// with the pixels SDL's own scaling gives, in whole and in partial redraws.
-TEST_F(SdlRenderTest, APictureScaledPastTheScreenIsScaledOnceWithTheSamePixels) {
+// Pictures drawn scaled or flipped (a room's backdrop past the screen's edges, props, the
+// interface's buttons, a character walking left) are drawn from a copy scaled once, with the
+// pixels SDL's own scaling gives, in whole and in partial redraws, on a target of either
+// format (offscreen ARGB, a window's XRGB).
+TEST_F(SdlRenderTest, ScaledAndFlippedPicturesAreScaledOnceWithTheSamePixels) {
     world.screen().setSize(160, 120);  // 20 pixels to the unit
     std::vector<std::uint8_t> stripes;
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 37; ++x)
             for (int ch : {(x * 40) % 256, (y * 60) % 256, ((x + y) * 25) % 256, 255})
                 stripes.push_back(static_cast<std::uint8_t>(ch));
+    std::vector<std::uint8_t> holed = stripes;
+    for (std::size_t i = 3; i < holed.size(); i += 12) holed[i] = 0;
     // 37 × 9 pixels over 11.1 × 2.7 units: 222 × 54 screen pixels, reaching past both sides.
     SpriteRenderer& backdrop = place("Backdrop", sprite(37, 9, {}, stripes), {0.35f, 0.2f, 0});
     backdrop.transform().setLocalScale({0.3f, 0.3f, 1});
     backdrop.color = {1, 0.9f, 0.8f, 0.9f};
+    const Handle<Sprite> prop = sprite(37, 9, {}, holed);
+    // Inside the screen, at a fraction of a pixel; flipped; half turned (as walking left is).
+    place("Prop", prop, {-1.03f, -1.52f, 0}, 2).transform().setLocalScale({0.07f, 0.11f, 1});
+    SpriteRenderer& flipped = place("Flipped", prop, {1.1f, -0.6f, 0}, 3);
+    flipped.transform().setLocalScale({0.05f, 0.09f, 1});
+    flipped.flipX = true;
+    SpriteRenderer& turned = place("Turned", prop, {-0.4f, 1.7f, 0}, 4);
+    turned.transform().setLocalScale({0.06f, 0.08f, 1});
+    turned.transform().setLocalEulerZ(180);
+    turned.flipY = true;
     SpriteRenderer& glint = place("Glint", sprite(1, 1, Color::white()), {1.5f, 0.5f, 0}, 5);
     glint.color = {1, 1, 1, 0.5f};
+    // A button drawn smaller than its picture.
+    Canvas& c = canvas();
+    element(c, "Button", 40.3f, 90, 17, 13).addComponent<Image>().sprite = prop;
 
-    const std::vector<std::uint8_t> scaledBySdl = bytesOf(draw());
-    SdlRenderer& drawer = *offscreen.renderer();
-    EXPECT_EQ(drawer.stats().prescaled, 0) << "a size seen once is drawn as usual";
-    drawer.forceRedraw();
-    EXPECT_EQ(bytesOf(draw()), scaledBySdl) << "the copy has SDL's pixels";
-    EXPECT_EQ(drawer.stats().prescaled, 1);
+    for (const Uint32 format : {kTextureFormat, static_cast<Uint32>(SDL_PIXELFORMAT_RGB888)}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        glint.color = {1, 1, 1, 0.5f};
+        OffscreenRenderer target(format);
+        SDL_Surface* first = target.render(world);
+        ASSERT_NE(first, nullptr);
+        const std::vector<std::uint8_t> scaledBySdl = bytesOf(first);
+        SdlRenderer& drawer = *target.renderer();
+        EXPECT_EQ(drawer.stats().prescaled, 0) << "a size seen once is drawn as usual";
+        drawer.forceRedraw();
+        EXPECT_EQ(bytesOf(target.render(world)), scaledBySdl) << "the copies have SDL's pixels";
+        EXPECT_EQ(drawer.stats().prescaled, 6) << "every picture here is drawn scaled";
 
-    glint.color = {1, 0.5f, 0, 0.8f};
-    const std::vector<std::uint8_t> partial = bytesOf(draw());
-    EXPECT_LT(drawer.lastRedrawArea().w, 160) << "only around the glint";
-    EXPECT_EQ(drawer.stats().prescaled, 1);
-    OffscreenRenderer fresh;
-    SDL_Surface* s = fresh.render(world);
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(fresh.renderer()->stats().prescaled, 0);
-    EXPECT_EQ(bytesOf(s), partial) << "a partial redraw over the copy, against SDL's scaling";
-
-    // A picture inside the screen is scaled by SDL only where it shows: no copy.
-    backdrop.transform().setLocalScale({0.1f, 0.1f, 1});
-    draw();
-    drawer.forceRedraw();
-    draw();
-    EXPECT_EQ(drawer.stats().prescaled, 0);
+        glint.color = {1, 0.5f, 0, 0.8f};
+        const std::vector<std::uint8_t> partial = bytesOf(target.render(world));
+        EXPECT_LT(drawer.lastRedrawArea().w, 160) << "only around the glint";
+        OffscreenRenderer fresh(format);
+        SDL_Surface* s = fresh.render(world);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(fresh.renderer()->stats().prescaled, 0);
+        EXPECT_EQ(bytesOf(s), partial) << "a partial redraw over the copies, against SDL's";
+    }
 }
 
 // Large pictures left behind keep their textures up to a budget, the longest unseen given back
@@ -675,6 +691,99 @@ TEST_F(SdlRenderTest, OpaquePicturesAtTheirSizeAreCopiedWithTheirExactPixels) {
     backdrop.color = {0, 0, 0, 0};
     draw();
     EXPECT_EQ(drawer.stats().copied, 0) << "a picture with a pixel not quite opaque";
+}
+
+// Kept in the target's own format, an opaque backdrop is still drawn with its exact pixels;
+// the background fill under it is left out only where the backdrop covers all of it, at a
+// fraction of a pixel too: the frame is the one drawn with the fill.
+TEST_F(SdlRenderTest, FillsUnderAnOpaqueBackdropAreLeftOutOnlyWhereItCovers) {
+    std::vector<std::uint8_t> stripes;
+    for (int y = 0; y < 62; ++y)
+        for (int x = 0; x < 84; ++x)
+            for (int ch : {x * 3, y * 4, 200 - x * 2, 255})
+                stripes.push_back(static_cast<std::uint8_t>(ch));
+    // 10 pixels to the unit: 84 × 62 pixels over an 80 × 60 screen, two to spare each side.
+    const Handle<Sprite> opaque = sprite(84, 62, {}, stripes);
+    std::vector<std::uint8_t> corner = stripes;
+    corner[83 * 4 + 3] = 254;  // the top right, off the screen in every case
+    const Handle<Sprite> holed = sprite(84, 62, {}, corner);
+    const auto differingRgb = [](SDL_Surface* a, SDL_Surface* b) {
+        int n = 0;
+        for (int y = 0; y < a->h; ++y)
+            for (int x = 0; x < a->w; ++x) {
+                const SDL_Color p = pixelAt(a, x, y), q = pixelAt(b, x, y);
+                n += p.r != q.r || p.g != q.g || p.b != q.b ? 1 : 0;
+            }
+        return n;
+    };
+    SpriteRenderer& backdrop = place("Backdrop", opaque, {});
+    backdrop.transform().setLocalScale({0.1f, 0.1f, 1});
+    // Drawn before the backdrop and under it, it makes the fill go out first.
+    SpriteRenderer& before = place("Before", sprite(1, 1, Color::white()), {0, 0, 0}, -1);
+    before.color = {1, 1, 1, 0.5f};
+    SpriteRenderer& glint = place("Glint", sprite(1, 1, Color::white()), {1, 1, 0}, 5);
+
+    const struct {
+        const char* what;
+        Vec3 at;
+        bool covers;
+    } cases[] = {
+        {"centred", {0, 0, 0}, true},
+        {"a fraction of a pixel off", {0.137f, -0.062f, 0}, true},
+        {"at the left edge", {0.2f, 0, 0}, true},
+        {"the left column shown", {0.25f, 0, 0}, false},
+        {"the bottom rows shown", {0, 0.15f, 0}, false},
+        {"the top row half shown", {0, -0.15f, 0}, false},
+    };
+    for (const Uint32 format : {kTextureFormat, static_cast<Uint32>(SDL_PIXELFORMAT_RGB888)}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + ", " + c.what);
+            backdrop.transform().setPosition(c.at);
+            glint.color = Color::white();
+            before.setEnabled(true);
+            OffscreenRenderer withFill(format);
+            ASSERT_NE(withFill.render(world), nullptr);
+            const std::vector<std::uint8_t> want = bytesOf(withFill.render(world));
+            EXPECT_EQ(withFill.renderer()->stats().fillsSkipped, 0);
+            before.setEnabled(false);
+            OffscreenRenderer target(format);
+            SDL_Surface* s = target.render(world);
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(target.renderer()->stats().fillsSkipped, c.covers ? 1 : 0);
+            EXPECT_EQ(bytesOf(s), want);
+            // Where SDL itself puts it: blended, one pixel (off the screen) not quite opaque.
+            backdrop.sprite = holed;
+            OffscreenRenderer bySdl(format);
+            SDL_Surface* blended = bySdl.render(world);
+            ASSERT_NE(blended, nullptr);
+            EXPECT_EQ(bySdl.renderer()->stats().copied, 0);
+            EXPECT_EQ(differingRgb(blended, s), 0) << "not where SDL puts it";
+            backdrop.sprite = opaque;
+            // A partial redraw (only around the glint) too.
+            glint.color = {1, 0, 0, 0.5f};
+            s = target.render(world);
+            EXPECT_LT(target.renderer()->lastRedrawArea().w, 80);
+            before.setEnabled(true);
+            withFill.renderer()->forceRedraw();
+            EXPECT_EQ(bytesOf(s), bytesOf(withFill.render(world))) << "in part";
+        }
+        // The backdrop's own pixels, exactly, copied.
+        backdrop.transform().setPosition({});
+        glint.setEnabled(false);
+        OffscreenRenderer target(format);
+        SDL_Surface* s = target.render(world);
+        ASSERT_NE(s, nullptr);
+        EXPECT_GE(target.renderer()->stats().copied, 1);
+        int wrong = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 80; ++x) {
+                const SDL_Color got = pixelAt(s, x, y);
+                const std::uint8_t* p = &stripes[((y + 1) * 84 + x + 2) * 4];
+                wrong += got.r != p[0] || got.g != p[1] || got.b != p[2] ? 1 : 0;
+            }
+        EXPECT_EQ(wrong, 0) << SDL_GetPixelFormatName(format) << ": pixels unlike the picture's";
+        glint.setEnabled(true);
+    }
 }
 
 TEST_F(SdlRenderTest, PressedButtonsShowTheirPressedTint) {
