@@ -1,4 +1,5 @@
 #include "engine/scene/reflect.hpp"
+#include "engine/scene/words.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -459,7 +460,15 @@ void BindingType::read(void* v, const Json& j, const JsonPointer& at, ReadContex
 
 void readField(const FieldInfo& field, void* instance, const Json& value, const JsonPointer& at,
                ReadContext& ctx) {
-    field.type->read(field.address(instance), value, at, ctx);
+    void* slot = field.address(instance);
+    field.type->read(slot, value, at, ctx);
+    if (field.words && field.type->kind == ValueKind::String && ctx.root != nullptr) {
+        auto& text = *static_cast<std::string*>(slot);
+        if (text.empty()) return;
+        const std::string id = wordsId(ctx.file, *ctx.root, at);
+        Words::record(id, text, ctx.file);
+        text = Words::get(id, text);
+    }
 }
 
 void readFields(const TypeInfo& type, void* instance, const Json& j, const JsonPointer& at,

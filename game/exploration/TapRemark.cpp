@@ -35,7 +35,9 @@ void TapRemark::SayDone(const engine::GameObject& _object) {
 
 void TapRemark::Reflect(engine::TypeBuilder<TapRemark>& t) {
     t.field("strText", &TapRemark::strText)
+        .words()
         .field("strDoneText", &TapRemark::strDoneText)
+        .words()
         .note(HouseRule::inert("what a tappable thing says when it cannot act"));
 }
 

@@ -15,6 +15,7 @@ void PropLine::TouchMe() {
 
 void PropLine::Reflect(engine::TypeBuilder<PropLine>& t) {
     t.field("strLine", &PropLine::strLine)
+        .words()
         .note(HouseRule::inert("set dressing that says a line when tapped"));
 }
 
