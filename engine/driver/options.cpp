@@ -101,7 +101,8 @@ const Option kOptions[] = {
          o.safeArea = r;
          return std::string();
      }},
-    {"--lang", "", "CODE", "the language for this run: en, de or es (else the settings' or the system's)",
+    {"--lang", "", "CODE",
+     "the language for this run: en, de or es (else the settings' or the system's)",
      [](AppOptions& o, std::string_view v) {
          if (v.empty() || v.size() > 8 || !std::all_of(v.begin(), v.end(), [](char c) {
                  return std::isalpha(static_cast<unsigned char>(c));

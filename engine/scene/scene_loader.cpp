@@ -158,8 +158,8 @@ struct SceneJob {
     Stage stage = Stage::Parse;
     Problems problems;
     std::shared_ptr<const Json> doc;
-    std::vector<std::shared_ptr<const Json>> keep;  // template files in use
-    std::deque<std::string> fileNames;              // stable names for Source::file
+    std::vector<std::shared_ptr<const Json>> keep;              // template files in use
+    std::deque<std::string> fileNames;                          // stable names for Source::file
     std::unordered_map<const std::string*, const Json*> docOf;  // each name's document
     std::vector<std::unique_ptr<ObjectNode>> roots;
     mutable std::optional<std::unordered_map<std::string_view, ObjectNode*>> rootByName;

@@ -211,8 +211,7 @@ bool Words::setLanguage(std::string_view code, const std::filesystem::path& cont
             if (e.fuzzy || e.str.empty() || e.context.empty()) continue;
             next.byId[e.context] = {std::move(e.id), std::move(e.str)};
         }
-        for (const std::string& error : errors)
-            spdlog::warn("{}:{}", file.generic_string(), error);
+        for (const std::string& error : errors) spdlog::warn("{}:{}", file.generic_string(), error);
     }
     if (next.code != current().code) ++gGeneration;
     current() = std::move(next);

@@ -21,7 +21,8 @@ void PlayerLanguage::Apply(const std::string& _runLanguage, const std::string& _
         spdlog::warn("--lang {}: not one of the game's languages (en, de, es)", code);
         code.clear();
     }
-    if (code.empty()) code = engine::Words::languageOf(engine::preferences().getString(kLanguageKey));
+    if (code.empty())
+        code = engine::Words::languageOf(engine::preferences().getString(kLanguageKey));
     if (code.empty()) code = engine::Words::systemLanguage();
     std::string why;
     if (!engine::Words::setLanguage(code, _contentRoot, &why)) {

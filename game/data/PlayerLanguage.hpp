@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The language the player reads: --lang for one run (`_runLanguage`), else the one chosen in the settings (kept
-// in the preferences), else the system's.
+// The language the player reads: --lang for one run (`_runLanguage`), else the one chosen in the
+// settings (kept in the preferences), else the system's.
 class PlayerLanguage {
   public:
     // Before the first scene loads: every text is looked up as it is read.

@@ -1,13 +1,13 @@
 #include "game/hints/Hint.hpp"
 
 #include <spdlog/spdlog.h>
-#include "engine/scene/words.hpp"
 
 #include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "engine/scene/words.hpp"
 #include "game/audio/TheAudioManager.hpp"
 #include "game/economy/Gold.hpp"
 #include "game/hints/TheHintManager.hpp"

@@ -26,8 +26,7 @@ void AddDataStateKeys(engine::StateKeys& _keys) {
     _keys.add("text_scale",
               [](engine::World&) -> nlohmann::json { return engine::Text::textScale(); });
     // The language every text was read in.
-    _keys.add("lang",
-              [](engine::World&) -> nlohmann::json { return engine::Words::language(); });
+    _keys.add("lang", [](engine::World&) -> nlohmann::json { return engine::Words::language(); });
     _keys.add("reduced_motion",
               [](engine::World&) -> nlohmann::json { return PlayerNeeds::ReducedMotion(); });
     _keys.add("captions", [](engine::World&) -> nlohmann::json { return PlayerNeeds::Captions(); });

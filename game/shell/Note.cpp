@@ -14,9 +14,11 @@ std::string Note::Message(NOTE _note) {
         case NOTE::new_game:
             return engine::tr("note.new_game", "All your progress will be deleted. Are you sure?");
         case NOTE::not_enought_gem:
-            return engine::tr("note.not_enough_gold", "Not enough gold! Get more gold in the shop.");
+            return engine::tr("note.not_enough_gold",
+                              "Not enough gold! Get more gold in the shop.");
         case NOTE::cannot_save:
-            return engine::tr("note.cannot_save", "Your progress cannot be saved! The game keeps trying.");
+            return engine::tr("note.cannot_save",
+                              "Your progress cannot be saved! The game keeps trying.");
         case NOTE::save_recovered:
             return engine::tr("note.save_recovered",
                               "Your latest progress could not be read. The game went back to "

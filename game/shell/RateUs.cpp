@@ -1,7 +1,7 @@
 #include "game/shell/RateUs.hpp"
 
-#include "game/audio/TheAudioManager.hpp"
 #include "engine/scene/words.hpp"
+#include "game/audio/TheAudioManager.hpp"
 #include "game/shell/InfoGameLinks.hpp"
 
 namespace game {

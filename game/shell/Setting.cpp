@@ -36,10 +36,9 @@ void ShowSwitch(const engine::Handle<engine::Button>& _bu, engine::Text* _label,
 
 void Setting::Start() {
     Popup::Start();
-    for (const auto* bu :
-         {&buMusic, &buSound, &buFacebook, &buMoregame, &buLike, &buBugReport, &buAboutUs, &buShop,
-          &buTutorial, &buMenu, &buQuit, &buStory, &buTextSize, &buMotion, &buCaptions,
-          &buLanguage})
+    for (const auto* bu : {&buMusic, &buSound, &buFacebook, &buMoregame, &buLike, &buBugReport,
+                           &buAboutUs, &buShop, &buTutorial, &buMenu, &buQuit, &buStory,
+                           &buTextSize, &buMotion, &buCaptions, &buLanguage})
         Listen(*bu);
     if (engine::Text* text = txtVersion.get())
         text->text = engine::tr("setting.version", "Version") + " " + world().app().version;

@@ -20,9 +20,9 @@
 
 #include "engine/scene/content_check.hpp"
 #include "engine/scene/words.hpp"
+#include "game/registry/RegisterGameTypes.hpp"
 #include "game/shell/TheTextStoryData.hpp"
 #include "game/shell/TrimText.hpp"
-#include "game/registry/RegisterGameTypes.hpp"
 #include "tools/validate/solvable/PendingRules.hpp"
 #include "tools/validate/solvable/Solvable.hpp"
 
@@ -49,14 +49,14 @@ int printWords(const std::filesystem::path& root) {
     namespace fs = std::filesystem;
     std::map<std::string, std::pair<std::string, std::string>> found;  // id: english, where
     int clashes = 0;
-    engine::Words::setRecorder([&](const std::string& id, const std::string& english,
-                                   const std::string& where) {
-        const auto [it, added] = found.try_emplace(id, english, where);
-        if (!added && it->second.first != english) {
-            std::fprintf(stderr, "oldhouse-validate: %s has two texts\n", id.c_str());
-            ++clashes;
-        }
-    });
+    engine::Words::setRecorder(
+        [&](const std::string& id, const std::string& english, const std::string& where) {
+            const auto [it, added] = found.try_emplace(id, english, where);
+            if (!added && it->second.first != english) {
+                std::fprintf(stderr, "oldhouse-validate: %s has two texts\n", id.c_str());
+                ++clashes;
+            }
+        });
     engine::TypeRegistry registry;
     game::RegisterGameTypes(registry);
     engine::Assets assets(registry, root);
