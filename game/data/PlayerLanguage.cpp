@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-// The player's choice in this process wins over --lang once made.
+// The player's choice wins over --lang in the game built again for it.
 std::string gChosen;
 }  // namespace
 
@@ -37,6 +37,10 @@ void PlayerLanguage::Choose(const std::string& _code) {
     prefs.setString(kLanguageKey, _code);
     std::string error;
     if (!prefs.save(&error)) TheDataManager::DebugLog("language not saved: " + error);
+}
+
+void PlayerLanguage::Forget() {
+    gChosen.clear();
 }
 
 std::string PlayerLanguage::Next(const std::string& _code) {

@@ -13,6 +13,8 @@ class PlayerLanguage {
     // The settings' choice: kept, and the game built again in it. Texts already read stay in
     // the old language until then.
     static void Choose(const std::string& _code);
+    // Ends the choice's hold over --lang: on every shutdown but the one the choice asked for.
+    static void Forget();
     // The language after `_code` in the settings' order.
     static std::string Next(const std::string& _code);
     // The language's own name, as its speakers write it.

@@ -88,6 +88,7 @@ engine::GameSetup MakeGameSetup() {
         // The next world in this process starts from its own preferences.
         engine::Text::setTextScale(1.0f);
         Captions::Clear();
+        if (!world.app().restartRequested()) PlayerLanguage::Forget();
     };
     return setup;
 }

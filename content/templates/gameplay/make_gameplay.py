@@ -500,16 +500,17 @@ def gameplay_ui():
                                             "anchorMax": [1, 1], "sizeDelta": [0, 0]}, SAFE],
              "children": slots},
             {"name": "Board", "active": False,
-             # Narrow enough to clear the gold on the left and Reset and Skip on the right;
-             # tall enough for a line said in a room to wrap to three lines in any language.
-             "components": [rect([0.5, 1], [0, -110], [700, 170]),
+             # Narrow enough to clear the gold on the left and Reset and Skip on the right,
+             # and low enough to cover no puzzle piece: a line said in a room wraps to two
+             # lines at most, in any language.
+             "components": [rect([0.5, 1], [0, -90], [700, 100]),
                             {"type": "Image", "sprite": "art/gameplay/board.png",
                              "raycastTarget": False},
                             one_shot_hide(2.5)],
              "children": [{"name": "Text",
                            "components": [{"type": "RectTransform", "anchorMin": [0, 0],
                                            "anchorMax": [1, 1], "sizeDelta": [-60, 0]},
-                                          text("", 40)]}]},
+                                          text("", 36)]}]},
             # What is heard, in words, while the player has captions on.
             {"name": "Caption",
              "components": [rect([0.5, 0], [0, 230], [1000, 90]),
