@@ -462,12 +462,21 @@ void readField(const FieldInfo& field, void* instance, const Json& value, const 
                ReadContext& ctx) {
     void* slot = field.address(instance);
     field.type->read(slot, value, at, ctx);
-    if (field.words && field.type->kind == ValueKind::String && ctx.root != nullptr) {
-        auto& text = *static_cast<std::string*>(slot);
+    if (!field.words || ctx.root == nullptr) return;
+    auto translate = [&](void* value, const JsonPointer& where) {
+        auto& text = *static_cast<std::string*>(value);
         if (text.empty()) return;
-        const std::string id = wordsId(ctx.file, *ctx.root, at);
+        const std::string id = wordsId(ctx.file, *ctx.root, where);
         Words::record(id, text, ctx.file);
         text = Words::get(id, text);
+    };
+    if (field.type->kind == ValueKind::String) {
+        translate(slot, at);
+    } else if (field.type->kind == ValueKind::List && field.type->elementType() != nullptr &&
+               field.type->elementType()->kind == ValueKind::String) {
+        // A list of texts: each by its place in the list.
+        for (std::size_t i = 0; i < field.type->size(slot); ++i)
+            translate(field.type->element(slot, i), at / i);
     }
 }
 

@@ -206,7 +206,7 @@ struct FieldInfo {
     const ValueType* type = nullptr;
     // The address of this field in an instance of the owning type.
     std::function<void*(void*)> address;
-    // A text the player reads: looked up in the player's language as it is read.
+    // A text (or list of texts) the player reads: looked up in the player's language as read.
     bool words = false;
 };
 
@@ -395,7 +395,7 @@ class TypeBuilder {
         return *this;
     }
 
-    // Marks the field added last as a text the player reads (a string field).
+    // Marks the field added last as a text the player reads (a string or a list of strings).
     TypeBuilder& words() {
         info_.fields.back().words = true;
         return *this;

@@ -193,7 +193,11 @@ bool Words::setLanguage(std::string_view code, const std::filesystem::path& cont
                         std::string* why) {
     const auto& ours = languages();
     if (std::find(ours.begin(), ours.end(), code) == ours.end()) {
-        if (why != nullptr) *why = "no language '" + std::string(code) + "'";
+        if (why != nullptr) {
+            *why = "no language '";
+            *why += code;
+            *why += '\'';
+        }
         return false;
     }
     Language next;
@@ -290,7 +294,8 @@ std::string wordsId(const std::string& file, const Json& root, const JsonPointer
                 static_cast<std::size_t>(index) < list->size()) {
                 const Json& element = (*list)[static_cast<std::size_t>(index)];
                 // An object by its name, a component by its type, else by its place.
-                std::string name = "#" + steps[i + 1];
+                std::string name(1, '#');
+                name += steps[i + 1];
                 const char* key = step == "components" ? "type" : "name";
                 if (const auto n = element.find(key); n != element.end() && n->is_string())
                     name = n->get<std::string>();
@@ -324,7 +329,10 @@ std::string wordsId(const std::string& file, const Json& root, const JsonPointer
         parts.push_back(step);
         node = next;
     }
-    for (std::size_t i = 0; i < parts.size(); ++i) id += (i == 0 ? "" : "/") + parts[i];
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) id += '/';
+        id += parts[i];
+    }
     return id;
 }
 

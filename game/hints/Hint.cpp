@@ -57,9 +57,12 @@ std::string Offer(const HintData& _hint) {
         _hint.strSubject.empty() ? engine::tr("hint.a_hint", "A hint") : _hint.strSubject;
     text += " \u2014 ";
     text += StepName(steps[next]);
-    if (steps.size() > 1)
-        text += " " + Fill(engine::tr("hint.step_count", "({1} of {2})"),
-                           static_cast<int>(next) + 1, static_cast<int>(steps.size()));
+    if (steps.size() > 1) {
+        // Appended, not concatenated: g++ 12 at -O3 sees a false overlap in " " + string.
+        text += ' ';
+        text += Fill(engine::tr("hint.step_count", "({1} of {2})"), static_cast<int>(next) + 1,
+                     static_cast<int>(steps.size()));
+    }
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -253,7 +254,11 @@ TEST(WordsFont, EveryCharacterOfEveryLanguageIsInTheFont) {
                     if (cp >= 0x20 && ttf->GlyphIsProvided32(font, static_cast<Uint32>(cp)) == 0)
                         missing.insert(cp);
         std::string list;
-        for (char32_t cp : missing) list += " U+" + std::to_string(static_cast<unsigned>(cp));
+        for (char32_t cp : missing) {
+            char name[16];
+            std::snprintf(name, sizeof name, " U+%04X", static_cast<unsigned>(cp));
+            list += name;
+        }
         EXPECT_TRUE(missing.empty()) << entry.path().filename() << " uses" << list;
     }
     EXPECT_GE(files, 3);

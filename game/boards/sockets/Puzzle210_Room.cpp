@@ -99,6 +99,7 @@ void Puzzle210_Room::Reflect(engine::TypeBuilder<Puzzle210_Room>& t) {
     t.field("auBellMusic", &Puzzle210_Room::auBellMusic)
         .field("LIST_AUDIO_BELL", &Puzzle210_Room::LIST_AUDIO_BELL)
         .field("LIST_CAPTION_BELL", &Puzzle210_Room::LIST_CAPTION_BELL)
+        .words()
         .field("LIST_BAR", &Puzzle210_Room::LIST_BAR)
         .field("LIST_STICK", &Puzzle210_Room::LIST_STICK)
         .field("thisPuzzle210", &Puzzle210_Room::thisPuzzle210)

@@ -98,8 +98,9 @@ TEST(Words, LanguagesComeFromLocaleNames) {
 class Sign : public engine::ComponentT<Sign> {
   public:
     std::string strLabel;
+    std::vector<std::string> LIST_LINE;
     static void Reflect(engine::TypeBuilder<Sign>& t) {
-        t.field("strLabel", &Sign::strLabel).words();
+        t.field("strLabel", &Sign::strLabel).words().field("LIST_LINE", &Sign::LIST_LINE).words();
     }
 };
 
@@ -129,7 +130,8 @@ TEST_F(WordsInContent, TextsAreReadInTheLanguageByTheirPlaceAndFallBackToTheirEn
               "overrides": { "Label": { "Sign": { "strLabel": "Closed" } } } },
             { "template": "templates/sign.template.json", "name": "Back" },
             { "components": [ { "type": "Sign", "strLabel": "Moved" } ] },
-            { "name": "Note", "components": [ { "type": "Sign", "strLabel": "Edited since" } ] } ] } ] })");
+            { "name": "Note", "components": [ { "type": "Sign", "strLabel": "Edited since",
+                                                 "LIST_LINE": ["One", "Two"] } ] } ] } ] })");
     content.write("lang/de.po", R"(
 msgctxt "templates/sign.template:Label/Sign/strLabel"
 msgid "Open"
@@ -146,6 +148,10 @@ msgstr "Verschoben"
 msgctxt "scenes/Hall.scene:Canvas/Note/Sign/strLabel"
 msgid "Edited"
 msgstr "Bearbeitet"
+
+msgctxt "scenes/Hall.scene:Canvas/Note/Sign/LIST_LINE/1"
+msgid "Two"
+msgstr "Zwei"
 )");
     std::vector<std::pair<std::string, std::string>> seen;
     Words::setRecorder([&](const std::string& id, const std::string& english, const std::string&) {
@@ -163,6 +169,9 @@ msgstr "Bearbeitet"
     EXPECT_EQ(text("/Canvas/GameObject"), "Verschoben");    // an unnamed object by its place
     // A translation made for an English text that has changed since is not shown.
     EXPECT_EQ(text("/Canvas/Note"), "Edited since");
+    // A list of texts, each by its place.
+    EXPECT_EQ(world.findObject("/Canvas/Note", true)->getComponent<Sign>()->LIST_LINE,
+              (std::vector<std::string>{"One", "Zwei"}));
     EXPECT_NE(std::find(seen.begin(), seen.end(),
                         std::pair<std::string, std::string>(
                             "scenes/Hall.scene:Canvas/Note/Sign/strLabel", "Edited since")),
