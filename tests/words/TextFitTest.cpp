@@ -22,6 +22,7 @@
 #include "engine/scene/words.hpp"
 #include "engine/sdl/sdl_libraries.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
 #include "game/hints/Hint.hpp"
@@ -29,6 +30,8 @@
 #include "game/scenery/PictureStory1.hpp"
 #include "game/shell/MainCode_Intro.hpp"
 #include "game/shell/Note.hpp"
+#include "game/shell/RateUs.hpp"
+#include "game/shell/Setting.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace {
@@ -101,6 +104,12 @@ T* First(engine::World& _world) {
     return all.empty() ? nullptr : all.front();
 }
 
+// The words on a button.
+engine::Text* Label(const engine::Handle<engine::Button>& _button) {
+    const engine::Button* b = _button.get();
+    return b != nullptr ? b->gameObject().getComponentInChildren<engine::Text>(true) : nullptr;
+}
+
 // The texts code puts into a box, by their ids, and the box: a hint's words, a line said in a
 // room, a story's pages.
 struct CodeBox {
@@ -138,6 +147,22 @@ const std::vector<CodeBox>& CodeBoxes() {
          [](engine::World& _w) {
              auto* n = First<game::Note>(_w);
              return n != nullptr ? n->txtContent.get() : nullptr;
+         }},
+        // The settings' switches, all in buttons of one size.
+        {R"(setting\.(music|sound|text|motion|captions)_.*)",
+         [](engine::World& _w) {
+             auto* s = First<game::Setting>(_w);
+             return s != nullptr ? Label(s->buTextSize) : nullptr;
+         }},
+        {R"(rate_us\.(enjoying|feedback|rating))",
+         [](engine::World& _w) {
+             auto* r = First<game::RateUs>(_w);
+             return r != nullptr ? r->txtContent.get() : nullptr;
+         }},
+        {R"(rate_us\.(yes|not_really|sure|no_thanks))",
+         [](engine::World& _w) {
+             auto* r = First<game::RateUs>(_w);
+             return r != nullptr ? Label(r->buYes) : nullptr;
          }},
         {R"(texts/story_intro\.txt:.*)",
          [](engine::World& _w) {
