@@ -34,6 +34,14 @@ class App {
         if (quit) quit();
     }
     bool quitRequested() const { return quitRequested_; }
+    // Builds the game again, from fresh assets, in `scene` (empty: the first scene) after this
+    // frame: what everything was read with has changed, such as the language.
+    void Restart(std::string scene = {}) const {
+        restartRequested_ = true;
+        restartScene_ = std::move(scene);
+    }
+    bool restartRequested() const { return restartRequested_; }
+    const std::string& restartScene() const { return restartScene_; }
     void Vibrate() const {
         if (vibrate) vibrate();
     }
@@ -53,6 +61,8 @@ class App {
   private:
     mutable bool keepingAwake_ = false;
     mutable bool quitRequested_ = false;
+    mutable bool restartRequested_ = false;
+    mutable std::string restartScene_;
     std::string unsavedProgress_;
 };
 

@@ -145,6 +145,15 @@ std::string Driver::step() {
         spdlog::error("frame {}: {}", world_->time().frameCount(), e.what());
     }
     frontend_.afterFrame(*world_);
+    if (world_->app().restartRequested() && !quitRequested()) {
+        const std::string scene = world_->app().restartScene();
+        // Once, in that scene; a later restart starts where the run was asked to.
+        const std::string asked = options_.scene;
+        if (!scene.empty()) options_.scene = scene;
+        std::string error = launch();
+        options_.scene = asked;
+        return error;
+    }
     return {};
 }
 

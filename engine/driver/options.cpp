@@ -101,6 +101,17 @@ const Option kOptions[] = {
          o.safeArea = r;
          return std::string();
      }},
+    {"--lang", "", "CODE",
+     "the language for this run: en, de or es (else the settings' or the system's)",
+     [](AppOptions& o, std::string_view v) {
+         if (v.empty() || v.size() > 8 || !std::all_of(v.begin(), v.end(), [](char c) {
+                 return std::isalpha(static_cast<unsigned char>(c));
+             }))
+             return std::string("--lang needs a language code such as de");
+         o.lang.clear();
+         for (char c : v) o.lang += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+         return std::string();
+     }},
     {"--offline", "", "", "the device reports no network",
      [](AppOptions& o, std::string_view) {
          o.offline = true;

@@ -36,6 +36,7 @@ struct AppOptions {
     bool screenGiven = false;
     std::optional<PixelRect> safeArea;  // none: the whole screen
     bool offline = false;
+    std::string lang;  // --lang: empty, or a language code for this run
     std::optional<std::uint64_t> seed;
     double dt = 1.0 / 60.0;
     std::string script;  // a file, "-" for standard input, empty for none

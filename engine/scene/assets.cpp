@@ -656,6 +656,7 @@ bool Assets::loadDataFile(const std::string& path, std::type_index, Problems& pr
 
     const std::size_t before = problems.size();
     ReadContext ctx(registry_, problems, path, nullptr, this);
+    ctx.root = &*j;
     static constexpr std::string_view reserved[] = {"type"};
     readFields(*info, object.get(), *j, JsonPointer{}, ctx, reserved);
     if (problems.size() != before) {

@@ -1,4 +1,5 @@
 #include "engine/scene/reflect.hpp"
+#include "engine/scene/words.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -459,7 +460,24 @@ void BindingType::read(void* v, const Json& j, const JsonPointer& at, ReadContex
 
 void readField(const FieldInfo& field, void* instance, const Json& value, const JsonPointer& at,
                ReadContext& ctx) {
-    field.type->read(field.address(instance), value, at, ctx);
+    void* slot = field.address(instance);
+    field.type->read(slot, value, at, ctx);
+    if (!field.words || ctx.root == nullptr) return;
+    auto translate = [&](void* value, const JsonPointer& where) {
+        auto& text = *static_cast<std::string*>(value);
+        if (text.empty()) return;
+        const std::string id = wordsId(ctx.file, *ctx.root, where);
+        Words::record(id, text, ctx.file);
+        text = Words::get(id, text);
+    };
+    if (field.type->kind == ValueKind::String) {
+        translate(slot, at);
+    } else if (field.type->kind == ValueKind::List && field.type->elementType() != nullptr &&
+               field.type->elementType()->kind == ValueKind::String) {
+        // A list of texts: each by its place in the list.
+        for (std::size_t i = 0; i < field.type->size(slot); ++i)
+            translate(field.type->element(slot, i), at / i);
+    }
 }
 
 void readFields(const TypeInfo& type, void* instance, const Json& j, const JsonPointer& at,

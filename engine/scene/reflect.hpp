@@ -115,6 +115,8 @@ class ReadContext {
     std::string file;  // the file being read, for messages
     ReferenceSink* refs;
     AssetSource* assets;
+    // The whole document of `file`, when known: texts the player reads take their ids from it.
+    const Json* root = nullptr;
 };
 
 // Writing: asset references are written by path when the cache that loaded them is given.
@@ -204,6 +206,8 @@ struct FieldInfo {
     const ValueType* type = nullptr;
     // The address of this field in an instance of the owning type.
     std::function<void*(void*)> address;
+    // A text (or list of texts) the player reads: looked up in the player's language as read.
+    bool words = false;
 };
 
 // Index of the argument alternative in MethodArg: 0 none, 1 bool, 2 int, 3 float, 4 string.
@@ -388,6 +392,12 @@ class TypeBuilder {
         info_.fields.push_back({std::move(name), &valueType<M>(), [member](void* self) -> void* {
                                     return &(static_cast<T*>(self)->*member);
                                 }});
+        return *this;
+    }
+
+    // Marks the field added last as a text the player reads (a string or a list of strings).
+    TypeBuilder& words() {
+        info_.fields.back().words = true;
         return *this;
     }
 

@@ -158,8 +158,9 @@ struct SceneJob {
     Stage stage = Stage::Parse;
     Problems problems;
     std::shared_ptr<const Json> doc;
-    std::vector<std::shared_ptr<const Json>> keep;  // template files in use
-    std::deque<std::string> fileNames;              // stable names for Source::file
+    std::vector<std::shared_ptr<const Json>> keep;              // template files in use
+    std::deque<std::string> fileNames;                          // stable names for Source::file
+    std::unordered_map<const std::string*, const Json*> docOf;  // each name's document
     std::vector<std::unique_ptr<ObjectNode>> roots;
     mutable std::optional<std::unordered_map<std::string_view, ObjectNode*>> rootByName;
     std::vector<ObjectNode*> order;  // pre-order
@@ -227,6 +228,7 @@ struct SceneJob {
             parsed = readJsonFile(loader.assets_.root() / *mainFile, *mainFile, problems);
         }
         if (parsed) doc = std::make_shared<const Json>(std::move(*parsed));
+        if (doc) docOf[mainFile] = doc.get();
         failIfProblems(Stage::Expand);
     }
 
@@ -378,6 +380,7 @@ struct SceneJob {
         }
         keep.push_back(tdoc);
         const std::string* tfile = &fileNames.emplace_back(path);
+        docOf[tfile] = tdoc.get();
         stack.push_back(path);
         auto node = expandObject(*tdoc, JsonPointer{}, tfile, depth + 1, stack);
         stack.pop_back();
@@ -599,7 +602,9 @@ struct SceneJob {
     // copied only when it changes, not once per component.
     struct ComponentReader {
         ComponentReader(SceneJob& job, std::vector<PendingRef>& refs, Problems& out)
-            : sink(refs), ctx(job.registry, out, std::string(), &sink, &job.loader.assets_) {}
+            : job(job),
+              sink(refs),
+              ctx(job.registry, out, std::string(), &sink, &job.loader.assets_) {}
 
         void read(ObjectNode& node, ComponentNode& cn, Component& target) {
             void* self = cn.type->fromTrackable(target);
@@ -608,12 +613,15 @@ struct SceneJob {
                 if (fs.src.file != current) {
                     current = fs.src.file;
                     ctx.file = *current;
+                    const auto doc = job.docOf.find(current);
+                    ctx.root = doc != job.docOf.end() ? doc->second : nullptr;
                     sink.setFile(current);
                 }
                 readField(*fs.field, self, *fs.src.value, fs.src.at, ctx);
             }
         }
 
+        SceneJob& job;
         RefCollector sink;
         ReadContext ctx;
         const std::string* current = nullptr;

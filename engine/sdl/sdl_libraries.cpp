@@ -87,7 +87,8 @@ const TtfApi* LoadTtf() {
             OLDHOUSE_BIND(a, CloseFont, TTF_CloseFont) &&
             OLDHOUSE_BIND(a, SetFontWrappedAlign, TTF_SetFontWrappedAlign) &&
             OLDHOUSE_BIND(a, RenderUTF8_Blended_Wrapped, TTF_RenderUTF8_Blended_Wrapped) &&
-            OLDHOUSE_BIND(a, SizeUTF8, TTF_SizeUTF8);
+            OLDHOUSE_BIND(a, SizeUTF8, TTF_SizeUTF8) &&
+            OLDHOUSE_BIND(a, GlyphIsProvided32, TTF_GlyphIsProvided32);
         return Complete(all, "text") ? &a : nullptr;
     }();
     return loaded;

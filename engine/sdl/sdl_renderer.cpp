@@ -633,30 +633,9 @@ bool SdlRenderer::textQuad(Text& text, SDL_Texture*& texture, SDL_FPoint (&scree
                           0,
                           frame_,
                           true};
-        // A text made larger by the player's text size grows only as far as its box holds
-        // it (no word broken, no line outside), and never drawn smaller than its own size.
-        const int ownSize =
-            std::clamp(static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)), 1,
-                       kMaxFontPixels);
-        const int boxHeight = static_cast<int>(std::lround(place.rect.height * scale));
-        SDL_Surface* s = nullptr;
-        for (int size = pixelSize;; size = std::max(ownSize, size - std::max(1, size / 12))) {
-            TTF_Font* f = font(file, size);
-            if (f == nullptr) return false;
-            ttf_->SetFontWrappedAlign(f, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                                         : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                                       : TTF_WRAPPED_ALIGN_RIGHT);
-            // White glyphs, tinted per vertex, so a colour change needs no new texture.
-            s = ttf_->RenderUTF8_Blended_Wrapped(f, text.text.c_str(), {255, 255, 255, 255},
-                                                 static_cast<Uint32>(wrap));
-            if (s == nullptr) {
-                spdlog::error("text '{}' cannot be drawn: {}", text.text, TTF_GetError());
-                return false;
-            }
-            if (size <= ownSize || (s->h <= boxHeight && WordsFit(*ttf_, f, text.text, wrap)))
-                break;
-            SDL_FreeSurface(s);
-        }
+        TextFit fit;
+        SDL_Surface* s = renderFitted(text, fit);
+        if (s == nullptr) return false;
         entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
         entry.w = s->w;
         entry.h = s->h;
@@ -680,6 +659,49 @@ bool SdlRenderer::textQuad(Text& text, SDL_Texture*& texture, SDL_FPoint (&scree
     const Vec3 corners[4] = {{x0, y0, 0}, {x0 + w, y0, 0}, {x0 + w, y0 + h, 0}, {x0, y0 + h, 0}};
     for (int i = 0; i < 4; ++i) screen[i] = toSdl(place.toScreen.apply(corners[i]).xy());
     return true;
+}
+
+SDL_Surface* SdlRenderer::renderFitted(const Text& text, TextFit& fit) {
+    const UiPlacement place = text.placement();
+    if (place.canvas == nullptr || text.text.empty() || !startText()) return nullptr;
+    const float scale = place.canvas->effectiveScale();
+    const int pixelSize =
+        std::clamp(static_cast<int>(std::lround(text.pixelFontSize())), 1, kMaxFontPixels);
+    const std::string file = text.font ? text.font->file.string() : defaultFontFile().string();
+    const int wrap = std::max(0, static_cast<int>(std::lround(place.rect.width * scale)));
+    const int column = static_cast<int>(text.alignment) % 3;
+    // A text made larger by the player's text size grows only as far as its box holds it (no
+    // word broken, no line outside), and never drawn smaller than its own size.
+    const int ownSize =
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)), 1,
+                   kMaxFontPixels);
+    const int boxHeight = static_cast<int>(std::lround(place.rect.height * scale));
+    for (int size = pixelSize;; size = std::max(ownSize, size - std::max(1, size / 12))) {
+        TTF_Font* f = font(file, size);
+        if (f == nullptr) return nullptr;
+        ttf_->SetFontWrappedAlign(f, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                     : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                                   : TTF_WRAPPED_ALIGN_RIGHT);
+        // White glyphs, tinted per vertex, so a colour change needs no new texture.
+        SDL_Surface* s = ttf_->RenderUTF8_Blended_Wrapped(
+            f, text.text.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(wrap));
+        if (s == nullptr) {
+            spdlog::error("text '{}' cannot be drawn: {}", text.text, TTF_GetError());
+            return nullptr;
+        }
+        fit = {s->h <= boxHeight && WordsFit(*ttf_, f, text.text, wrap), size, s->w, s->h,
+               boxHeight};
+        if (size <= ownSize || fit.fits) return s;
+        SDL_FreeSurface(s);
+    }
+}
+
+std::optional<SdlRenderer::TextFit> SdlRenderer::fitText(const Text& text) {
+    TextFit fit;
+    SDL_Surface* s = renderFitted(text, fit);
+    if (s == nullptr) return std::nullopt;
+    SDL_FreeSurface(s);
+    return fit;
 }
 
 SDL_Surface* SdlRenderer::readPixels() const {

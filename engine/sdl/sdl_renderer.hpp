@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -71,6 +72,17 @@ class SdlRenderer {
     // The surface a software renderer without a window draws on, so that opaque pictures can
     // be copied onto it directly.
     void setTargetSurface(SDL_Surface* surface) { targetSurface_ = surface; }
+
+    // How a text lands in its box when drawn: at what size, and whether it holds there (every
+    // line inside the box, no word wider than it). Nothing when it cannot be drawn at all.
+    struct TextFit {
+        bool fits = false;
+        int pixelSize = 0;
+        int w = 0;
+        int h = 0;
+        int boxHeight = 0;  // pixels, as h
+    };
+    std::optional<TextFit> fitText(const Text& text);
 
     // What the last frame drew.
     struct Stats {
@@ -142,6 +154,8 @@ class SdlRenderer {
     void drawText(Text& text);
     // Where a text's block lands, with its texture made if need be; false: nothing to draw.
     bool textQuad(Text& text, SDL_Texture*& texture, SDL_FPoint (&screen)[4]);
+    // The text's block drawn as large as its box allows (see textQuad); the caller frees it.
+    SDL_Surface* renderFitted(const Text& text, TextFit& fit);
     // The pixels an item may touch, padded for filtering and clipped to the screen.
     SDL_Rect itemBounds(const DrawItem& item, const Camera* camera);
     void drawItem(const DrawItem& item, const Camera* camera);

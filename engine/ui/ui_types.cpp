@@ -38,6 +38,7 @@ void Image::Reflect(TypeBuilder<Image>& t) {
 
 void Text::Reflect(TypeBuilder<Text>& t) {
     t.field("text", &Text::text)
+        .words()
         .field("font", &Text::font)
         .field("fontSize", &Text::fontSize)
         .field("alignment", &Text::alignment);

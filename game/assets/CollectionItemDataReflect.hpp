@@ -13,6 +13,7 @@ inline void ReflectCollectionItemData(engine::TypeBuilder<CollectionItemData>& t
     t.field("isOnlyOneTimeToUse", &CollectionItemData::isOnlyOneTimeToUse)
         .field("strId", &CollectionItemData::strId)
         .field("strName", &CollectionItemData::strName)
+        .words()
         .field("_sprIcon", &CollectionItemData::_sprIcon)
         .field("_sprIcon_Placed", &CollectionItemData::_sprIcon_Placed)
         .field("isPage", &CollectionItemData::isPage)

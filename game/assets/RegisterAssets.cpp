@@ -34,8 +34,11 @@ void RegisterDataAssets(engine::TypeRegistry& r) {
             .field("sprHint", &HintData::sprHint)
             .field("iPrice", &HintData::iPrice)
             .field("strSubject", &HintData::strSubject)
+            .words()
             .field("strNudge", &HintData::strNudge)
-            .field("strSolution", &HintData::strSolution);
+            .words()
+            .field("strSolution", &HintData::strSolution)
+            .words();
     });
 
     r.asset<CollectionItemData>("CollectionItemData", ReflectCollectionItemData);
@@ -63,6 +66,7 @@ void RegisterDataAssets(engine::TypeRegistry& r) {
     r.asset<GoldOfferConfig>("GoldOfferConfig", [](engine::TypeBuilder<GoldOfferConfig>& t) {
         t.field("eProduct", &GoldOfferConfig::eProduct)
             .field("strDes", &GoldOfferConfig::strDes)
+            .words()
             .field("iGemToAdd", &GoldOfferConfig::iGemToAdd);
     });
 }

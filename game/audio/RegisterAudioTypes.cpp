@@ -17,7 +17,9 @@ void RegisterAudioTypes(engine::TypeRegistry& r) {
 
     using SoundCaption = CaptionTable::SoundCaption;
     r.record<SoundCaption>("CaptionTable::SoundCaption", [](engine::TypeBuilder<SoundCaption>& t) {
-        t.field("auClip", &SoundCaption::auClip).field("strCaption", &SoundCaption::strCaption);
+        t.field("auClip", &SoundCaption::auClip)
+            .field("strCaption", &SoundCaption::strCaption)
+            .words();
     });
     r.asset<CaptionTable>("CaptionTable", [](engine::TypeBuilder<CaptionTable>& t) {
         t.field("LIST_SOUND", &CaptionTable::LIST_SOUND);

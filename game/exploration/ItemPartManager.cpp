@@ -1,6 +1,7 @@
 #include "game/exploration/ItemPartManager.hpp"
 
 #include "engine/scene/reflect.hpp"
+#include "engine/scene/words.hpp"
 #include "game/core/HouseRule.hpp"
 #include "game/exploration/TapRemark.hpp"
 #include "game/items/TheCollectionItemManager.hpp"
@@ -20,7 +21,8 @@ void ItemPartManager::TouchMe() {
         const int used = thisPartManager.UsedCount();
         thisPartManager.AddCollectionData(TheCollectionItemManager::COLLECTION_DATA_READY_TO_USE());
         // Nothing it needs was in the hand: say what is missing.
-        if (thisPartManager.UsedCount() == used) TapRemark::Say(gameObject(), kMissingNote);
+        if (thisPartManager.UsedCount() == used)
+            TapRemark::Say(gameObject(), engine::tr("note.missing", "Something is missing."));
     }
 }
 

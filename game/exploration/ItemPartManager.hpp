@@ -11,7 +11,6 @@ namespace game {
 class ItemPartManager : public engine::ComponentT<ItemPartManager, Item> {
   public:
     // Said when a tap brings nothing it needs, unless the object has a remark of its own.
-    static constexpr const char* kMissingNote = "Something is missing.";
 
     ThePartOfItemManager thisPartManager;
 

@@ -5,6 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/scene/reflect.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/scene/words.hpp"
 #include "game/audio/TheAudioManager.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/exploration/Character.hpp"
@@ -252,6 +253,10 @@ void MainCode_Gameplay::CameraManager::HandleRoomEvent(TheEventManager::ROOM_EVE
 }
 
 // --- NoteText ---
+
+std::string MainCode_Gameplay::NoteText::LockedNote() {
+    return engine::tr("note.locked", "It's locked.");
+}
 
 void MainCode_Gameplay::NoteText::ShowContenct(const std::string& _text) {
     if (engine::Text* text = txtContent.get()) text->text = _text;

@@ -109,8 +109,9 @@ class MainCode_Gameplay : public MySingleton<MainCode_Gameplay>, public ItemScre
 
         // Restarts the board's showing even when it is already shown.
         void ShowContenct(const std::string& _text);
-        void ShowCabinLocked() { ShowContenct(kLockedNote); }
-        static constexpr const char* kLockedNote = "It's locked.";
+        void ShowCabinLocked() { ShowContenct(LockedNote()); }
+        // What a locked thing says, in the player's language.
+        static std::string LockedNote();
     };
 
     // A pool of tap effects that grows when every effect is in use and never shrinks. An

@@ -35,7 +35,9 @@ void TapRemark::SayDone(const engine::GameObject& _object) {
 
 void TapRemark::Reflect(engine::TypeBuilder<TapRemark>& t) {
     t.field("strText", &TapRemark::strText)
+        .words()
         .field("strDoneText", &TapRemark::strDoneText)
+        .words()
         .note(HouseRule::inert("the line a prop says when tapped, or why a tap cannot act"));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/words.hpp"
 #include "game/audio/TheAudioManager.hpp"
 #include "game/economy/Gold.hpp"
 #include "game/hints/TheHintManager.hpp"
@@ -27,16 +28,24 @@ HintData* NewHint() {
     return manager != nullptr ? manager->GetNewHint() : nullptr;
 }
 
-const char* StepName(HintData::STEP _step) {
+std::string StepName(HintData::STEP _step) {
     switch (_step) {
         case HintData::STEP::nudge:
-            return "a nudge";
+            return engine::tr("hint.step_nudge", "a nudge");
         case HintData::STEP::picture:
-            return "the picture";
+            return engine::tr("hint.step_picture", "the picture");
         case HintData::STEP::solution:
-            return "the solution";
+            return engine::tr("hint.step_solution", "the solution");
     }
     return "";
+}
+
+// `_text` with "{1}" and "{2}" replaced: translators may put the numbers in any order.
+std::string Fill(std::string _text, int _first, int _second) {
+    for (const auto& [mark, value] : {std::pair{"{1}", _first}, std::pair{"{2}", _second}})
+        if (const auto at = _text.find(mark); at != std::string::npos)
+            _text.replace(at, 3, std::to_string(value));
+    return _text;
 }
 
 // "The pond — a nudge (1 of 3)": what the buy button sells, before it is paid for.
@@ -44,11 +53,16 @@ std::string Offer(const HintData& _hint) {
     const std::vector<HintData::STEP> steps = _hint.STEPS();
     const auto next =
         std::min<std::size_t>(static_cast<std::size_t>(_hint.iSTEPS_BOUGHT()), steps.size() - 1);
-    std::string text = _hint.strSubject.empty() ? std::string("A hint") : _hint.strSubject;
+    std::string text =
+        _hint.strSubject.empty() ? engine::tr("hint.a_hint", "A hint") : _hint.strSubject;
     text += " \u2014 ";
     text += StepName(steps[next]);
-    if (steps.size() > 1)
-        text += " (" + std::to_string(next + 1) + " of " + std::to_string(steps.size()) + ")";
+    if (steps.size() > 1) {
+        // Appended, not concatenated: g++ 12 at -O3 sees a false overlap in " " + string.
+        text += ' ';
+        text += Fill(engine::tr("hint.step_count", "({1} of {2})"), static_cast<int>(next) + 1,
+                     static_cast<int>(steps.size()));
+    }
     return text;
 }
 

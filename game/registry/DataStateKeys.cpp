@@ -1,3 +1,4 @@
+#include "engine/scene/words.hpp"
 #include "game/registry/StateKeys.hpp"
 
 #include <nlohmann/json.hpp>
@@ -24,6 +25,8 @@ void AddDataStateKeys(engine::StateKeys& _keys) {
     // The scale texts are drawn at, so a flow sees the setting took effect.
     _keys.add("text_scale",
               [](engine::World&) -> nlohmann::json { return engine::Text::textScale(); });
+    // The language every text was read in.
+    _keys.add("lang", [](engine::World&) -> nlohmann::json { return engine::Words::language(); });
     _keys.add("reduced_motion",
               [](engine::World&) -> nlohmann::json { return PlayerNeeds::ReducedMotion(); });
     _keys.add("captions", [](engine::World&) -> nlohmann::json { return PlayerNeeds::Captions(); });

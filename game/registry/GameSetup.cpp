@@ -6,6 +6,7 @@
 #include "game/analytics/TheAnalyticsManager.hpp"
 #include "game/audio/Captions.hpp"
 #include "game/core/Tappable.hpp"
+#include "game/data/PlayerLanguage.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/economy/RegisterEconomyTypes.hpp"
 #include "game/exploration/MainCode_Gameplay.hpp"
@@ -65,6 +66,7 @@ engine::GameSetup MakeGameSetup() {
                                           ? TheDataManager::MODE::debug
                                           : TheDataManager::MODE::release);
         Setting::ApplyTextSize();
+        PlayerLanguage::Apply(context.options.lang, context.assets.root().string());
         LaunchShell(context);
         // Keys and a gamepad reach what a finger would: the buttons in reach and the scene
         // objects that take taps.
@@ -86,6 +88,7 @@ engine::GameSetup MakeGameSetup() {
         // The next world in this process starts from its own preferences.
         engine::Text::setTextScale(1.0f);
         Captions::Clear();
+        if (!world.app().restartRequested()) PlayerLanguage::Forget();
     };
     return setup;
 }

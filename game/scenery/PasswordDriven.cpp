@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/scene/reflect.hpp"
+#include "engine/scene/words.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/exploration/RaycastClicker.hpp"
 #include "game/exploration/Room.hpp"
@@ -168,7 +169,7 @@ void ItemToPuzzleUI::TouchMe() {
     if (!GoToRoomPuzzle) return;
     if (IsSolved(thisPassword) && !isAlwayGoToPasswordUI) {
         // The board is done; say so rather than nothing.
-        scenery::SayWhyNot(gameObject(), kSolvedNote);
+        scenery::SayWhyNot(gameObject(), engine::tr("note.solved", "Solved.").c_str());
         return;
     }
     scenery::LoadRoom(GoToRoomPuzzle.get());

@@ -108,9 +108,6 @@ class ItemWithPartsAndPuzzle : public engine::ComponentT<ItemWithPartsAndPuzzle,
 // A way into a puzzle's view; once solved it stays open only with isAlwayGoToPasswordUI.
 class ItemToPuzzleUI : public engine::ComponentT<ItemToPuzzleUI, Item> {
   public:
-    // Said by a solved board that no longer opens.
-    static constexpr const char* kSolvedNote = "Solved.";
-
     engine::Handle<Room> GoToRoomPuzzle;
     engine::Handle<Password> thisPassword;
     bool isAlwayGoToPasswordUI = false;

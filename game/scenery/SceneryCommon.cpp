@@ -24,8 +24,8 @@ void ShowLocked() {
 }
 
 void SayWhyNot(const engine::GameObject& _object, const char* _fallback) {
-    TapRemark::Say(_object,
-                   _fallback != nullptr ? _fallback : MainCode_Gameplay::NoteText::kLockedNote);
+    TapRemark::Say(_object, _fallback != nullptr ? std::string(_fallback)
+                                                 : MainCode_Gameplay::NoteText::LockedNote());
 }
 
 void LoadRoom(Room* _room) {

@@ -1,24 +1,28 @@
 #include "game/shell/Note.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/scene/words.hpp"
 #include "game/audio/TheAudioManager.hpp"
 #include "game/data/TheDataManager.hpp"
 
 namespace game {
 
-const char* Note::Message(NOTE _note) {
+std::string Note::Message(NOTE _note) {
     switch (_note) {
         case NOTE::no_internet:
-            return "Internet is not available!";
+            return engine::tr("note.no_internet", "Internet is not available!");
         case NOTE::new_game:
-            return "All data will be delete!\nAre you sure?";
+            return engine::tr("note.new_game", "All your progress will be deleted. Are you sure?");
         case NOTE::not_enought_gem:
-            return "Not enough gold!\nGet more gold in the shop.";
+            return engine::tr("note.not_enough_gold",
+                              "Not enough gold! Get more gold in the shop.");
         case NOTE::cannot_save:
-            return "Your progress cannot be saved!\nThe game keeps trying.";
+            return engine::tr("note.cannot_save",
+                              "Your progress cannot be saved! The game keeps trying.");
         case NOTE::save_recovered:
-            return "Your latest progress could not be read.\nThe game went back to the save "
-                   "before.";
+            return engine::tr("note.save_recovered",
+                              "Your latest progress could not be read. The game went back to "
+                              "the save before.");
     }
     return "";
 }

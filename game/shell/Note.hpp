@@ -20,7 +20,7 @@ class Note : public engine::ComponentT<Note, Popup> {
     engine::Handle<engine::Text> txtContent;
 
     static Note* Instance() { return static_cast<Note*>(instance.get()); }
-    static const char* Message(NOTE _note);
+    static std::string Message(NOTE _note);
 
     void Awake() override;
     void Start() override;

@@ -1,5 +1,6 @@
 #include "game/shell/RateUs.hpp"
 
+#include "engine/scene/words.hpp"
 #include "game/audio/TheAudioManager.hpp"
 #include "game/shell/InfoGameLinks.hpp"
 
@@ -7,7 +8,7 @@ namespace game {
 
 namespace {
 
-void SetLabel(engine::Text* _label, const char* _text) {
+void SetLabel(engine::Text* _label, const std::string& _text) {
     if (_label != nullptr) _label->text = _text;
 }
 
@@ -32,17 +33,17 @@ void RateUs::OnEnable() {
 void RateUs::ShowText() {
     engine::Text* text = txtContent.get();
     if (eTyle == TYLE::EnjoyingThisGame) {
-        if (text != nullptr) text->text = "Enjoying this game?";
-        SetLabel(LabelOf(buYes), "Yes!");
-        SetLabel(LabelOf(buNo), "Not really");
+        if (text != nullptr) text->text = engine::tr("rate_us.enjoying", "Enjoying this game?");
+        SetLabel(LabelOf(buYes), engine::tr("rate_us.yes", "Yes!"));
+        SetLabel(LabelOf(buNo), engine::tr("rate_us.not_really", "Not really"));
         return;
     }
     if (text != nullptr)
         text->text = eTyle == TYLE::WouldYouMindGivingUsSomeFeedback
-                         ? "Would you mind giving us some feedback?"
-                         : "How about a rating on store, then?";
-    SetLabel(LabelOf(buYes), "Sure");
-    SetLabel(LabelOf(buNo), "No, thanks");
+                         ? engine::tr("rate_us.feedback", "Would you mind giving us some feedback?")
+                         : engine::tr("rate_us.rating", "How about a rating in the store, then?");
+    SetLabel(LabelOf(buYes), engine::tr("rate_us.sure", "Sure"));
+    SetLabel(LabelOf(buNo), engine::tr("rate_us.no_thanks", "No, thanks"));
 }
 
 void RateUs::SetButton(const engine::Handle<engine::Button>& _bu) {

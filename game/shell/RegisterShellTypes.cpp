@@ -131,6 +131,7 @@ void RegisterShellTypes(engine::TypeRegistry& r) {
             .field("buTextSize", &Setting::buTextSize)
             .field("buMotion", &Setting::buMotion)
             .field("buCaptions", &Setting::buCaptions)
+            .field("buLanguage", &Setting::buLanguage)
             .field("txtVersion", &Setting::txtVersion)
             .method("UpdateUI", &Setting::UpdateUI);
     });

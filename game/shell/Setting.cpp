@@ -1,7 +1,10 @@
 #include "game/shell/Setting.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/scene/words.hpp"
 #include "game/audio/TheAudioManager.hpp"
+#include "game/data/PlayerLanguage.hpp"
 #include "game/data/PlayerNeeds.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/shell/InfoGameLinks.hpp"
@@ -18,14 +21,14 @@ constexpr engine::Color kOff{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr engine::Color kOffLabel{0.68f, 0.68f, 0.68f, 1.0f};
 
 void ShowSwitch(const engine::Handle<engine::Button>& _bu, engine::Text* _label, bool _muted,
-                const char* _what) {
+                const std::string& _on, const std::string& _off) {
     const engine::Color tint = _muted ? kOff : kOn;
     if (const engine::Button* button = _bu.get()) {
         if (auto* image = button->gameObject().getComponent<engine::Image>()) image->color = tint;
     }
     if (_label != nullptr) {
         _label->color = _muted ? kOffLabel : kOn;
-        _label->text = std::string(_what) + (_muted ? " off" : " on");
+        _label->text = _muted ? _off : _on;
     }
 }
 
@@ -33,11 +36,12 @@ void ShowSwitch(const engine::Handle<engine::Button>& _bu, engine::Text* _label,
 
 void Setting::Start() {
     Popup::Start();
-    for (const auto* bu :
-         {&buMusic, &buSound, &buFacebook, &buMoregame, &buLike, &buBugReport, &buAboutUs, &buShop,
-          &buTutorial, &buMenu, &buQuit, &buStory, &buTextSize, &buMotion, &buCaptions})
+    for (const auto* bu : {&buMusic, &buSound, &buFacebook, &buMoregame, &buLike, &buBugReport,
+                           &buAboutUs, &buShop, &buTutorial, &buMenu, &buQuit, &buStory,
+                           &buTextSize, &buMotion, &buCaptions, &buLanguage})
         Listen(*bu);
-    if (engine::Text* text = txtVersion.get()) text->text = "Version " + world().app().version;
+    if (engine::Text* text = txtVersion.get())
+        text->text = engine::tr("setting.version", "Version") + " " + world().app().version;
 }
 
 void Setting::OnEnable() {
@@ -51,8 +55,10 @@ void Setting::OnEnable() {
 void Setting::UpdateUI() {
     const TheAudioManager* audio = TheAudioManager::GetInstance();
     if (audio == nullptr) return;
-    ShowSwitch(buMusic, txtMusic(), audio->MUSIC.Mute(), "Music");
-    ShowSwitch(buSound, txtSound(), audio->SOUND.Mute(), "Sound");
+    ShowSwitch(buMusic, txtMusic(), audio->MUSIC.Mute(), engine::tr("setting.music_on", "Music on"),
+               engine::tr("setting.music_off", "Music off"));
+    ShowSwitch(buSound, txtSound(), audio->SOUND.Mute(), engine::tr("setting.sound_on", "Sound on"),
+               engine::tr("setting.sound_off", "Sound off"));
 }
 
 void Setting::ApplyTextSize() {
@@ -60,12 +66,29 @@ void Setting::ApplyTextSize() {
 }
 
 void Setting::UpdateNeeds() {
-    if (engine::Text* label = LabelOf(buTextSize))
-        label->text = std::string("Text: ") + PlayerNeeds::TextSizeName(PlayerNeeds::TextSize());
+    if (engine::Text* label = LabelOf(buTextSize)) {
+        switch (PlayerNeeds::TextSize()) {
+            case PlayerNeeds::TEXT_SIZE::large:
+                label->text = engine::tr("setting.text_large", "Text: large");
+                break;
+            case PlayerNeeds::TEXT_SIZE::larger:
+                label->text = engine::tr("setting.text_larger", "Text: larger");
+                break;
+            case PlayerNeeds::TEXT_SIZE::normal:
+                label->text = engine::tr("setting.text_normal", "Text: normal");
+                break;
+        }
+    }
     if (engine::Text* label = LabelOf(buMotion))
-        label->text = PlayerNeeds::ReducedMotion() ? "Motion: reduced" : "Motion: full";
+        label->text = PlayerNeeds::ReducedMotion()
+                          ? engine::tr("setting.motion_reduced", "Motion: reduced")
+                          : engine::tr("setting.motion_full", "Motion: full");
     if (engine::Text* label = LabelOf(buCaptions))
-        label->text = PlayerNeeds::Captions() ? "Captions on" : "Captions off";
+        label->text = PlayerNeeds::Captions() ? engine::tr("setting.captions_on", "Captions on")
+                                              : engine::tr("setting.captions_off", "Captions off");
+    // Each language by its own name, so a player lost in another one finds theirs.
+    if (engine::Text* label = LabelOf(buLanguage))
+        label->text = PlayerLanguage::NativeName(engine::Words::language());
 }
 
 void Setting::SetButton(const engine::Handle<engine::Button>& _bu) {
@@ -73,7 +96,7 @@ void Setting::SetButton(const engine::Handle<engine::Button>& _bu) {
         _bu && (_bu == buMusic || _bu == buSound || _bu == buFacebook || _bu == buMoregame ||
                 _bu == buLike || _bu == buBugReport || _bu == buAboutUs || _bu == buShop ||
                 _bu == buTutorial || _bu == buMenu || _bu == buQuit || _bu == buStory ||
-                _bu == buTextSize || _bu == buMotion || _bu == buCaptions);
+                _bu == buTextSize || _bu == buMotion || _bu == buCaptions || _bu == buLanguage);
     if (!own) {
         Popup::SetButton(_bu);
         return;
@@ -101,6 +124,12 @@ void Setting::SetButton(const engine::Handle<engine::Button>& _bu) {
     } else if (_bu == buMotion) {
         PlayerNeeds::ReducedMotion(!PlayerNeeds::ReducedMotion());
         UpdateNeeds();
+    } else if (_bu == buLanguage) {
+        // Every text was read in the old language: the game is built again, here, in the new.
+        PlayerLanguage::Choose(PlayerLanguage::Next(engine::Words::language()));
+        if (TheDataManager* data = TheDataManager::GetInstance()) data->Save();
+        const engine::Scene* scene = world().activeScene();
+        world().app().Restart(scene != nullptr ? scene->name() : std::string());
     } else if (_bu == buCaptions) {
         PlayerNeeds::Captions(!PlayerNeeds::Captions());
         UpdateNeeds();

@@ -26,6 +26,7 @@ class Setting : public engine::ComponentT<Setting, Popup> {
     engine::Handle<engine::Button> buTextSize;
     engine::Handle<engine::Button> buMotion;
     engine::Handle<engine::Button> buCaptions;
+    engine::Handle<engine::Button> buLanguage;
 
     // The labels inside the music and sound buttons.
     engine::Text* txtMusic() const { return LabelOf(buMusic); }

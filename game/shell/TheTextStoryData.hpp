@@ -18,6 +18,8 @@ class TheTextStoryData {
     void Start();
     // The page at index (clamped), which becomes the page shown; empty without pages.
     std::string GetText(int index);
+    // The id of a story page for the translators: "texts/story_intro.txt:1".
+    static std::string StoryPageId(const std::string& _file, std::size_t _page);
     // The next page, or the empty text once the last page has been passed.
     std::string GetNextIntroText();
 

@@ -109,37 +109,30 @@ LOOSE = {
 }
 
 NOTEBOOK_PAGES = [
-    ("Heron Lane, spring 1931\n\nMy dear Mira,\nthe house will not let me go.\nCome and tune it.\n\n"
-     "Tobias Crane",
-     "His hand, three weeks after\nhis funeral.\n\nThe gate slammed behind me\nand every clock in "
-     "the house\nbegan to tick.", None),
-    ("How to get on\n\nTap a thing to look closer,\ntap again to open it.\nWhat you take goes to\n"
-     "the bar on the right.",
-     "Tap an item to choose it,\nthen tap what needs it.\n\nThe map knows every room\nyou have "
-     "been in.\nThe bulb sells a hint.", None),
-    ("The gate\n\nThree locks hold it:\niron, silver and glass.\nA bar, a crescent\nand a teardrop.",
-     "", ("art/gameplay/page_locks.png", 2.9, 0.2)),
-    ("Tobias's numbers\n\nEvery row, every column\nand every box\nmakes 45.", "",
-     ("art/gameplay/page_grid.png", 2.9, 0.2)),
+    ('Heron Lane, spring 1931\n\nMy dear Mira, the house will not let me go. Come and tune it.\n\nTobias Crane',
+     'His hand, three weeks after his funeral.\n\nThe gate slammed behind me and every clock in the house began to tick.', None),
+    ('How to get on\n\nTap a thing to look closer, tap again to open it. What you take goes to the bar on the right.',
+     'Tap an item to choose it, then tap what needs it.\n\nThe map knows every room you have been in. The bulb sells a hint.', None),
+    ('The gate\n\nThree locks hold it: iron, silver and glass. A bar, a crescent and a teardrop.',
+     '', ('art/gameplay/page_locks.png', 2.9, 0.2)),
+    ("Tobias's numbers\n\nEvery row, every column and every box makes 45.",
+     '', ('art/gameplay/page_grid.png', 2.9, 0.2)),
     # Written as the story reaches them: (left, right, picture, needs), where needs names a
     # room entered, an item found or a puzzle solved.
-    ("The hall\n\nEvery clock in the house\nticks the same second.\nNone of them is wound.",
-     "By the stairs, a photo:\nTobias, Marta and little\nLise, 1911.", None,
-     {"strRoom": "hall"}),
-    ("The winding key\n\nBehind the mosaic's tile,\nonce the rose stood whole\nand "
-     "pointed north.", "A music box in the parlor\nwaits for a key\nand a cylinder.", None,
-     {"strPuzzleId": "p_mosaic"}),
-    ("Lise's nursery\n\nHer toys wait where\nshe left them.\nHer clock stopped at\na quarter "
-     "past seven.", "", None, {"strRoom": "nursery"}),
-    ("His workshop\n\nMusic boxes on every shelf,\nhis mark on each:\na house drawn\nin one "
-     "line.", "Twenty years of work,\nand every clock still\nwound to one evening.", None,
-     {"strRoom": "workshop"}),
-    ("The cellar\n\nCold and green below\nthe kitchen. The fuses\nare gone, and something\n"
-     "is painted on the wall.", "", None, {"strRoom": "cellar"}),
-    ("The third key\n\nIron, silver and glass:\nall three are mine.\nThe gate can open\nat "
-     "dawn.", "", ("art/gameplay/page_locks.png", 2.9, 0.2), {"strItemId": "key_glass"}),
-    ("Lise's shrine\n\nWinter 1913.\nThe pond froze early,\nand she went out\nfor her paper "
-     "boat.", "Her doll, her ribbon,\nher mother's locket.", None, {"strRoom": "shrine"}),
+    ('The hall\n\nEvery clock in the house ticks the same second. None of them is wound.',
+     'By the stairs, a photo: Tobias, Marta and little Lise, 1911.', None, {'strRoom': 'hall'}),
+    ("The winding key\n\nBehind the mosaic's tile, once the rose stood whole and pointed north.",
+     'A music box in the parlor waits for a key and a cylinder.', None, {'strPuzzleId': 'p_mosaic'}),
+    ("Lise's nursery\n\nHer toys wait where she left them. Her clock stopped at a quarter past seven.",
+     '', None, {'strRoom': 'nursery'}),
+    ('His workshop\n\nMusic boxes on every shelf, his mark on each: a house drawn in one line.',
+     'Twenty years of work, and every clock still wound to one evening.', None, {'strRoom': 'workshop'}),
+    ('The cellar\n\nCold and green below the kitchen. The fuses are gone, and something is painted on the wall.',
+     '', None, {'strRoom': 'cellar'}),
+    ('The third key\n\nIron, silver and glass: all three are mine. The gate can open at dawn.',
+     '', ('art/gameplay/page_locks.png', 2.9, 0.2), {'strItemId': 'key_glass'}),
+    ("Lise's shrine\n\nWinter 1913. The pond froze early, and she went out for her paper boat.",
+     "Her doll, her ribbon, her mother's locket.", None, {'strRoom': 'shrine'}),
 ]
 
 
@@ -512,7 +505,9 @@ def gameplay_ui():
                                             "anchorMax": [1, 1], "sizeDelta": [0, 0]}, SAFE],
              "children": slots},
             {"name": "Board", "active": False,
-             # Narrow enough to clear the gold on the left and Reset and Skip on the right.
+             # Narrow enough to clear the gold on the left and Reset and Skip on the right,
+             # and low enough to cover no puzzle piece: a line said in a room wraps to two
+             # lines at most, in any language.
              "components": [rect([0.5, 1], [0, -90], [700, 100]),
                             {"type": "Image", "sprite": "art/gameplay/board.png",
                              "raycastTarget": False},
@@ -520,7 +515,7 @@ def gameplay_ui():
              "children": [{"name": "Text",
                            "components": [{"type": "RectTransform", "anchorMin": [0, 0],
                                            "anchorMax": [1, 1], "sizeDelta": [-60, 0]},
-                                          text("", 44)]}]},
+                                          text("", 36)]}]},
             # What is heard, in words, while the player has captions on: in the banner's
             # place, which every room and board keeps clear of what must be read or tapped.
             # The banner's own words (it is locked) come first.

@@ -52,6 +52,10 @@
     new URLSearchParams(location.search).forEach((value, name) => {
       if (/^OLDHOUSE_[A-Z_]+$/.test(name)) ENV[name] = value;
     });
+    // The browser's languages stand for the locale: the game takes the first it has words for.
+    const languages = navigator.languages && navigator.languages.length
+      ? navigator.languages : [navigator.language || "en"];
+    ENV.LANG = languages.join(":");
     FS.mkdir("/data");
     FS.mount(IDBFS, {}, "/data");
     const rename = FS.rename;

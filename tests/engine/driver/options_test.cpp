@@ -50,8 +50,9 @@ TEST(Options, EveryOptionIsRead) {
 }
 
 TEST(Options, ValuesMayFollowAnEqualsSign) {
-    OptionsResult r = parse({"--screen=800x600", "--frames=0", "--mode=debug"});
+    OptionsResult r = parse({"--screen=800x600", "--frames=0", "--mode=debug", "--lang=DE"});
     ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.lang, "de");
     EXPECT_EQ(r.options.screenW, 800);
     EXPECT_EQ(r.options.frames, 0);
     EXPECT_EQ(r.options.mode, "debug");
@@ -86,6 +87,8 @@ TEST(Options, BadLinesAreRefusedWithAMessage) {
         {{"--headless=yes"}, "unknown option"},
         {{"--scene", "../../etc/passwd"}, "--scene"},
         {{"--scene", "Menu/Sub"}, "--scene"},
+        {{"--lang", "../de"}, "--lang"},
+        {{"--lang", ""}, "--lang"},
     };
     for (const Case& c : cases) {
         OptionsResult r = parse(c.args);

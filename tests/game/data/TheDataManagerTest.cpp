@@ -896,8 +896,11 @@ TEST_F(DataManagerTest, DriverStateLineReportsGoldAndMode) {
     engine::StateKeys keys;
     game::AddDataStateKeys(keys);
     world_ = std::make_unique<engine::World>();
-    const nlohmann::json needs{
-        {"text_scale", 1.0}, {"reduced_motion", false}, {"captions", false}, {"caption", nullptr}};
+    const nlohmann::json needs{{"text_scale", 1.0},
+                               {"reduced_motion", false},
+                               {"captions", false},
+                               {"caption", nullptr},
+                               {"lang", "en"}};
     nlohmann::json none{{"gold", nullptr}, {"mode", nullptr}};
     none.update(needs);
     EXPECT_EQ(keys.collect(*world_), none);

@@ -26,6 +26,20 @@ class Flows : public oldhouse_test::GameFlowTest {
     Flows() : GameFlowTest(oldhouse_test::sourcePath("tests/game/shell/flows")) {}
 };
 
+TEST_F(Flows, TheLanguageComesFromTheRunThenTheSettingsAndIsKept) {
+    options.lang = "de";
+    Relaunch();
+    Run("language");
+    // The choice outlives the game: a later start without --lang reads the preferences.
+    options.lang.clear();
+    Relaunch();
+    EXPECT_EQ(driver->state()["lang"], "es");
+    // --lang still wins for its run.
+    options.lang = "de";
+    Relaunch();
+    EXPECT_EQ(driver->state()["lang"], "de");
+}
+
 TEST_F(Flows, AFirstLaunchRunsMenuStoryAndHouse) {
     Run("new_game");
     const nlohmann::json state = LastState();

@@ -160,8 +160,8 @@ TEST_F(PopupsTest, RateUsWalksItsThreeStates) {
     };
     const Case cases[] = {
         {"no, no", false, false, {}, "Would you mind giving us some feedback?"},
-        {"yes, yes", true, true, {info.strLinkLike}, "How about a rating on store, then?"},
-        {"yes, no", true, false, {}, "How about a rating on store, then?"},
+        {"yes, yes", true, true, {info.strLinkLike}, "How about a rating in the store, then?"},
+        {"yes, no", true, false, {}, "How about a rating in the store, then?"},
     };
     for (const Case& c : cases) {
         links.links.clear();
@@ -203,7 +203,7 @@ TEST_F(PopupsTest, ANewGameNoteResetsOnlyWhenConfirmed) {
         EventLog log;
         Open(POP_UP::note);
         note->ShowContent(Note::NOTE::new_game);
-        EXPECT_EQ(note->txtContent->text, "All data will be delete!\nAre you sure?");
+        EXPECT_EQ(note->txtContent->text, "All your progress will be deleted. Are you sure?");
         EXPECT_TRUE(note->buBack->gameObject().activeSelf());
         TakeSounds();
         Click(c.confirm ? note->buOK : note->buBack);
@@ -226,7 +226,7 @@ TEST_F(PopupsTest, ProgressThatCannotBeSavedIsToldOnceWithANote) {
     data->AwaitWrites();
     ASSERT_TRUE(ui->IsShowing(POP_UP::note));
     EXPECT_EQ(note->CurrentNote(), Note::NOTE::cannot_save);
-    EXPECT_EQ(note->txtContent->text, "Your progress cannot be saved!\nThe game keeps trying.");
+    EXPECT_EQ(note->txtContent->text, "Your progress cannot be saved! The game keeps trying.");
     Click(note->buOK);
     Frames(1);
     EXPECT_FALSE(ui->IsShowing(POP_UP::note));
@@ -253,7 +253,7 @@ TEST_F(PopupsTest, GoingBackToTheSaveBeforeIsToldOnceWithANote) {
     ASSERT_TRUE(ui->IsShowing(POP_UP::note));
     EXPECT_EQ(note->CurrentNote(), Note::NOTE::save_recovered);
     EXPECT_EQ(note->txtContent->text,
-              "Your latest progress could not be read.\nThe game went back to the save before.");
+              "Your latest progress could not be read. The game went back to the save before.");
     Click(note->buOK);
     Frames(3);
     EXPECT_FALSE(ui->IsShowing(POP_UP::note)) << "told once";
