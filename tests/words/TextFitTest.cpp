@@ -165,7 +165,7 @@ const std::vector<CodeBox>& CodeBoxes() {
              auto* r = First<game::RateUs>(_w);
              return r != nullptr ? Label(r->buYes) : nullptr;
          }},
-        {R"(texts/captions\.json:.*)",
+        {R"(texts/captions:.*)",
          [](engine::World& _w) {
              auto* c = First<game::CaptionLine>(_w);
              return c != nullptr ? c->txtCaption.get() : nullptr;
