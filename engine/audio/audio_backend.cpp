@@ -15,6 +15,10 @@ VoiceId HeadlessAudioBackend::play(const VoiceRequest& request) {
     v.loop = request.loop;
     v.kind = request.kind;
     voices_.push_back(v);
+    // Trimmed by halves, so that a voice costs the same however long the run.
+    if (history_.size() >= 2 * kHistoryKept)
+        history_.erase(history_.begin(),
+                       history_.end() - static_cast<std::ptrdiff_t>(kHistoryKept) + 1);
     history_.push_back(v);
     return v.id;
 }

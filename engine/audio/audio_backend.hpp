@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,8 +61,10 @@ class HeadlessAudioBackend final : public AudioBackend {
     // Voices started and not stopped. Sources stop their voices when they end.
     const std::vector<Voice>& voices() const { return voices_; }
     const Voice* voice(VoiceId id) const;
-    // Every voice started, in order.
+    // The voices started, in order: the last kHistoryKept at least, so that a long headless
+    // run does not keep every one it ever played.
     const std::vector<Voice>& history() const { return history_; }
+    static constexpr std::size_t kHistoryKept = 256;
     void clearHistory() { history_.clear(); }
 
   private:

@@ -42,6 +42,11 @@ struct HttpClient::Impl {
     mutable std::mutex mutex;
     std::condition_variable wake;
     bool stopping = false;
+    // The first requests wait for the owner's next frame: loading the network library is not
+    // work for the frame that asks (mostly the game's first), and a run that ends with that
+    // frame does not wait for it. Polls counted while held.
+    bool held = true;
+    int heldPolls = 0;
     RequestId nextId = 1;
     std::deque<std::unique_ptr<Transfer>> queued;  // sent, not yet on the worker
     std::vector<RequestId> cancelled;              // for the worker to drop
@@ -193,10 +198,11 @@ struct HttpClient::Impl {
             {
                 std::unique_lock lock(mutex);
                 if (running.empty())
-                    wake.wait(lock,
-                              [this] { return stopping || !queued.empty() || !cancelled.empty(); });
+                    wake.wait(lock, [this] {
+                        return stopping || (!held && !queued.empty()) || !cancelled.empty();
+                    });
                 if (stopping) break;
-                incoming.swap(queued);
+                if (!held) incoming.swap(queued);
                 drop.swap(cancelled);
             }
             if (!incoming.empty() && !loadTried) load(incoming);
@@ -267,11 +273,17 @@ void HttpClient::Cancel(RequestId id) {
 
 std::size_t HttpClient::Poll() {
     std::deque<Impl::Finished> ready;
+    bool released = false;
     {
         std::lock_guard lock(impl_->mutex);
+        if (impl_->held && !impl_->queued.empty() && ++impl_->heldPolls >= 2) {
+            impl_->held = false;
+            released = true;
+        }
         ready.swap(impl_->finished);
         for (const Impl::Finished& f : ready) impl_->live.erase(f.id);
     }
+    if (released) impl_->wakeWorker();
     // Outside the lock: a callback may send the next request.
     for (Impl::Finished& f : ready)
         if (f.callback) f.callback(f.response);

@@ -68,7 +68,9 @@ class HttpClient {
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // Queues the request. A refused address fails like any other request: through Poll.
+    // Queues the request. A refused address fails like any other request: through Poll. A
+    // client's first requests go out at its second Poll (the owner's next frame), so that the
+    // frame that asks never loads the network library.
     RequestId Send(HttpRequest request, Callback callback);
     // The callback of an unfinished request will not run.
     void Cancel(RequestId id);

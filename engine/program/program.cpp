@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/driver/options.hpp"
+#include "engine/platform/heap.hpp"
 #include "engine/program/log_file.hpp"
 #include "engine/sdl/sdl_frontend.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
@@ -15,6 +16,7 @@
 namespace engine {
 
 int RunProgram(int argc, char** argv, const ProgramInfo& info, GameSetup setup) {
+    MapLargeBlocksApart();
     // Standard output carries the script's state and list lines; the log keeps off it.
     spdlog::set_default_logger(spdlog::stderr_color_mt(info.logName));
 

@@ -36,7 +36,10 @@ constexpr int kMaxFontPixels = 512;
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Uint32 targetFormat)
-    : renderer_(renderer), targetFormat_(targetFormat) {
+    : renderer_(renderer),
+      targetFormat_(targetFormat),
+      largeTextureBudget_(
+          defaultLargeTextureBudget(static_cast<long long>(SDL_GetSystemRAM()) << 20)) {
     // The software renderer blends ARGB fastest, which is worth a conversion once per picture.
     SDL_RendererInfo info;
     const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;

@@ -108,8 +108,25 @@ class SdlRenderer {
         const auto it = sprites_.find(sprite);
         return it != sprites_.end() && it->second.texture != nullptr;
     }
-    // The bytes that large pictures off screen may keep in textures (128 MB: seven rooms).
+    // The bytes that large pictures off screen may keep in textures (a room's backdrop is
+    // 16 MB). Textures take the device's own memory, so the default follows it: a sixty-fourth
+    // of the machine's memory, between 32 MB (two rooms) and 128 MB (eight); 32 MB in the
+    // browser, whose memory grows and is never given back.
     void setLargeTextureBudget(long long bytes) { largeTextureBudget_ = bytes; }
+    long long largeTextureBudget() const { return largeTextureBudget_; }
+    static long long defaultLargeTextureBudget(long long systemBytes);
+
+    // What the textures hold now, for watching memory in long play.
+    struct TextureUse {
+        int pictures = 0;
+        long long pictureBytes = 0;
+        int scaledCopies = 0;
+        long long scaledBytes = 0;
+        int texts = 0;
+        long long textBytes = 0;
+        long long bytes() const { return pictureBytes + scaledBytes + textBytes; }
+    };
+    TextureUse textureUse() const;
 
     // The font texts without one of their own use.
     static std::filesystem::path defaultFontFile();
@@ -214,7 +231,7 @@ class SdlRenderer {
     // coming back decodes it again.
     static constexpr long long kLargePixels = 1LL << 20;
     static constexpr int kOffScreenCalls = 300;
-    long long largeTextureBudget_ = 128LL << 20;
+    long long largeTextureBudget_;
     int calls_ = 0;
     void evictUnused();
     struct ScaledCopy {

@@ -25,7 +25,42 @@ void rgbaToArgb(const std::uint8_t* from, std::uint8_t* to, int count) {
     }
 }
 
+long long textureBytes(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return 0;
+    return 4LL * w * h;
+}
+
 }  // namespace
+
+long long SdlRenderer::defaultLargeTextureBudget(long long systemBytes) {
+#ifdef __EMSCRIPTEN__
+    (void)systemBytes;
+    return 32LL << 20;
+#else
+    return std::clamp(systemBytes / 64, 32LL << 20, 128LL << 20);
+#endif
+}
+
+SdlRenderer::TextureUse SdlRenderer::textureUse() const {
+    TextureUse use;
+    for (const auto& [sprite, t] : sprites_) {
+        if (t.texture == nullptr) continue;
+        ++use.pictures;
+        use.pictureBytes += textureBytes(t.texture);
+    }
+    for (const ScaledCopy& c : scaled_) {
+        if (c.scaled == nullptr) continue;
+        ++use.scaledCopies;
+        use.scaledBytes += textureBytes(c.scaled);
+    }
+    for (const auto& [text, entry] : texts_) {
+        if (entry.texture == nullptr) continue;
+        ++use.texts;
+        use.textBytes += textureBytes(entry.texture);
+    }
+    return use;
+}
 
 SDL_Texture* SdlRenderer::spriteTexture(const Handle<Sprite>& sprite) {
     if (auto it = sprites_.find(sprite); it != sprites_.end()) {

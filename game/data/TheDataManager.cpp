@@ -92,6 +92,7 @@ void TheDataManager::LoadPlayerData() {
     WaitForWrites();
     CollectSaveOutcomes(true);
     isLoaded = true;
+    strRecordOnDisk.clear();
     savePlayerDataFile.emplace(kPlayerDataStore);
     isWritingBlocked = false;
 
@@ -140,6 +141,8 @@ std::optional<TheDataManager::ThePlayerData> TheDataManager::ReadPlayerData() {
         // Sealed by an earlier version: written again at once with this installation's key.
         spdlog::info("the player record was sealed with the development key; sealing it again");
         Save();
+    } else {
+        strRecordOnDisk = PlayerDataXml::Write(*data);
     }
     return data;
 }
@@ -227,6 +230,7 @@ std::optional<TheDataManager::ThePlayerData> TheDataManager::RestoreLastGoodCopy
 
 void TheDataManager::DeletePlayerDataFile() {
     WaitForWrites();
+    strRecordOnDisk.clear();
     if (!savePlayerDataFile) savePlayerDataFile.emplace(kPlayerDataStore);
     std::string error;
     if (!savePlayerDataFile->remove(&error)) {
@@ -298,6 +302,7 @@ bool TheDataManager::SubmitSave(bool _tellPlayer) {
         return false;
     }
     std::string failure;
+    std::string xml;
     engine::SealedRecord record;
     try {
         if (isWritingBlocked) {
@@ -323,7 +328,9 @@ bool TheDataManager::SubmitSave(bool _tellPlayer) {
         engine::dataDir();
         // Serialised and sealed here, in memory: what is written is what the player has now,
         // and the record never reaches the disk unencrypted.
-        record = savePlayerDataFile->sealNext(PlayerDataXml::Write(PLAYER_DATA));
+        xml = PlayerDataXml::Write(PLAYER_DATA);
+        if (IsOnDisk(xml)) return true;
+        record = savePlayerDataFile->sealNext(xml);
     } catch (const std::exception& e) {
         // Out of memory, say: the next request tries again.
         failure = e.what();
@@ -334,6 +341,7 @@ bool TheDataManager::SubmitSave(bool _tellPlayer) {
         SaveOutcome(failure, _tellPlayer);
         return false;
     }
+    strRecordOnDisk = std::move(xml);
 
     std::filesystem::path plainCopy;
     if (!isPlainCopyChecked) {
@@ -359,12 +367,21 @@ bool TheDataManager::SubmitSave(bool _tellPlayer) {
     return true;
 }
 
+bool TheDataManager::IsOnDisk(const std::string& _xml) const {
+    if (strRecordOnDisk.empty() || _xml != strRecordOnDisk || isSaveFailing) return false;
+    // The first write also removes a plain record of an old version.
+    std::error_code ec;
+    return isPlainCopyChecked || !std::filesystem::exists(thisPathOfData.PATH_OF_DATA(), ec);
+}
+
 void TheDataManager::CollectSaveOutcomes(bool _tellPlayer) {
     if (!writeQueue) return;
     for (const engine::WriteQueue::Outcome& outcome : writeQueue->takeOutcomes()) {
         if (outcome.failure.empty()) {
             DebugLog("Saved done!: " + savePlayerDataFile->filePath().string());
         } else {
+            // What the file holds is not known now: the next save writes whatever it is.
+            strRecordOnDisk.clear();
             spdlog::warn("Something went wrong while writing data: {}", outcome.failure);
         }
         SaveOutcome(outcome.failure, _tellPlayer);

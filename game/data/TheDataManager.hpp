@@ -122,6 +122,8 @@ class TheDataManager : public MySingleton<TheDataManager> {
     // Seals the record and hands it to the save thread; false when it went nowhere (with the
     // outcome handled).
     bool SubmitSave(bool _tellPlayer);
+    // Whether the file already holds this record, so that writing it would change nothing.
+    bool IsOnDisk(const std::string& _xml) const;
     // Handles the outcomes of the writes finished so far.
     void CollectSaveOutcomes(bool _tellPlayer);
     // Waits for the writes handed in; the store may then be used on this thread.
@@ -150,6 +152,9 @@ class TheDataManager : public MySingleton<TheDataManager> {
     bool isWritingBlocked = false;
     // Whether this run has looked for a plain copy left by an earlier version.
     bool isPlainCopyChecked = false;
+    // The record as the file holds it (read, or handed to a write that has not failed);
+    // empty when unknown. A save of the same record is not written again.
+    std::string strRecordOnDisk;
     bool isSaveFailing = false;
     bool isPlayerToldOfFailure = false;
     double fNextSaveRetry = 0.0;

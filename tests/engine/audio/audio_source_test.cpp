@@ -133,6 +133,17 @@ TEST_F(AudioSourceTest, OneShotsOverlapWithoutTouchingTheClip) {
     EXPECT_TRUE(backend->voices().empty());
     EXPECT_EQ(backend->history().size(), 2u);
 
+    // A long run keeps only the latest voices (it used to keep every one: a room change's
+    // worth of memory each time in headless play).
+    for (std::size_t i = 0; i < 5 * HeadlessAudioBackend::kHistoryKept; ++i)
+        s.PlayOneShot(Handle<AudioClip>(click.get()));
+    const auto& kept = backend->history();
+    EXPECT_GE(kept.size(), HeadlessAudioBackend::kHistoryKept);
+    EXPECT_LT(kept.size(), 2 * HeadlessAudioBackend::kHistoryKept);
+    EXPECT_EQ(kept.back().id, backend->voices().back().id) << "the latest is kept";
+    for (std::size_t i = 1; i < kept.size(); ++i) EXPECT_EQ(kept[i].id, kept[i - 1].id + 1);
+    s.Stop();
+
     // Stop ends the one-shots too.
     s.PlayOneShot(Handle<AudioClip>(click.get()));
     s.Stop();

@@ -54,6 +54,15 @@ TEST(HttpClientTest, TheHttpLibraryLoadsWithTheFirstRequest) {
     EXPECT_FALSE(CurlLoaded());
     LocalHttpServer server;
     server.serve("/feed", "first");
+    {
+        // Sent in a frame that is the run's last: the frame's own poll does not load it.
+        HttpClient last;
+        last.Send(Get(server.url("/feed")), nullptr);
+        last.Poll();
+        std::this_thread::sleep_for(50ms);
+        EXPECT_FALSE(CurlLoaded()) << "loaded for the frame that asked";
+        EXPECT_EQ(server.count("/feed"), 0u);
+    }
     HttpClient client;
     const HttpResponse answer = Fetch(client, Get(server.url("/feed")));
     EXPECT_TRUE(answer.ok) << answer.error;
@@ -71,6 +80,9 @@ TEST(HttpClientTest, AnswersReachTheCallerOnlyThroughPoll) {
         called = true;
         got = r;
     });
+    // The first requests go out with the next frame's poll, the second.
+    EXPECT_EQ(client.Poll(), 0u);
+    EXPECT_EQ(client.Poll(), 0u);
     // The answer arrives on the worker; nothing runs on this thread until Poll.
     while (server.count("/feed") == 0) std::this_thread::sleep_for(1ms);
     std::this_thread::sleep_for(20ms);
@@ -192,6 +204,8 @@ TEST(HttpClientTest, CancelledAndAbandonedRequestsNeverCallBack) {
         HttpClient client;
         const auto id =
             client.Send(Get(server.url("/hold")), [&](const HttpResponse&) { ++calls; });
+        client.Poll();
+        client.Poll();
         while (entered.load() == 0) std::this_thread::sleep_for(1ms);
         client.Cancel(id);
         EXPECT_EQ(client.Pending(), 0u);

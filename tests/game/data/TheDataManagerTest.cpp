@@ -200,6 +200,43 @@ TEST_F(DataManagerTest, GoldSetterSavesOnlyOnChange) {
     EXPECT_EQ(events.count(GameEvent::player_gem), 0);
 }
 
+// A start that changes nothing writes nothing: the load itself asks for a save (its gold event),
+// and writing back what was just read would cost every start a durable write. A record the load
+// changes, or a change after it, is written as before.
+TEST_F(DataManagerTest, AStartThatChangesNothingWritesNothing) {
+    ThePlayerData played;
+    played.iPlayingTime = 3;
+    played.iGem = 41;
+    WriteRecordFile(played);
+    const auto written = std::filesystem::last_write_time(dir_ / "playerdata1");
+    TheDataManager& m = Make();
+    Step(3);
+    EXPECT_EQ(m.PLAYER_DATA, played);
+    EXPECT_EQ(Saves(), 0);
+    EXPECT_EQ(std::filesystem::last_write_time(dir_ / "playerdata1"), written);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "playerdata1.last-good")) << "nothing replaced";
+
+    m.iPLAYER_GEM(40);
+    Step(2);
+    EXPECT_EQ(Saves(), 1);
+    EXPECT_EQ(RecordInFile()->iGem, 40);
+    // Back to a state already on the disk once: the disk holds 40 now, so 41 is written.
+    m.iPLAYER_GEM(41);
+    Step(2);
+    EXPECT_EQ(Saves(), 2);
+    EXPECT_EQ(RecordInFile()->iGem, 41);
+
+    // Never played: the load puts the first-start values back, which the file must then hold.
+    ThePlayerData fresh;
+    fresh.strPLAYER_NAME = "Ann";
+    WriteRecordFile(fresh);
+    world_.reset();
+    Make();
+    Step(3);
+    EXPECT_EQ(Saves(), 3);
+    EXPECT_EQ(RecordInFile()->strPLAYER_NAME, "PLAYER NAME");
+}
+
 TEST_F(DataManagerTest, DebugModeGivesTenThousandGoldAtEveryStart) {
     ThePlayerData d;
     d.iGem = 37;
