@@ -25,13 +25,11 @@ import json
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import scenery  # noqa: E402
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "hints"))
-sys.dont_write_bytecode = True  # no caches left in the content folder
-import hint_plan  # noqa: E402
-
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+import makekit  # noqa: E402,F401  (the shared helpers on the path)
+import hint_plan  # noqa: E402
+import scenery  # noqa: E402
 T = "templates/gameplay/"
 FONT = "fonts/DejaVuSans.ttf"
 CREAM = "#f3e6c8"
