@@ -2,12 +2,13 @@
 shared helpers' folders on the import path (so a generator names only what it imports), the
 house template as data, and the game for the generators that run it.
 
-A generator reaches this module with its one line of path set-up:
+A generator reaches it by putting content/ on its path, as in content/art/items/make_items.py:
 
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    from makekit import here  # noqa: E402
+    HERE = os.path.dirname(os.path.abspath(__file__))
+    sys.path.insert(0, os.path.join(HERE, "..", ".."))
+    import makekit  # noqa: E402,F401
 
-(one ".." fewer for a generator directly in a folder of content/)."""
+A puzzle board's script in art/puzzles needs not even that: board_shapes does it."""
 
 import json
 import os
@@ -31,11 +32,6 @@ for _folder in SHARED:
         sys.path.insert(1, _path)
 
 from mediafile import read_png  # noqa: E402
-
-
-def here(script):
-    """The folder of a generator (pass its __file__): where its output lies."""
-    return os.path.dirname(os.path.abspath(script))
 
 
 def content_path(*parts):
