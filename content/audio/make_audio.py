@@ -13,6 +13,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
+import makekit  # noqa: E402,F401  (the shared helpers on the path)
 from mediafile import write_wav  # noqa: E402
 RATE = 22050
 

@@ -18,9 +18,8 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CONTENT = os.path.dirname(HERE)
-sys.path.insert(0, HERE)
-sys.dont_write_bytecode = True  # no caches left in the content folder
+sys.path.insert(0, os.path.join(HERE, ".."))
+from makekit import CONTENT  # noqa: E402
 import hint_plan  # noqa: E402
 
 KIND = {"hf": "finding_item", "hu": "using_item", "hp": "other"}

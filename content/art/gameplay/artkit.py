@@ -1,6 +1,6 @@
 """What the house's art generators share beside pngdraw's drawing: the colours the whole house
-is painted with, cutting a part out of a picture, and writing a generator's pictures into
-their folder."""
+is painted with, the per-pixel painters' blending, cutting a part out of a picture, and
+writing a generator's pictures into their folder."""
 
 import os
 
@@ -10,6 +10,22 @@ BRASS = hexc("#d8a23a")
 CREAM = hexc("#f3e6c8")
 DARK = hexc("#1a1216")
 RED = hexc("#c8323c")
+
+
+def clamp(v):
+    """A colour channel rounded into 0..255."""
+    return max(0, min(255, int(round(v))))
+
+
+def mix(a, b, t):
+    """The colour t of the way from a to b (t held to 0..1)."""
+    t = max(0.0, min(1.0, t))
+    return tuple(a[i] + (b[i] - a[i]) * t for i in range(len(a)))
+
+
+def cover(distance_inside, width=1.0):
+    """Coverage of a pixel at a signed distance inside a shape (an antialiased edge)."""
+    return max(0.0, min(1.0, 0.5 + distance_inside / width))
 
 
 def crop(canvas, x0, y0, w, h):

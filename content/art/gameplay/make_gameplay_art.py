@@ -10,7 +10,8 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+import makekit  # noqa: E402,F401  (the shared helpers on the path)
 
 from pngdraw import Canvas, OUTLINE, hexc, shade, rounded, arc, regular, star  # noqa: E402
 

@@ -11,20 +11,14 @@ Places come from templates/gameplay/house.template.json, so the pictures follow 
 run it again when furniture moves. An object not yet in the house is looked for at the
 room's middle, and said so on the output."""
 
-import json
 import math
 import os
-import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CONTENT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(CONTENT, "art", "gameplay"))
-sys.path.insert(0, os.path.join(CONTENT, "hints"))
-sys.path.insert(0, CONTENT)
-sys.dont_write_bytecode = True  # no caches left in the content folder
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+from makekit import content_png, read_house  # noqa: E402
 import hint_plan  # noqa: E402
-from mediafile import read_png  # noqa: E402
 from pngdraw import Canvas, hexc  # noqa: E402
 
 W, H = 640, 360          # the picture: the room camera's view, half size
@@ -72,21 +66,14 @@ USING = {
 }
 
 
-_cache = {}
 _rooms = {}
-
-
-def picture(rel):
-    if rel not in _cache:
-        _cache[rel] = read_png(os.path.join(CONTENT, rel))
-    return _cache[rel]
 
 
 def background(room):
     """The room's picture at UNIT pixels a unit, averaged down from its own size."""
     rel = "art/rooms/%s.png" % room
     if rel not in _rooms:
-        w, h, px = picture(rel)
+        w, h, px = content_png(rel)
         c = Canvas(w, h)
         c.px = px
         if w > ROOM_W:
@@ -97,7 +84,7 @@ def background(room):
 
 def blit(canvas, rel, cx, cy, scale):
     """Draws a picture centred at (cx, cy), scaled (nearest pixel), over what is there."""
-    w, h, px = picture(rel)
+    w, h, px = content_png(rel)
     dw, dh = max(1, int(w * scale)), max(1, int(h * scale))
     x0, y0 = int(cx - dw / 2), int(cy - dh / 2)
     for y in range(max(0, y0), min(canvas.h, y0 + dh)):
@@ -138,8 +125,7 @@ def unsolved_look(obj):
 
 
 def house():
-    text = open(os.path.join(CONTENT, "templates", "gameplay", "house.template.json")).read()
-    doc = json.loads(re.sub(r"^\s*//.*$", "", text, flags=re.M))
+    doc = read_house()
     rooms = {}
     for room in doc["children"]:
         objects = {}

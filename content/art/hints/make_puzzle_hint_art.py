@@ -33,11 +33,8 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CONTENT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, CONTENT)
-sys.path.insert(0, os.path.join(CONTENT, "hints"))
-sys.path.insert(0, os.path.join(CONTENT, "art", "gameplay"))
-sys.dont_write_bytecode = True  # no caches left in the content folder
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+from makekit import CONTENT, HOUSE, find_game, parse_template, read_house_text  # noqa: E402
 import hint_plan  # noqa: E402
 from mediafile import read_png  # noqa: E402
 from pngdraw import Canvas  # noqa: E402
@@ -47,7 +44,6 @@ SCREEN = (1280, 720)
 # inventory bar; the back button below the board stays, as every view has it.
 CROP = (50, 46, 585, 360)
 W, H = CROP[2] - CROP[0], CROP[3] - CROP[1]
-HOUSE = os.path.join("templates", "gameplay", "house.template.json")
 WALK_SPEED = 2.5         # the character's world units per second (room.template.json)
 WALK_LIMIT = 6.4         # its markers; the camera follows it, so this far shows the whole room
 GOLD = (255, 210, 63, 255)
@@ -68,28 +64,6 @@ BADGE_AT = {"p_lamps": (0, 1.2), "p_mobile": (0, 1.05), "p_drums": (0, 1.25),
             "p_cupboards": (-0.62, 0.5)}
 # The bells: the pulls in order, drawn as arrows under the six lamps.
 BELLS = ["up", "up", "down", "up", "down", "down"]
-
-
-def find_game():
-    """The game's program, or a stop with the reason."""
-    named = os.environ.get("OLDHOUSE_BIN")
-    if named:
-        if not os.access(named, os.X_OK):
-            sys.exit("make_puzzle_hint_art: OLDHOUSE_BIN=%s is not a program" % named)
-        return os.path.abspath(named)
-    repo = os.path.dirname(CONTENT)
-    for root in (os.getcwd(), repo):
-        for preset in ("release", "dev"):
-            path = os.path.join(root, "build", preset, "bin", "oldhouse")
-            if os.access(path, os.X_OK):
-                return path
-    sys.exit("make_puzzle_hint_art: no game to draw the puzzle hints with; build it "
-             "(cmake --preset release && cmake --build --preset release) or set OLDHOUSE_BIN")
-
-
-def read_house():
-    text = open(os.path.join(CONTENT, HOUSE)).read()
-    return text, json.loads(re.sub(r"^\s*//.*$", "", text, flags=re.M))
 
 
 def make_stage(house_text, folder):
@@ -565,8 +539,9 @@ def draw(game, content, house, puzzle, x, reopen, work):
 
 
 def main():
-    game = find_game()
-    text, house = read_house()
+    game = find_game("make_puzzle_hint_art")
+    text = read_house_text()
+    house = parse_template(text)
     only = set(sys.argv[1:])
     puzzles = [p for p in hint_plan.PUZZLE_ROOM if not only or p in only]
     if only - set(puzzles):

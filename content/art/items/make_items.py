@@ -11,7 +11,8 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+import makekit  # noqa: E402,F401  (the shared helpers on the path)
 
 from pngdraw import Canvas, OUTLINE, hexc, shade, rounded, star, regular, arc  # noqa: E402
 

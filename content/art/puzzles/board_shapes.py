@@ -7,12 +7,12 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
-sys.dont_write_bytecode = True  # no caches left in the content folder
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+import makekit  # noqa: E402,F401  (the shared helpers on the path)
 
 from pngdraw import Canvas, OUTLINE, hexc, shade, star, regular, arc  # noqa: E402,F401
 import artkit  # noqa: E402
-from artkit import BRASS, CREAM, DARK  # noqa: E402,F401
+from artkit import BRASS, CREAM, DARK, RED, crop  # noqa: E402,F401
 
 U = 200  # drawing pixels to the unit
 GLOW = hexc("#ffe08a")
@@ -78,6 +78,11 @@ def cupboard_pair(w_units, h_units, fill, inside=DARK, knob=BRASS, face=None):
     return closed.half(), opened.half()
 
 
+def folder(puzzle):
+    """art/puzzles/<puzzle>/, where a puzzle's pictures lie."""
+    return os.path.join(HERE, puzzle)
+
+
 def write_all(puzzle, pictures):
     """Writes {name: canvas} as art/puzzles/<puzzle>/<name>.png."""
-    artkit.write_all(os.path.join(HERE, puzzle), pictures)
+    artkit.write_all(folder(puzzle), pictures)

@@ -7,16 +7,10 @@ puzzle's view with the outline of each suit in its slot.
 """
 
 import math
-import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
+from board_shapes import Canvas, OUTLINE, hexc, RED, write_all
 
-from pngdraw import Canvas, OUTLINE, hexc  # noqa: E402
-from artkit import RED, write_all  # noqa: E402
-
-OUT = os.path.join(HERE, "p_cardrack")
+P = "p_cardrack"
 WOOD = hexc("#6a3e26")
 WOOD_LIGHT = hexc("#8a5a34")
 SLOT = hexc("#3a2418")
@@ -104,7 +98,7 @@ def main():
     out = {"rack_wall": wall_rack(False, False), "rack_full": wall_rack(True, True), "board": board()}
     for kind in SUITS:
         out["slotted_" + kind] = slotted_card(kind)
-    write_all(OUT, out)
+    write_all(P, out)
 
 
 if __name__ == "__main__":

@@ -6,16 +6,10 @@ sleeve in the parlor with the tune G E A C.
 
     python3 content/art/puzzles/make_p_chimes.py
 """
-import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+from socket_shapes import BRASS, Canvas, OUTLINE, hexc, letter, save, CREAM, DARK
 
-from socket_shapes import Canvas, OUTLINE, hexc, letter, save, CREAM, DARK  # noqa: E402
-from artkit import BRASS  # noqa: E402
-
-OUT = os.path.join(HERE, "p_chimes")
+P = "p_chimes"
 WOOD = hexc("#5a3420")
 NOTES = "CDEGA"
 # Each place 1.2 units apart; the board's own scale is 200 pixels a unit before halving.
@@ -82,13 +76,13 @@ def sleeve():
 
 
 def main():
-    save(board(), OUT, "board.png")
-    save(bar(), OUT, "bar.png")
-    save(stick(False), OUT, "stick_normal.png")
-    save(stick(True), OUT, "stick_hit.png")
-    save(switch(), OUT, "switch.png")
-    save(drawer(), OUT, "drawer_open.png")
-    save(sleeve(), OUT, "sleeve.png")
+    save(board(), P, "board.png")
+    save(bar(), P, "bar.png")
+    save(stick(False), P, "stick_normal.png")
+    save(stick(True), P, "stick_hit.png")
+    save(switch(), P, "switch.png")
+    save(drawer(), P, "drawer_open.png")
+    save(sleeve(), P, "sleeve.png")
 
 
 if __name__ == "__main__":

@@ -6,16 +6,9 @@ cupboards of the puzzle's view, each door marked with a picture of what it holds
     python3 content/art/puzzles/make_p_cupboards.py
 """
 
-import os
-import sys
+from board_shapes import Canvas, OUTLINE, hexc, write_all
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
-
-from pngdraw import Canvas, OUTLINE, hexc  # noqa: E402
-from artkit import write_all  # noqa: E402
-
-OUT = os.path.join(HERE, "p_cupboards")
+P = "p_cupboards"
 WOOD = hexc("#7a5a3a")
 WOOD_LIGHT = hexc("#9a7a50")
 INSIDE = hexc("#2a1e1a")
@@ -118,7 +111,7 @@ def main():
     for kind in KINDS:
         out["door_" + kind] = cupboard(kind, False)
         out["open_" + kind] = cupboard(kind, True)
-    write_all(OUT, out)
+    write_all(P, out)
 
 
 if __name__ == "__main__":

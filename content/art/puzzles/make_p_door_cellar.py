@@ -6,16 +6,9 @@ scale note on the kitchen wall: three pans with six pips each.
     python3 content/art/puzzles/make_p_door_cellar.py
 """
 
-import os
-import sys
+from board_shapes import Canvas, OUTLINE, hexc, BRASS, CREAM, write_all
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
-
-from pngdraw import Canvas, OUTLINE, hexc  # noqa: E402
-from artkit import BRASS, CREAM, write_all  # noqa: E402
-
-OUT = os.path.join(HERE, "p_door_cellar")
+P = "p_door_cellar"
 IRON = hexc("#5a5f66")
 WOOD = hexc("#6a4a30")
 PAPER = hexc("#efe2c0")
@@ -77,7 +70,7 @@ def scale_note():
 def main():
     out = {"weight_%d" % v: weight(v) for v in range(1, 6)}
     out.update(pan=pan(), beam=beam(), scale_note=scale_note())
-    write_all(OUT, out)
+    write_all(P, out)
 
 
 if __name__ == "__main__":

@@ -5,14 +5,7 @@ that the stroke touches (all six look alike; only the photo tells which to take)
     python3 content/art/puzzles/make_p_door_library.py
 """
 
-import os
-import sys
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
-
-from pngdraw import Canvas, hexc, shade  # noqa: E402
-from artkit import BRASS, write_all  # noqa: E402
+from board_shapes import Canvas, hexc, shade, BRASS, write_all
 
 WOOD = hexc("#5a3a2a")
 
@@ -37,7 +30,7 @@ def nail():
 
 
 def main():
-    write_all(os.path.join(HERE, "p_door_library"), {"panel": panel(), "nail": nail()})
+    write_all("p_door_library", {"panel": panel(), "nail": nail()})
 
 
 if __name__ == "__main__":

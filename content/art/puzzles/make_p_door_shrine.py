@@ -5,16 +5,9 @@ of four to eight points, each point count its own shape.
     python3 content/art/puzzles/make_p_door_shrine.py
 """
 
-import os
-import sys
+from board_shapes import Canvas, hexc, star, write_all
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
-
-from pngdraw import Canvas, hexc, star  # noqa: E402
-from artkit import write_all  # noqa: E402
-
-OUT = os.path.join(HERE, "p_door_shrine")
+P = "p_door_shrine"
 GOLD = hexc("#e8c050")
 NIGHT = hexc("#1d2a52")
 DARK = hexc("#141a30")
@@ -43,7 +36,7 @@ def panel():
 def main():
     out = {"star_%d" % points: star_piece(points) for points in range(4, 9)}
     out["panel"] = panel()
-    write_all(OUT, out)
+    write_all(P, out)
 
 
 if __name__ == "__main__":

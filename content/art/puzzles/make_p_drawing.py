@@ -6,16 +6,9 @@ empty frame on the nursery wall, the torn scraps in it and the mended drawing fr
     python3 content/art/puzzles/make_p_drawing.py
 """
 
-import os
-import sys
+from board_shapes import Canvas, OUTLINE, hexc, regular, write_all
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
-
-from pngdraw import Canvas, OUTLINE, hexc, regular  # noqa: E402
-from artkit import write_all  # noqa: E402
-
-OUT = os.path.join(HERE, "p_drawing")
+P = "p_drawing"
 PAPER = hexc("#f6efdc")
 FAINT = hexc("#b8aa90")
 FRAME = hexc("#b07a3a")
@@ -88,7 +81,7 @@ def main():
            "framed": frame("mended")}
     for i in range(5):
         out["strip_%d" % (i + 1)] = strip(i)
-    write_all(OUT, out)
+    write_all(P, out)
 
 
 if __name__ == "__main__":

@@ -6,16 +6,9 @@ small triangle), so no drum is told by its colour alone.
     python3 content/art/puzzles/make_p_drums.py
 """
 
-import os
-import sys
+from board_shapes import Canvas, hexc, regular, BRASS, CREAM, write_all
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
-
-from pngdraw import Canvas, hexc, regular  # noqa: E402
-from artkit import BRASS, CREAM, write_all  # noqa: E402
-
-OUT = os.path.join(HERE, "p_drums")
+P = "p_drums"
 BODY = {"big": hexc("#c8323c"), "middle": hexc("#3a6ab0"), "small": hexc("#e0b030")}
 
 
@@ -62,7 +55,7 @@ def hatch():
 def main():
     out = {"drums_room": room(), "hatch_open": hatch(), "drum_big": view_drum("big", 520),
            "drum_small": view_drum("small", 320), "drum_middle": view_drum("middle", 420)}
-    write_all(OUT, out)
+    write_all(P, out)
 
 
 if __name__ == "__main__":

@@ -5,16 +5,10 @@ a window for each gem (triangle, square, circle).
 
     python3 content/art/puzzles/make_p_gems.py
 """
-import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+from socket_shapes import BRASS, Canvas, OUTLINE, hexc, socket, save, shape_points, CREAM, DARK
 
-from socket_shapes import Canvas, OUTLINE, hexc, socket, save, shape_points, CREAM, DARK  # noqa: E402
-from artkit import BRASS  # noqa: E402
-
-OUT = os.path.join(HERE, "p_gems")
+P = "p_gems"
 WOOD = hexc("#8a4a2a")
 WINDOWS = ("triangle", "square", "circle")
 
@@ -88,16 +82,16 @@ def light():
 
 
 def main():
-    save(body(), OUT, "musicbox_body.png")
-    save(lid(), OUT, "musicbox_lid.png")
-    save(key_part(), OUT, "key_part.png")
-    save(cylinder_part(), OUT, "cylinder_part.png")
-    save(table(False), OUT, "table_closed.png")
-    save(table(True), OUT, "table_open.png")
-    save(board(), OUT, "board.png")
-    save(light(), OUT, "light.png")
+    save(body(), P, "musicbox_body.png")
+    save(lid(), P, "musicbox_lid.png")
+    save(key_part(), P, "key_part.png")
+    save(cylinder_part(), P, "cylinder_part.png")
+    save(table(False), P, "table_closed.png")
+    save(table(True), P, "table_open.png")
+    save(board(), P, "board.png")
+    save(light(), P, "light.png")
     for kind in WINDOWS:
-        save(socket(kind, 360, DARK, CREAM), OUT, "socket_%s.png" % kind)
+        save(socket(kind, 360, DARK, CREAM), P, "socket_%s.png" % kind)
 
 
 if __name__ == "__main__":

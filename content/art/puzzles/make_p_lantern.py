@@ -4,15 +4,10 @@ diamond, crescent), its glow, and the alcove where the locket lies once the mura
 
     python3 content/art/puzzles/make_p_lantern.py
 """
-import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+from socket_shapes import Canvas, OUTLINE, hexc, save, socket, CREAM, DARK
 
-from socket_shapes import Canvas, OUTLINE, hexc, save, socket, CREAM, DARK  # noqa: E402
-
-OUT = os.path.join(HERE, "p_lantern")
+P = "p_lantern"
 IRON = hexc("#3a4a5a")
 SLOTS = ("hexagon", "diamond", "crescent")
 
@@ -50,13 +45,13 @@ def alcove():
 
 
 def main():
-    save(lantern(False), OUT, "lantern_dark.png")
-    save(lantern(True), OUT, "lantern_lit.png")
-    save(board(), OUT, "board.png")
-    save(glow(), OUT, "glow.png")
-    save(alcove(), OUT, "alcove.png")
+    save(lantern(False), P, "lantern_dark.png")
+    save(lantern(True), P, "lantern_lit.png")
+    save(board(), P, "board.png")
+    save(glow(), P, "glow.png")
+    save(alcove(), P, "alcove.png")
     for kind in SLOTS:
-        save(socket(kind, 360, DARK, CREAM), OUT, "slot_%s.png" % kind)
+        save(socket(kind, 360, DARK, CREAM), P, "slot_%s.png" % kind)
 
 
 if __name__ == "__main__":

@@ -11,15 +11,11 @@ Drawn at twice the size and halved, 100 pixels to the unit.
 import json
 import math
 import os
-import sys
+
+from board_shapes import Canvas, hexc, shade, regular, BRASS, write_all
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
-
-from pngdraw import Canvas, hexc, shade, regular  # noqa: E402
-from artkit import BRASS, write_all  # noqa: E402
-
-OUT = os.path.join(HERE, "p_marbles")
+P = "p_marbles"
 WOOD = hexc("#9a6a3e")
 WOOD_DARK = hexc("#6a4628")
 HOLLOW = hexc("#3a2618")
@@ -136,7 +132,7 @@ def main():
     for colour in MARBLES:
         out["marble_" + colour] = marble(colour)
         out["cup_" + colour] = cup(colour)
-    write_all(OUT, out)
+    write_all(P, out)
 
 
 if __name__ == "__main__":

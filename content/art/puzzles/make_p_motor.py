@@ -6,16 +6,10 @@ parts in place, the two gears that are always there, and Lise's doll riding down
     python3 content/art/puzzles/make_p_motor.py
 """
 import math
-import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+from socket_shapes import BRASS, Canvas, OUTLINE, hexc, save, CREAM, DARK
 
-from socket_shapes import Canvas, OUTLINE, hexc, save, CREAM, DARK  # noqa: E402
-from artkit import BRASS  # noqa: E402
-
-OUT = os.path.join(HERE, "p_motor")
+P = "p_motor"
 IRON = hexc("#6a6a6a")
 BROWN = hexc("#8a5a34")
 
@@ -89,17 +83,17 @@ def hatch(opened):
 
 
 def main():
-    save(board(), OUT, "board.png")
-    save(gear(320, 8, BRASS), OUT, "gear_yellow.png")
-    save(gear_outline(320, 8), OUT, "gear_outline.png")
-    save(gear(520, 14, BROWN), OUT, "gear_brown.png")
-    save(gear(420, 11, IRON), OUT, "gear_gray.png")
-    save(belt(False), OUT, "belt.png")
-    save(belt(True), OUT, "belt_outline.png")
-    save(spring(False), OUT, "spring.png")
-    save(spring(True), OUT, "spring_outline.png")
-    save(hatch(False), OUT, "dumbwaiter_closed.png")
-    save(hatch(True), OUT, "dumbwaiter_open.png")
+    save(board(), P, "board.png")
+    save(gear(320, 8, BRASS), P, "gear_yellow.png")
+    save(gear_outline(320, 8), P, "gear_outline.png")
+    save(gear(520, 14, BROWN), P, "gear_brown.png")
+    save(gear(420, 11, IRON), P, "gear_gray.png")
+    save(belt(False), P, "belt.png")
+    save(belt(True), P, "belt_outline.png")
+    save(spring(False), P, "spring.png")
+    save(spring(True), P, "spring_outline.png")
+    save(hatch(False), P, "dumbwaiter_closed.png")
+    save(hatch(True), P, "dumbwaiter_open.png")
 
 
 if __name__ == "__main__":

@@ -8,14 +8,8 @@ chosen key and the marker of the last cell written.
 """
 
 import math
-import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
-
-from pngdraw import Canvas, OUTLINE, hexc, shade  # noqa: E402
-from artkit import BRASS, write_all  # noqa: E402
+from board_shapes import Canvas, OUTLINE, hexc, shade, BRASS, write_all
 
 WOOD = hexc("#6a3e26")
 PAPER = hexc("#f3e6c8")
@@ -129,7 +123,7 @@ def main():
         out["key_%d" % v] = key(v)
     out.update(board=board(), marker=marker(), key_ring=key_ring())
     out["desk_closed"], out["desk_open"] = desk()
-    write_all(os.path.join(HERE, "p_numbers"), out)
+    write_all("p_numbers", out)
 
 
 if __name__ == "__main__":

@@ -6,16 +6,9 @@ arrows, each a shape of its own (circle, triangle, square).
     python3 content/art/puzzles/make_p_piano.py
 """
 
-import os
-import sys
+from board_shapes import Canvas, OUTLINE, hexc, regular, BRASS, write_all
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
-
-from pngdraw import Canvas, OUTLINE, hexc, regular  # noqa: E402
-from artkit import BRASS, write_all  # noqa: E402
-
-OUT = os.path.join(HERE, "p_piano")
+P = "p_piano"
 WOOD = hexc("#4a2a22")
 WOOD_LIGHT = hexc("#6a4030")
 IVORY = hexc("#f3e6c8")
@@ -124,7 +117,7 @@ def main():
            "tuning_card": tuning_card(), "keys": keys(), "rail": rail()}
     for kind in SHAPES:
         out["arrow_" + kind] = arrow(kind)
-    write_all(OUT, out)
+    write_all(P, out)
 
 
 if __name__ == "__main__":

@@ -7,16 +7,10 @@ symbols. Drawn at twice the size and halved, 100 pixels to the unit.
 """
 
 import math
-import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
+from board_shapes import Canvas, hexc, shade, regular, star, write_all
 
-from pngdraw import Canvas, hexc, shade, regular, star  # noqa: E402
-from artkit import write_all  # noqa: E402
-
-OUT = os.path.join(HERE, "p_pond")
+P = "p_pond"
 WATER = hexc("#2f5f7a")
 WATER_DARK = hexc("#24485e")
 STONE = hexc("#8a8478")
@@ -126,7 +120,7 @@ def main():
         out["dock_" + kind] = dock(kind)
         out["boat_" + kind] = boat(kind, False)
         out["boat_%s_bright" % kind] = boat(kind, True)
-    write_all(OUT, out)
+    write_all(P, out)
 
 
 if __name__ == "__main__":

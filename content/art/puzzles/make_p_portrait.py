@@ -8,15 +8,10 @@ frame, and the portrait as it hangs on the landing's wall, which shows the whole
 """
 
 import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
+from board_shapes import Canvas, OUTLINE, hexc, regular, star, crop, folder
 
-from pngdraw import Canvas, OUTLINE, hexc, regular, star  # noqa: E402
-from artkit import crop  # noqa: E402
-
-OUT = os.path.join(HERE, "p_portrait")
+OUT = folder("p_portrait")
 GILT = hexc("#d8a23a")
 SKY = hexc("#2e3f6e")
 SKY_LOW = hexc("#49608e")

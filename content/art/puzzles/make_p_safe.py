@@ -7,16 +7,10 @@ the safe itself shut and open, with the dial that the player puts on.
 """
 
 import math
-import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
+from board_shapes import Canvas, OUTLINE, hexc, regular, star, BRASS, CREAM, DARK, write_all
 
-from pngdraw import Canvas, OUTLINE, hexc, regular, star  # noqa: E402
-from artkit import BRASS, CREAM, DARK, write_all  # noqa: E402
-
-OUT = os.path.join(HERE, "p_safe")
+P = "p_safe"
 STEEL = hexc("#4a5058")
 
 
@@ -102,7 +96,7 @@ def main():
     # Goal: top row moon, sun; bottom row star, bell (row 0 is the top in the picture).
     out["board"] = board({(0, 0): "moon", (1, 0): "sun", (0, 1): "star", (1, 1): "bell"})
     out.update(arrow=arrow(), safe_closed=safe(False), safe_open=safe(True), dial=dial())
-    write_all(OUT, out)
+    write_all(P, out)
 
 
 if __name__ == "__main__":

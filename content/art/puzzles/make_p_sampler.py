@@ -9,16 +9,12 @@ colour) and the gold ring that lights an end once a thread holds it.
 
 import json
 import os
-import sys
+
+from board_shapes import Canvas, arc, hexc, shade, star, BRASS, write_all
+# The same symbols as the items' suits and panes.
+from make_items import crescent, heart, leaf
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
-sys.path.insert(0, os.path.join(HERE, "..", "items"))
-
-from pngdraw import Canvas, arc, hexc, shade, star  # noqa: E402
-from artkit import BRASS, write_all  # noqa: E402
-# The same symbols as the items' suits and panes.
-from make_items import crescent, heart, leaf  # noqa: E402
 
 LINEN = hexc("#efe3c4")
 WOOD = hexc("#8a5a34")
@@ -100,7 +96,7 @@ def main():
     out.update(("end_%s" % kind, end(kind)) for kind in ENDS)
     out.update(light=light(), frame=frame(), sampler=sampler_on_wall(),
                basket_closed=basket(False), basket_open=basket(True))
-    write_all(os.path.join(HERE, "p_sampler"), out)
+    write_all("p_sampler", out)
 
 
 if __name__ == "__main__":

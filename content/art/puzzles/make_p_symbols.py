@@ -6,16 +6,10 @@ the puzzle's view, and each of the eight symbols carved dark and lit.
 """
 
 import math
-import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
+from board_shapes import Canvas, hexc, star, write_all
 
-from pngdraw import Canvas, hexc, star  # noqa: E402
-from artkit import write_all  # noqa: E402
-
-OUT = os.path.join(HERE, "p_symbols")
+P = "p_symbols"
 STONE = hexc("#5a6a5c")
 STONE_DARK = hexc("#34403a")
 GROOVE = hexc("#1c2420")
@@ -115,7 +109,7 @@ def main():
     for kind in KINDS:
         out["carved_" + kind] = tile(kind, False)
         out["lit_" + kind] = tile(kind, True)
-    write_all(OUT, out)
+    write_all(P, out)
 
 
 if __name__ == "__main__":

@@ -7,16 +7,9 @@ the size and halved, 100 pixels to the unit.
     python3 content/art/puzzles/make_p_tower.py
 """
 
-import os
-import sys
+from board_shapes import Canvas, hexc, shade, BRASS, write_all
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
-
-from pngdraw import Canvas, hexc, shade  # noqa: E402
-from artkit import BRASS, write_all  # noqa: E402
-
-OUT = os.path.join(HERE, "p_tower")
+P = "p_tower"
 WOOD = hexc("#7a5a3a")
 VELVET = hexc("#8a2a4a")
 GEMS = ["#f0e0a0", "#e8a040", "#d86a3a", "#c83a5a", "#8a4aa8", "#4a6ac8"]
@@ -103,7 +96,7 @@ def main():
            "jewel_case_open": jewel_case(True)}
     for v in range(1, 7):
         out["gem_%d" % v] = gem(v)
-    write_all(OUT, out)
+    write_all(P, out)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,8 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+import makekit  # noqa: E402,F401  (the shared helpers on the path)
 
 from pngdraw import Canvas, OUTLINE, hexc, shade, regular, star  # noqa: E402,F401
 import artkit  # noqa: E402

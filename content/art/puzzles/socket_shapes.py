@@ -7,10 +7,17 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+import makekit  # noqa: E402,F401  (the shared helpers on the path)
 
 from pngdraw import Canvas, OUTLINE, hexc, regular, arc  # noqa: E402
-from artkit import CREAM, DARK, save  # noqa: E402,F401
+import artkit  # noqa: E402
+from artkit import BRASS, CREAM, DARK  # noqa: E402,F401
+
+
+def save(picture, puzzle, filename):
+    """Writes one picture as art/puzzles/<puzzle>/<filename>."""
+    artkit.save(picture, os.path.join(HERE, puzzle), filename)
 
 
 def shape_points(kind, cx, cy, r):

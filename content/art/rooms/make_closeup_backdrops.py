@@ -9,23 +9,16 @@ that size: a soft, out-of-focus look behind the sharp board.
     python3 content/art/rooms/make_closeup_backdrops.py
 """
 
-import json
 import os
 import random
-import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CONTENT = os.path.join(HERE, "..", "..")
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
-sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(CONTENT, "templates", "gameplay"))
-sys.path.insert(0, CONTENT)
-sys.dont_write_bytecode = True  # no caches left in the content folder
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+from makekit import content_png, read_house  # noqa: E402
 
 import make_rooms  # noqa: E402
 import scenery  # noqa: E402
-from mediafile import read_png  # noqa: E402
 from pngdraw import FineCanvas  # noqa: E402
 
 OUT = os.path.join(HERE, "closeup")
@@ -61,9 +54,7 @@ def furniture():
     """room: [(sorting order, x, y, picture)] of what stands in each room as the house
     template lays it out: the objects' own pictures (a closet's shut look, a door's leaf),
     back to front."""
-    path = os.path.join(CONTENT, "templates", "gameplay", "house.template.json")
-    with open(path) as f:
-        doc = json.loads(re.sub(r"^\s*//.*$", "", f.read(), flags=re.M))
+    doc = read_house()
     rooms = {}
     for room in doc["children"]:
         placed = []
@@ -97,24 +88,15 @@ def _pictures(obj):
                 yield (cx + gx, cy + gy), found
 
 
-_pngs = {}
-
-
-def _png(rel):
-    if rel not in _pngs:
-        _pngs[rel] = read_png(os.path.join(CONTENT, rel))
-    return _pngs[rel]
-
-
 def _box(x, y, rel):
     """The room box a picture covers centred at (x, y)."""
-    w, h, _ = _png(rel)
+    w, h, _ = content_png(rel)
     return x - w / 200, y - h / 200, x + w / 200, y + h / 200
 
 
 def blit(out, rel, cx, cy):
     """A picture of content/ (100 pixels to the unit, as the backdrop) centred at (cx, cy)."""
-    w, h, px = _png(rel)
+    w, h, px = content_png(rel)
     x0, y0 = int(round(cx - w / 2)), int(round(cy - h / 2))
     for y in range(max(0, y0), min(out.h, y0 + h)):
         for x in range(max(0, x0), min(out.w, x0 + w)):

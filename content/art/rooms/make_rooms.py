@@ -17,7 +17,8 @@ import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "gameplay"))
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+import makekit  # noqa: E402,F401  (the shared helpers on the path)
 
 from pngdraw import Canvas, FineCanvas, OUTLINE, hexc, shade, rounded, arc, regular, star  # noqa: E402
 

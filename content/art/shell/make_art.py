@@ -13,6 +13,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", ".."))
+import makekit  # noqa: E402,F401  (the shared helpers on the path)
+from artkit import clamp, cover, mix  # noqa: E402
 from mediafile import write_png  # noqa: E402
 
 # --- palette ------------------------------------------------------------------------------
@@ -29,20 +31,6 @@ SKY_LOW = (214, 120, 72)
 HOUSE = (30, 24, 36)
 LAMP = (255, 200, 110)
 LAMP_DEEP = (170, 96, 34)
-
-
-def clamp(v):
-    return max(0, min(255, int(round(v))))
-
-
-def mix(a, b, t):
-    t = max(0.0, min(1.0, t))
-    return tuple(a[i] + (b[i] - a[i]) * t for i in range(len(a)))
-
-
-def cover(distance_inside, width=1.0):
-    """Coverage of a pixel at a signed distance inside a shape (an antialiased edge)."""
-    return max(0.0, min(1.0, 0.5 + distance_inside / width))
 
 
 class Canvas:

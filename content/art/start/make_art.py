@@ -10,6 +10,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", ".."))
+import makekit  # noqa: E402,F401  (the shared helpers on the path)
+from artkit import clamp, cover, mix  # noqa: E402
 from mediafile import write_png  # noqa: E402
 
 
@@ -21,20 +23,6 @@ def write_picture(name, width, height, pixel):
             r, g, b, a = pixel(x, y)
             rgba += bytes((clamp(r), clamp(g), clamp(b), clamp(a)))
     write_png(os.path.join(HERE, name), width, height, rgba)
-
-
-def clamp(v):
-    return max(0, min(255, int(round(v))))
-
-
-def mix(a, b, t):
-    t = max(0.0, min(1.0, t))
-    return tuple(a[i] + (b[i] - a[i]) * t for i in range(len(a)))
-
-
-def smooth_edge(distance_inside, width=1.0):
-    """Coverage of a pixel at a signed distance inside a shape (antialiased edge)."""
-    return max(0.0, min(1.0, 0.5 + distance_inside / width))
 
 
 def scatter(x, y):
@@ -59,7 +47,7 @@ def sky(x, y):
 def moon(x, y):
     cx = cy = 47.5
     d = math.hypot(x - cx, y - cy)
-    disc = smooth_edge(28 - d)
+    disc = cover(28 - d)
     glow = max(0.0, 1.0 - (d - 28) / 20.0) ** 2 * 0.35 if d > 28 else 0.0
     crater = 0.12 if math.hypot(x - 38, y - 40) < 6 or math.hypot(x - 55, y - 58) < 4 else 0.0
     if disc > 0:
@@ -139,7 +127,7 @@ def tree(x, y):
         vx, vy = x2 - x1, y2 - y1
         t = max(0.0, min(1.0, ((x - x1) * vx + (y - y1) * vy) / (vx * vx + vy * vy)))
         d = math.hypot(x - (x1 + vx * t), y - (y1 + vy * t))
-        best = max(best, smooth_edge(w / 2 - d))
+        best = max(best, cover(w / 2 - d))
         if best >= 1.0:
             break
     return (18, 14, 22, 255 * best)
@@ -173,12 +161,12 @@ def button(x, y):
     qx = abs(x + 0.5 - w / 2) - (w / 2 - r)
     qy = abs(y + 0.5 - h / 2) - (h / 2 - r)
     outside = math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - r
-    cover = smooth_edge(-outside)
-    if cover <= 0:
+    edge = cover(-outside)
+    if edge <= 0:
         return (0, 0, 0, 0)
     rim = -outside < 4
     c = (236, 226, 206) if rim else mix((214, 196, 168), (170, 146, 116), y / h)
-    return (*c, 255 * cover)
+    return (*c, 255 * edge)
 
 
 def main():

@@ -10,7 +10,8 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, ".."))
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+import makekit  # noqa: E402,F401  (the shared helpers on the path)
 
 import make_audio as a  # noqa: E402
 

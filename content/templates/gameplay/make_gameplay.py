@@ -25,13 +25,11 @@ import json
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import scenery  # noqa: E402
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "hints"))
-sys.dont_write_bytecode = True  # no caches left in the content folder
-import hint_plan  # noqa: E402
-
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+import makekit  # noqa: E402,F401  (the shared helpers on the path)
+import hint_plan  # noqa: E402
+import scenery  # noqa: E402
 T = "templates/gameplay/"
 FONT = "fonts/DejaVuSans.ttf"
 CREAM = "#f3e6c8"
@@ -185,11 +183,7 @@ def letterbox():
                         "auTouching": "audio/gameplay/page.wav",
                         "thisCloset": "flap/cl_letterbox"}],
         "children": [
-            {"name": "cam", "active": False, "position": [0, 50, -10],
-             "components": [{"type": "Camera", "orthographicSize": 1.4, "depth": 3,
-                             "backgroundColor": "#1b1420"},
-                            {"type": "KindOfCamera", "eKIND_OF_CAMERA": "zoom_item_camera"},
-                            {"type": "CameraSize"}]},
+            scenery.zoom_camera("cam", 1.4, "#1b1420", (0, 50)),
             scenery.closeup_backdrop("letterbox", 1.4, (0, 50)),
             {"name": "closeup", "position": [0, 50],
              "components": [sprite("art/gameplay/letterbox_close.png", 0)]},
@@ -210,13 +204,9 @@ def room_template():
             # 3840 x 1080 pictures over 25.6 x 7.2 units: a 1080-pixel screen shows them 1:1.
             {"name": "background", "scale": round(2 / 3, 7),
              "components": [sprite(None, -100)]},
-            {"name": "cam", "position": [0, 0, -10],
-             "components": [{"type": "Camera", "orthographicSize": 3.6, "depth": 1,
-                             "backgroundColor": "#0c0810"},
-                            {"type": "KindOfCamera", "eKIND_OF_CAMERA": "character_room_camera"},
-                            {"type": "MoveCamera", "thisCharacter": "../mira",
-                             "thisBackground": "../background"},
-                            {"type": "CameraSize"}]},
+            scenery.camera("cam", "character_room_camera", 3.6, 1, "#0c0810",
+                           more=[{"type": "MoveCamera", "thisCharacter": "../mira",
+                                  "thisBackground": "../background"}]),
             {"name": "left", "position": [-6.4, -1.4]},
             {"name": "right", "position": [6.4, -1.4]},
             {"name": "mira", "position": [0, -1.4], "layer": "NoTap",
@@ -580,12 +570,8 @@ def notebook():
                         "ListPage": ["Pages/Page%d" % i for i in range(len(pages))],
                         "auPage": "audio/gameplay/page.wav"}],
         "children": [
-            {"name": "cam", "position": [0, 0, -10],
-             # A little wider than the rooms' view, so the notebook clears the inventory bar.
-             "components": [{"type": "Camera", "orthographicSize": 4.2, "depth": 5,
-                             "backgroundColor": "#2a1c24"},
-                            {"type": "KindOfCamera", "eKIND_OF_CAMERA": "main_book"},
-                            {"type": "CameraSize"}]},
+            # A little wider than the rooms' view, so the notebook clears the inventory bar.
+            scenery.camera("cam", "main_book", 4.2, 5, "#2a1c24"),
             # Covers the view, so taps on the notebook stay on it.
             {"name": "Spread", "position": [0, 0, 1],
              "components": [sprite("art/gameplay/book_spread.png", 0),

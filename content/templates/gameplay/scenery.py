@@ -231,11 +231,7 @@ def yard():
                  "auUnlock": SND + "key_turn.wav", "auOpenDoor": SND + "gate_open.wav",
                  "auHorrorSound": SND + "gate_bell.wav"}],
             "children": [
-                {"name": "cam_gate", "active": False, "position": [0, 0, -10],
-                 "components": [{"type": "Camera", "orthographicSize": 1.7, "depth": 3,
-                                 "backgroundColor": "#1d2a52"},
-                                {"type": "KindOfCamera", "eKIND_OF_CAMERA": "zoom_item_camera"},
-                                {"type": "CameraSize"}]},
+                zoom_camera("cam_gate", 1.7, "#1d2a52"),
                 closet("cl_gate", "cl_gate", [picture("look", ART + "main_gate_open.png", 3)],
                        [picture("look", ART + "main_gate_closed.png", 3)])] + locks}
     # The hall's projector (the prologue again, and a new house) stands there once the gate
@@ -578,13 +574,28 @@ def mural_film():
     return f
 
 
+def camera(name, kind, size, depth, background, position=(0, 0), active=True, more=()):
+    """A camera object of a KindOfCamera `kind`, fitted to the screen by CameraSize; `more`
+    are components between the two."""
+    cam = {"name": name}
+    if not active:
+        cam["active"] = False
+    cam["position"] = [*position, -10]
+    cam["components"] = [{"type": "Camera", "orthographicSize": size, "depth": depth,
+                          "backgroundColor": background},
+                         {"type": "KindOfCamera", "eKIND_OF_CAMERA": kind}, *more,
+                         {"type": "CameraSize"}]
+    return cam
+
+
+def zoom_camera(name, size, background, position=(0, 0)):
+    """The camera of a close-up, off until the close-up opens."""
+    return camera(name, "zoom_item_camera", size, 3, background, position, active=False)
+
+
 def puzzle_camera(background, size=4.0):
     """The camera of a puzzle view, named "cam"."""
-    return {"name": "cam", "position": [0, 0, -10],
-            "components": [{"type": "Camera", "orthographicSize": size, "depth": 2,
-                            "backgroundColor": background},
-                           {"type": "KindOfCamera", "eKIND_OF_CAMERA": "puzzle_room_camera"},
-                           {"type": "CameraSize"}]}
+    return camera("cam", "puzzle_room_camera", size, 2, background)
 
 
 def extra_rooms(first_index):
@@ -623,12 +634,7 @@ def story_views(first_index):
                             "thisStoryData": {"thisIntroTxtFile": lines},
                             "txtContent": "Words/Line", "objButtonNext": "next"}],
             "children": [
-                {"name": "cam", "position": [0, 0, -10],
-                 "components": [{"type": "Camera", "orthographicSize": 3.6, "depth": 2,
-                                 "backgroundColor": "#2a1c24"},
-                                {"type": "KindOfCamera",
-                                 "eKIND_OF_CAMERA": "puzzle_room_camera"},
-                                {"type": "CameraSize"}]},
+                puzzle_camera("#2a1c24", 3.6),
                 picture("picture", path, 0, (0, 0.9)),
                 *[picture(n, p, 1, at) for n, p, at in STORY_EXTRAS.get(name, [])],
                 {"name": "next", "position": [4.2, -2.4],
@@ -679,10 +685,6 @@ def dust_sheet(x, y):
 
 def dust_sheet_rail(x, y):
     """The close-up and the two ends of the sheet's rail, beside it in the room."""
-    return [{"name": "sheet_cam", "active": False, "position": [x + 1.6, y + 0.3, -10],
-             "components": [{"type": "Camera", "orthographicSize": 1.6, "depth": 3,
-                             "backgroundColor": "#2a1c18"},
-                            {"type": "KindOfCamera", "eKIND_OF_CAMERA": "zoom_item_camera"},
-                            {"type": "CameraSize"}]},
+    return [zoom_camera("sheet_cam", 1.6, "#2a1c18", (x + 1.6, y + 0.3)),
             {"name": "sheet_min", "position": [x, y]},
             {"name": "sheet_max", "position": [x + 3.0, y]}]

@@ -4,6 +4,7 @@
 #include "engine/scene/reflect.hpp"
 #include "game/boards/drags/DragPointer.hpp"
 #include "game/core/HouseRule.hpp"
+#include "game/puzzles/EveryPiece.hpp"
 #include "game/scenery/SceneryCommon.hpp"
 
 namespace game {
@@ -60,12 +61,8 @@ void Puzzle31_Maincode::Release() {
 }
 
 void Puzzle31_Maincode::CheckFinish() {
-    if (LIST_PIECES.empty()) return;
-    for (const auto& entry : LIST_PIECES) {
-        const Puzzle31_Piece* piece = entry.get();
-        if (piece == nullptr || !piece->isCorrectPos()) return;
-    }
-    UNLOCKED(true);
+    if (EveryPiece(LIST_PIECES, [](const Puzzle31_Piece& p) { return p.isCorrectPos(); }))
+        UNLOCKED(true);
 }
 
 void Puzzle31_Maincode::Reflect(engine::TypeBuilder<Puzzle31_Maincode>& t) {

@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/scene/reflect.hpp"
 #include "game/core/HouseRule.hpp"
+#include "game/puzzles/EveryPiece.hpp"
 #include "game/scenery/SceneryCommon.hpp"
 
 namespace game {
@@ -20,12 +21,8 @@ void Puzzle34_Maincode::Update() {
 }
 
 void Puzzle34_Maincode::CheckFinish() {
-    if (LIST_SYMBOL.empty()) return;
-    for (const auto& entry : LIST_SYMBOL) {
-        const Puzzle34_Symbol* symbol = entry.get();
-        if (symbol == nullptr || !symbol->isCorrect()) return;
-    }
-    UNLOCKED(true);
+    if (EveryPiece(LIST_SYMBOL, [](const Puzzle34_Symbol& s) { return s.isCorrect(); }))
+        UNLOCKED(true);
 }
 
 void Puzzle34_Maincode::Reflect(engine::TypeBuilder<Puzzle34_Maincode>& t) {

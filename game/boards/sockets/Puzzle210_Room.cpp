@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/scene/reflect.hpp"
 #include "game/core/HouseRule.hpp"
+#include "game/puzzles/EveryPiece.hpp"
 #include "game/scenery/PasswordDriven.hpp"
 #include "game/scenery/SceneryCommon.hpp"
 
@@ -69,11 +70,7 @@ engine::Routine Puzzle210_Room::StrikerRun() {
 }
 
 void Puzzle210_Room::CheckFinish() {
-    if (LIST_BAR.empty()) return;
-    for (const auto& entry : LIST_BAR) {
-        const Puzzle210_Bar* bar = entry.get();
-        if (bar == nullptr || !bar->isCorrectPos()) return;
-    }
+    if (!EveryPiece(LIST_BAR, [](const Puzzle210_Bar& b) { return b.isCorrectPos(); })) return;
     scenery::PlayClip(auBellMusic);
     UNLOCKED(true);
     if (engine::GameObject* cabinet = objMainCabinet.get()) cabinet->setActive(true);
