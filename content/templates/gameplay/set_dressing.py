@@ -13,8 +13,7 @@ CLICK = "audio/ui/ui_click.wav"
 PROPS = {
     "yard": [("lamp_post", -4.0, -0.9, "The lamp post is cold. Nobody has lit it in weeks."),
              ("wheelbarrow", 7.0, -1.95, "A barrow of last autumn's leaves, never emptied."),
-             ("stone_urn", 5.5, -1.9, "An urn of dead geraniums. Someone meant to come "
-                                      "back for them.")],
+             ("stone_urn", 5.5, -1.9, "Dead geraniums in an urn. Someone meant to come back.")],
     "hall": [("umbrella_stand", -4.6, -1.75, "Three umbrellas, all black, all dry."),
              ("barometer", 5.0, 1.0, "The barometer says Stormy. It has said so for years."),
              ("hall_table", -8.5, -1.9, "A bowl for keys on the hall table. It is empty."),
@@ -74,8 +73,7 @@ PROPS = {
                  ("hanging_lamp", 1.8, 2.6, "The lamp hangs low over the bench, the way he "
                                             "liked it."),
                  ("stool", 4.9, -1.9, "His stool, set just so before the bench."),
-                 ("lathe", 7.6, -1.8, "A foot lathe for the smallest screws. The treadle "
-                                      "is worn smooth.")],
+                 ("lathe", 7.6, -1.8, "A foot lathe for tiny screws, its treadle worn smooth.")],
     "attic": [("trunk", -2.0, -1.95, "Old coats and older letters. Nothing that opens "
                                      "anything."),
               ("dummy", 2.2, -1.4, "A dressmaker's dummy. From the ladder it looked like "
@@ -94,8 +92,7 @@ PROPS = {
                                         "ones."),
                ("small_boots", 2.8, -2.15, "A pair of small boots, laced and set side by "
                                            "side."),
-               ("box_stack", 8.2, -1.8, "Music boxes, one for every winter she was gone. All "
-                                        "wound, all silent."),
+               ("box_stack", 8.2, -1.8, "A music box for every winter she was gone. All silent."),
                ("framed_boat", 7.0, 0.9, "A child's drawing of a boat on a pond, framed with "
                                          "care.")],
 }
