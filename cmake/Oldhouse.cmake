@@ -86,6 +86,11 @@ function(oldhouse_test name)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  # A fixture several test programs share is built once, in a library of its own.
+  get_property(shared GLOBAL PROPERTY OLDHOUSE_SHARED_TEST_SOURCES)
+  if(shared)
+    list(REMOVE_ITEM sources ${shared})
+  endif()
   if(NOT sources)
     return()
   endif()
@@ -109,6 +114,17 @@ function(oldhouse_test name)
   # tests find their data beside their source through it.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "OLDHOUSE_CONTENT_DIR=${OLDHOUSE_CONTENT_DIR}" LABELS ${labels})
+endfunction()
+
+# oldhouse_test_fixture(NAME SOURCES <files> [DEPS ...])
+# A static library of test code that several test programs link; the test programs whose
+# folders hold its files leave them out of their own sources.
+function(oldhouse_test_fixture name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(GTest REQUIRED)
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC oldhouse_options ${ARG_DEPS} GTest::gtest)
+  set_property(GLOBAL APPEND PROPERTY OLDHOUSE_SHARED_TEST_SOURCES ${ARG_SOURCES})
 endfunction()
 
 # oldhouse_bench(NAME SOURCES <files> [DEPS ...])

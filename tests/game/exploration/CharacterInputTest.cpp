@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/camera.hpp"
+#include "engine/core/physics2d.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/exploration/Character.hpp"
+#include "game/items/CollectionItemButton.hpp"
 #include "game/exploration/DetectingInput.hpp"
 #include "game/exploration/RaycastClicker.hpp"
 #include "tests/game/exploration/HouseFixture.hpp"
