@@ -10,6 +10,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/scene/media_decode.hpp"
+#include "engine/scene/reflect.hpp"
 
 #ifndef OLDHOUSE_CONTENT_DIR
 #define OLDHOUSE_CONTENT_DIR "content"
