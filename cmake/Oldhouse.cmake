@@ -109,6 +109,12 @@ function(oldhouse_test name)
   set(labels unit)
   if(ARG_THREADS)
     set(labels threads)
+    # What the tsan preset builds: a test labelled threads that is not built is left out of
+    # ctest's label filter without a word.
+    if(NOT TARGET threaded_tests)
+      add_custom_target(threaded_tests)
+    endif()
+    add_dependencies(threaded_tests ${name})
   endif()
   # From the build folder: with the shared compiler cache, __FILE__ is relative to it, and
   # tests find their data beside their source through it.
