@@ -7,9 +7,8 @@ namespace game {
 
 // The popups, the UI manager with its scene loader, and the enumerations they use.
 void RegisterShellPopupTypes(engine::TypeRegistry& registry);
-// The menu, intro, story and end scenes' controllers.
+// The menu, intro, story and end scenes' controllers, and analytics, captions and fitting to
+// the screen.
 void RegisterShellSceneTypes(engine::TypeRegistry& registry);
-// Analytics, captions and fitting to the screen.
-void RegisterShellScreenTypes(engine::TypeRegistry& registry);
 
 }  // namespace game
