@@ -86,6 +86,11 @@ function(oldhouse_test name)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  # A fixture several test programs share is built once, in a library of its own.
+  get_property(shared GLOBAL PROPERTY OLDHOUSE_SHARED_TEST_SOURCES)
+  if(shared)
+    list(REMOVE_ITEM sources ${shared})
+  endif()
   if(NOT sources)
     return()
   endif()
@@ -104,11 +109,28 @@ function(oldhouse_test name)
   set(labels unit)
   if(ARG_THREADS)
     set(labels threads)
+    # What the tsan preset builds: a test labelled threads that is not built is left out of
+    # ctest's label filter without a word.
+    if(NOT TARGET threaded_tests)
+      add_custom_target(threaded_tests)
+    endif()
+    add_dependencies(threaded_tests ${name})
   endif()
   # From the build folder: with the shared compiler cache, __FILE__ is relative to it, and
   # tests find their data beside their source through it.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "OLDHOUSE_CONTENT_DIR=${OLDHOUSE_CONTENT_DIR}" LABELS ${labels})
+endfunction()
+
+# oldhouse_test_fixture(NAME SOURCES <files> [DEPS ...])
+# A static library of test code that several test programs link; the test programs whose
+# folders hold its files leave them out of their own sources.
+function(oldhouse_test_fixture name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(GTest REQUIRED)
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC oldhouse_options ${ARG_DEPS} GTest::gtest)
+  set_property(GLOBAL APPEND PROPERTY OLDHOUSE_SHARED_TEST_SOURCES ${ARG_SOURCES})
 endfunction()
 
 # oldhouse_bench(NAME SOURCES <files> [DEPS ...])
@@ -192,20 +214,32 @@ function(oldhouse_apply_pch)
   endif()
   add_library(oldhouse_pch STATIC ${source})
   target_link_libraries(oldhouse_pch PRIVATE oldhouse_options)
-  target_precompile_headers(oldhouse_pch PRIVATE
+  set(pch_headers
     <nlohmann/json.hpp> <spdlog/spdlog.h>
     <algorithm> <array> <filesystem> <functional> <map> <memory> <optional> <string>
     <string_view> <unordered_map> <vector>)
+  target_precompile_headers(oldhouse_pch PRIVATE ${pch_headers})
+  # The SDL files get one of their own, built with SDL's flags and holding SDL's headers too.
+  if(TARGET PkgConfig::SDL2)
+    set(sdl_source ${CMAKE_BINARY_DIR}/oldhouse_sdl_pch.cpp)
+    if(NOT EXISTS ${sdl_source})
+      file(WRITE ${sdl_source} "// Only here to build the SDL files' precompiled header.\n")
+    endif()
+    add_library(oldhouse_sdl_pch STATIC ${sdl_source})
+    target_link_libraries(oldhouse_sdl_pch PRIVATE oldhouse_options PkgConfig::SDL2)
+    target_precompile_headers(oldhouse_sdl_pch PRIVATE <SDL.h> ${pch_headers})
+  endif()
   oldhouse_collect_targets(${CMAKE_SOURCE_DIR} targets)
   foreach(target ${targets})
     get_target_property(type ${target} TYPE)
-    if(target STREQUAL oldhouse_pch OR NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
+    if(target MATCHES "^oldhouse_(sdl_)?pch$" OR NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
       continue()
     endif()
     oldhouse_uses_sdl(${target} sdl)
-    if(sdl)
-      continue()
+    if(NOT sdl)
+      target_precompile_headers(${target} REUSE_FROM oldhouse_pch)
+    elseif(TARGET oldhouse_sdl_pch)
+      target_precompile_headers(${target} REUSE_FROM oldhouse_sdl_pch)
     endif()
-    target_precompile_headers(${target} REUSE_FROM oldhouse_pch)
   endforeach()
 endfunction()

@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_backend.hpp"
 #include "engine/core/component.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "engine/scene/reflect_fwd.hpp"
 
 namespace engine {

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <exception>
-#include <typeinfo>
-#include <unordered_set>
 
 #include <spdlog/spdlog.h>
 
-#include "engine/core/camera.hpp"
-#include "engine/core/physics2d.hpp"
 #include "engine/core/scheduler_state.hpp"
+#include "engine/core/world_guarded.hpp"
 
 namespace engine {
 
@@ -19,22 +16,9 @@ namespace {
 // which must still fall due in the frame that reaches 0.1.
 constexpr double kTimeSlack = 1e-5;
 
-// How many rounds of end-of-frame destruction one frame runs when OnDestroy keeps destroying.
-constexpr int kDestructionRounds = 16;
-
 void collectComponents(GameObject& o, bool includeInactive, std::vector<Component*>& out);
 
 }  // namespace
-
-template <class Fn>
-void World::guarded(const char* step, Component& c, Fn&& fn) {
-    try {
-        fn();
-    } catch (...) {
-        // Destruction waits for the end of the frame, so the component is still there.
-        reportFault(step, c.name());
-    }
-}
 
 // ---------------------------------------------------------------------------------------------
 // Screen
@@ -235,97 +219,6 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
     return newObject(std::move(name), parent->scene_, parent);
 }
 
-GameObject* World::instantiate(const GameObject& templ, GameObject* parent) {
-    if (parent != nullptr && parent->destroyed_) {
-        spdlog::error("Instantiate of '{}' under the destroyed '{}'", templ.name(), parent->name());
-        return nullptr;
-    }
-    Scene* scene = parent != nullptr
-                       ? parent->scene_
-                       : (activeScene_ != nullptr ? activeScene_ : &createScene("Untitled"));
-    return cloneTree(templ, scene, parent);
-}
-
-GameObject* World::instantiateIn(const GameObject& templ, Scene& scene) {
-    if (!scene.loaded_ && !scene.persistent_) {
-        spdlog::error("Instantiate of '{}' into the unloaded scene '{}'", templ.name(),
-                      scene.name());
-        return nullptr;
-    }
-    return cloneTree(templ, &scene, nullptr);
-}
-
-GameObject* World::cloneTree(const GameObject& templ, Scene* scene, GameObject* parent) {
-    if (templ.destroyed_) {
-        spdlog::error("Instantiate of the destroyed '{}'", templ.name());
-        return nullptr;
-    }
-    // Every live target of the template subtree gets a fresh block for its clone, so that
-    // handles copied inside the clone can be pointed at the clone.
-    detail::RemapTable table;
-    const auto prepare = [&table](const GameObject& o, auto&& self) -> void {
-        table[o.control().get()] = std::make_shared<detail::ControlBlock>();
-        table[o.transform_.control().get()] = std::make_shared<detail::ControlBlock>();
-        for (const auto& c : o.components_)
-            if (!c->destroyed_)
-                table[c->control().get()] = std::make_shared<detail::ControlBlock>();
-        for (const auto& ch : o.children_)
-            if (!ch->destroyed_) self(*ch, self);
-    };
-    prepare(templ, prepare);
-
-    struct RemapScope {
-        const detail::RemapTable* previous = detail::activeRemap;
-        explicit RemapScope(const detail::RemapTable& t) { detail::activeRemap = &t; }
-        ~RemapScope() { detail::activeRemap = previous; }
-        RemapScope(const RemapScope&) = delete;
-        RemapScope& operator=(const RemapScope&) = delete;
-    };
-
-    const auto copy = [&](const GameObject& src, GameObject* into, auto&& self) -> GameObject& {
-        GameObject& o = newObject(src.name_, scene, into);
-        o.adoptControl(table.at(src.control().get()));
-        o.transform_.adoptControl(table.at(src.transform_.control().get()));
-        o.tag_ = src.tag_;
-        o.layer_ = src.layer_;
-        o.activeSelf_ = src.activeSelf_;
-        o.activeInHierarchy_ =
-            src.activeSelf_ && (into != nullptr ? into->activeInHierarchy_ : true);
-        o.transform_.localPosition_ = src.transform_.localPosition_;
-        o.transform_.localEulerZ_ = src.transform_.localEulerZ_;
-        o.transform_.localScale_ = src.transform_.localScale_;
-        for (const auto& c : src.components_) {
-            if (c->destroyed_) continue;
-            std::unique_ptr<Component> made = c->clone();
-            if (!made) {
-                spdlog::error("'{}': clone() of a component gave nothing; left out", src.name_);
-                continue;
-            }
-            const Component& original = *c;
-            const Component& copy = *made;
-            if (typeid(copy) != typeid(original))
-                spdlog::error(
-                    "'{}': clone() of {} made a {}; derive it from ComponentT<Self, Base>",
-                    src.name_, typeid(original).name(), typeid(copy).name());
-            const auto& block = table.at(c->control().get());
-            if (made->control_ != block) made->adoptControl(block);
-            made->owner_ = &o;
-            o.components_.push_back(std::move(made));
-        }
-        for (const auto& ch : src.children_)
-            if (!ch->destroyed_) self(*ch, &o, self);
-        return o;
-    };
-
-    GameObject* root = nullptr;
-    {
-        RemapScope remapping(table);
-        root = &copy(templ, parent, copy);
-    }
-    if (!building()) awakeSubtree(*root);
-    return root;
-}
-
 GameObject* World::findObject(std::string_view path, bool includeInactive) const {
     const bool fromRoot = !path.empty() && path.front() == '/';
     while (!path.empty() && path.front() == '/') path.remove_prefix(1);
@@ -469,125 +362,6 @@ void World::pause(bool paused) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Destruction
-
-void World::destroy(GameObject& object, float delaySeconds) {
-    if (object.destroyed_) return;
-    if (delaySeconds > 0.0f) {
-        delayedDestroys_.push_back({object.handle(), true, time_.time() + delaySeconds});
-        return;
-    }
-    markDestroyed(object);
-    pendingObjects_.push_back(&object);
-    stopRoutinesWhere([](const detail::RoutineState& s) { return s.owner->isDestroyed(); });
-    for (auto& c : calls_)
-        if (!c->cancelled && c->owner->isDestroyed()) c->cancelled = true;
-}
-
-void World::destroy(Component& component, float delaySeconds) {
-    if (component.owner_ != nullptr && &component == &component.owner_->transform_) {
-        spdlog::error("'{}': a transform goes only with its object", component.name());
-        return;
-    }
-    if (component.destroyed_) return;
-    if (delaySeconds > 0.0f) {
-        delayedDestroys_.push_back({component.handle(), false, time_.time() + delaySeconds});
-        return;
-    }
-    markDestroyed(component);
-    pendingComponents_.push_back(&component);
-    stopRoutinesWhere(
-        [&component](const detail::RoutineState& s) { return s.owner == &component; });
-    for (auto& c : calls_)
-        if (c->owner == &component) c->cancelled = true;
-}
-
-void World::markDestroyed(Component& c) {
-    hierarchyChanged();
-    c.destroyed_ = true;
-    c.releaseHandles();
-}
-
-void World::markDestroyed(GameObject& o) {
-    o.destroyed_ = true;
-    o.releaseHandles();
-    markDestroyed(o.transform_);
-    for (auto& c : o.components_)
-        if (!c->destroyed_) markDestroyed(*c);
-    for (auto& ch : o.children_)
-        if (!ch->destroyed_) markDestroyed(*ch);
-}
-
-void World::endOfFrameDestruction() {
-    // Cancelled calls may name the objects freed below.
-    std::erase_if(calls_, [](const auto& c) { return c->cancelled; });
-    for (int round = 0; round < kDestructionRounds; ++round) {
-        if (pendingObjects_.empty() && pendingComponents_.empty()) break;
-        hierarchyChanged();  // what is freed here must leave the frame list
-        std::vector<GameObject*> objects = std::move(pendingObjects_);
-        std::vector<Component*> components = std::move(pendingComponents_);
-        pendingObjects_.clear();
-        pendingComponents_.clear();
-
-        // What goes with a destroyed ancestor or owner is handled through it.
-        const auto hasDestroyedAncestor = [](const GameObject* o) {
-            for (const GameObject* p = o->parent_; p != nullptr; p = p->parent_)
-                if (p->destroyed_) return true;
-            return false;
-        };
-        std::erase_if(objects, hasDestroyedAncestor);
-        std::erase_if(components, [](const Component* c) { return c->owner_->destroyed_; });
-
-        std::vector<Component*> steps;
-        const auto gather = [&steps](GameObject& o, auto&& self) -> void {
-            for (auto& c : o.components_) steps.push_back(c.get());
-            for (auto& ch : o.children_) self(*ch, self);
-        };
-        for (GameObject* o : objects) gather(*o, gather);
-        steps.insert(steps.end(), components.begin(), components.end());
-
-        batchingColliders_ = true;
-        for (Component* c : steps) syncEnabled(*c);
-        batchingColliders_ = false;
-        if (!collidersLeaving_.empty()) {
-            const std::unordered_set<const Collider2D*> leaving(collidersLeaving_.begin(),
-                                                                collidersLeaving_.end());
-            std::erase_if(colliders_, [&](const Collider2D* c) { return leaving.contains(c); });
-            collidersLeaving_.clear();
-        }
-        for (Component* c : steps) {
-            if (!c->awoken_ || c->destroyStepDone_) continue;
-            c->destroyStepDone_ = true;
-            c->OnDestroy();
-        }
-
-        // One pass over each list that loses members, however many it loses. The lists are
-        // all found before any is swept: sweeping frees objects that later entries name.
-        std::vector<std::vector<std::unique_ptr<Component>>*> componentLists;
-        std::vector<std::vector<std::unique_ptr<GameObject>>*> objectLists;
-        std::unordered_set<const void*> seen;
-        for (Component* c : components)
-            if (seen.insert(&c->owner_->components_).second)
-                componentLists.push_back(&c->owner_->components_);
-        for (GameObject* o : objects) {
-            auto& list = o->parent_ != nullptr ? o->parent_->children_ : o->scene_->roots_;
-            if (seen.insert(&list).second) objectLists.push_back(&list);
-        }
-        const std::unordered_set<const Component*> doomedComponents(components.begin(),
-                                                                    components.end());
-        for (auto* list : componentLists)
-            std::erase_if(*list, [&](const auto& p) { return doomedComponents.contains(p.get()); });
-        const std::unordered_set<const GameObject*> doomedObjects(objects.begin(), objects.end());
-        for (auto* list : objectLists)
-            std::erase_if(*list, [&](const auto& p) { return doomedObjects.contains(p.get()); });
-    }
-    if (!pendingObjects_.empty() || !pendingComponents_.empty())
-        spdlog::warn("destruction keeps destroying more; the rest waits for the next frame");
-
-    std::erase_if(unloadedScenes_, [](const auto& s) { return s->roots_.empty(); });
-}
-
-// ---------------------------------------------------------------------------------------------
 // Routines
 
 RoutineHandle World::startRoutine(Component& owner, Routine routine) {
@@ -693,147 +467,6 @@ void World::runScheduledCalls() {
         guarded("a scheduled call", owner, [&] { key->call(owner); });
     }
     std::erase_if(calls_, [](const auto& c) { return c->cancelled; });
-}
-
-// ---------------------------------------------------------------------------------------------
-// Taps and trigger zones
-
-GameObject* World::pick(Vec2 screenPosition) const {
-    for (Camera* cam : Camera::byDepthFrontFirst(const_cast<World&>(*this))) {
-        const Vec2 p = cam->screenToWorld(screenPosition);
-        Collider2D* hit = Physics2D::OverlapPoint(
-            const_cast<World&>(*this), p, cam->cullingMask & Physics2D::kDefaultRaycastLayers);
-        if (hit != nullptr) return &hit->gameObject();
-        // A camera that paints its whole background hides every camera behind it: what the
-        // player cannot see cannot be tapped.
-        if (cam->clearsBackground) break;
-    }
-    return nullptr;
-}
-
-template <class Fn>
-void World::tell(const char* step, const Handle<GameObject>& target, Fn&& fn) {
-    if (!target) return;
-    for (Component* c : target->getComponents<Component>())
-        if (c->isActiveAndEnabled()) guarded(step, *c, [&] { fn(*c); });
-}
-
-void World::dispatchTaps() {
-    const auto press = [this] {
-        GameObject* hit = pick(input_.pressPosition());
-        pressed_ = hit != nullptr ? hit->handle() : Handle<GameObject>{};
-        tell("OnPointerDown", pressed_, [](Component& c) { c.OnPointerDown(); });
-    };
-    const auto release = [this] {
-        const Handle<GameObject> was = std::exchange(pressed_, Handle<GameObject>{});
-        if (!was) return;
-        GameObject* over = pick(input_.releasePosition());
-        tell("OnPointerUp", was, [](Component& c) { c.OnPointerUp(); });
-        if (over != nullptr && was.get() == over)
-            tell("OnTap", was, [](Component& c) { c.OnTap(); });
-    };
-
-    const bool down = input_.pointerDown(), up = input_.pointerUp();
-    if (down && up && input_.releaseBeforePress()) {
-        release();
-        press();
-    } else {
-        if (down) press();
-        if (up) release();
-    }
-    if (!down && input_.pointerHeld() && pressed_)
-        tell("OnPointerDrag", pressed_, [](Component& c) { c.OnPointerDrag(); });
-}
-
-void World::updateTriggers() {
-    // Most frames of most rooms have no trigger at all: skip the body look-ups then.
-    const bool anyTrigger =
-        std::any_of(colliders_.begin(), colliders_.end(),
-                    [](const Collider2D* c) { return c->isTrigger && c->isActiveAndEnabled(); });
-    if (!anyTrigger && triggerPairs_.empty()) return;
-
-    struct Entry {
-        Collider2D* collider;
-        Rigidbody2D* body;
-        WorldShape shape;
-    };
-    std::vector<Entry> entries;
-    if (anyTrigger) {
-        for (Collider2D* c : colliders_) {
-            if (!c->isActiveAndEnabled()) continue;
-            Rigidbody2D* body = c->attachedRigidbody();
-            if (!c->isTrigger && body == nullptr) continue;
-            entries.push_back({c, body, c->worldShape()});
-        }
-    }
-
-    // Pairs touching now: a trigger and a collider with a body (not the trigger's own body).
-    std::vector<std::pair<Collider2D*, Collider2D*>> now;
-    const auto seen = [&now](const Collider2D* a, const Collider2D* b) {
-        return std::any_of(now.begin(), now.end(), [&](const auto& p) {
-            return (p.first == a && p.second == b) || (p.first == b && p.second == a);
-        });
-    };
-    for (const auto& t : entries) {
-        if (!t.collider->isTrigger) continue;
-        for (const auto& o : entries) {
-            if (o.collider == t.collider || o.body == nullptr) continue;
-            if (t.body != nullptr && t.body == o.body) continue;
-            if (seen(t.collider, o.collider)) continue;
-            if (t.shape.overlaps(o.shape)) now.emplace_back(t.collider, o.collider);
-        }
-    }
-
-    const auto wasTouching = [this](const Collider2D* t, const Collider2D* o) {
-        return std::any_of(triggerPairs_.begin(), triggerPairs_.end(), [&](const auto& p) {
-            return p->trigger.get() == t && p->other.get() == o;
-        });
-    };
-    struct Event {
-        Handle<Collider2D> trigger, other;
-        bool enter;
-    };
-    std::vector<Event> events;
-    for (const auto& [t, o] : now)
-        if (!wasTouching(t, o)) events.push_back({t, o, true});
-    for (const auto& p : triggerPairs_) {
-        const bool still = std::any_of(now.begin(), now.end(), [&](const auto& n) {
-            return p->trigger.get() == n.first && p->other.get() == n.second;
-        });
-        if (!still && p->trigger && p->other) events.push_back({p->trigger, p->other, false});
-    }
-    triggerPairs_.clear();
-    for (const auto& [t, o] : now) {
-        auto pair = std::make_unique<detail::TriggerPair>();
-        pair->trigger = t;
-        pair->other = o;
-        triggerPairs_.push_back(std::move(pair));
-    }
-
-    // Both sides hear of it, and the body's object when the collider sits below it.
-    for (const auto& e : events) {
-        const auto deliver = [this, &e](const Handle<GameObject>& to,
-                                        const Handle<Collider2D>& other) {
-            tell(e.enter ? "OnTriggerEnter2D" : "OnTriggerExit2D", to, [&](Component& c) {
-                if (!other) return;
-                if (e.enter)
-                    c.OnTriggerEnter2D(*other);
-                else
-                    c.OnTriggerExit2D(*other);
-            });
-        };
-        if (!e.trigger || !e.other) continue;
-        const Handle<GameObject> triggerObject = e.trigger->gameObject().handle();
-        const Handle<GameObject> otherObject = e.other->gameObject().handle();
-        Rigidbody2D* body = e.other->attachedRigidbody();
-        const Handle<GameObject> bodyObject =
-            body != nullptr && &body->gameObject() != otherObject.get()
-                ? body->gameObject().handle()
-                : Handle<GameObject>{};
-        deliver(triggerObject, e.other);
-        deliver(otherObject, e.trigger);
-        deliver(bodyObject, e.trigger);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

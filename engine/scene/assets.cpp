@@ -12,6 +12,7 @@
 #include "engine/core/off_frame.hpp"
 #include "engine/scene/content_arrival.hpp"
 #include "engine/scene/media_decode.hpp"
+#include "engine/scene/reflect.hpp"
 
 #ifndef OLDHOUSE_CONTENT_DIR
 #define OLDHOUSE_CONTENT_DIR "content"

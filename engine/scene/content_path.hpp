@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/assets.hpp"
-#include "engine/scene/reflect.hpp"
+#include "engine/scene/reflect_types.hpp"
 
 namespace engine {
 

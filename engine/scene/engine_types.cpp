@@ -4,6 +4,7 @@
 #include "engine/core/physics2d.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/scene/reflect.hpp"
 
 namespace engine {
 

@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/world.hpp"
+#include "engine/scene/reflect.hpp"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/assets.hpp"
 #include "engine/scene/json_file.hpp"
 #include "engine/scene/problems.hpp"
-#include "engine/scene/reflect.hpp"
+#include "engine/scene/reflect_types.hpp"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "engine/scene/reflect_fwd.hpp"
 #include "engine/ui/image_fill.hpp"
 #include "engine/ui/rect_transform.hpp"

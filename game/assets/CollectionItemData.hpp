@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/handle.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 
 namespace game {
 

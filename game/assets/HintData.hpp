@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/handle.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "game/audio/CaptionTable.hpp"
 #include "game/core/MySingleton.hpp"
 #include "game/core/TheEventManager.hpp"

@@ -7,7 +7,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "engine/scene/reflect_fwd.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"

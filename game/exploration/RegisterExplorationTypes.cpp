@@ -1,5 +1,6 @@
 #include "game/exploration/TapRemark.hpp"
 #include "game/exploration/RegisterExplorationTypes.hpp"
+#include "engine/scene/reflect.hpp"
 
 #include "game/core/HouseRule.hpp"
 #include "game/exploration/Character.hpp"

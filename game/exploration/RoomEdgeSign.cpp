@@ -1,6 +1,7 @@
 #include "game/exploration/RoomEdgeSign.hpp"
 
 #include "engine/core/camera.hpp"
+#include "engine/scene/reflect.hpp"
 #include "game/core/HouseRule.hpp"
 #include "game/exploration/Character.hpp"
 #include "game/exploration/Room.hpp"

@@ -3,7 +3,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
-#include "engine/scene/reflect.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace game {
 

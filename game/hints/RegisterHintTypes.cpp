@@ -1,5 +1,6 @@
 #include "game/hints/RegisterHintTypes.hpp"
 
+#include "engine/scene/reflect.hpp"
 #include "game/hints/Hint.hpp"
 #include "game/hints/SkipPuzzle.hpp"
 #include "game/hints/TheHintManager.hpp"

@@ -1,5 +1,6 @@
 #include "game/items/TheCollectionItemManager.hpp"
 
+#include "engine/scene/reflect.hpp"
 #include "game/core/HouseRule.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/items/CollectionItemUI.hpp"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/handle.hpp"
-#include "engine/scene/reflect.hpp"
+#include "engine/scene/reflect_types.hpp"
 #include "game/assets/CollectionItemData.hpp"
 #include "game/core/MySingleton.hpp"
 #include "game/core/TheEventManager.hpp"

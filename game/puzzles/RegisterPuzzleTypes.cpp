@@ -1,5 +1,6 @@
 #include "game/puzzles/RegisterPuzzleTypes.hpp"
 
+#include "engine/scene/reflect.hpp"
 #include "game/exploration/PasswordBase.hpp"
 #include "game/puzzles/DrawLineRenderder.hpp"
 #include "game/puzzles/GamePoint.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/handle.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "engine/scene/reflect_fwd.hpp"
 #include "game/exploration/Item.hpp"
 #include "game/exploration/Passage.hpp"

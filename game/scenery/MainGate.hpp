@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/handle.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "engine/scene/reflect_fwd.hpp"
 #include "game/assets/CollectionItemData.hpp"
 #include "game/exploration/Item.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "engine/ui/graphic.hpp"
 
 namespace game {

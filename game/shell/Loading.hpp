@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
+
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/ui/graphic.hpp"
@@ -12,6 +15,8 @@ namespace game {
 class Loading : public engine::ComponentT<Loading, Popup> {
   public:
     enum class SPEED : int { fast = 0, normal = 1, slow = 2 };
+    static constexpr std::pair<std::string_view, SPEED> kSpeedNames[] = {
+        {"fast", SPEED::fast}, {"normal", SPEED::normal}, {"slow", SPEED::slow}};
 
     engine::Handle<engine::Image> imaLoading;
     engine::Handle<engine::Text> txtLoading;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
 #include "game/core/MySingleton.hpp"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
+
 #include "engine/ui/graphic.hpp"
 #include "game/shell/Popup.hpp"
 
@@ -15,6 +18,12 @@ class Note : public engine::ComponentT<Note, Popup> {
         cannot_save = 3,
         save_recovered = 4,
     };
+    static constexpr std::pair<std::string_view, NOTE> kNoteNames[] = {
+        {"no_internet", NOTE::no_internet},
+        {"new_game", NOTE::new_game},
+        {"not_enought_gem", NOTE::not_enought_gem},
+        {"cannot_save", NOTE::cannot_save},
+        {"save_recovered", NOTE::save_recovered}};
 
     engine::Handle<engine::Button> buOK;
     engine::Handle<engine::Text> txtContent;

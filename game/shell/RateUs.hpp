@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
+
 #include "engine/ui/graphic.hpp"
 #include "game/shell/Popup.hpp"
 
@@ -13,6 +16,10 @@ class RateUs : public engine::ComponentT<RateUs, Popup> {
         WouldYouMindGivingUsSomeFeedback = 1,
         HowAboutARating = 2,
     };
+    static constexpr std::pair<std::string_view, TYLE> kTyleNames[] = {
+        {"EnjoyingThisGame", TYLE::EnjoyingThisGame},
+        {"WouldYouMindGivingUsSomeFeedback", TYLE::WouldYouMindGivingUsSomeFeedback},
+        {"HowAboutARating", TYLE::HowAboutARating}};
 
     TYLE eTyle = TYLE::EnjoyingThisGame;
     engine::Handle<engine::Button> buYes;

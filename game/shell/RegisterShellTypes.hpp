@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/reflect.hpp"
+#include "engine/scene/reflect_fwd.hpp"
 
 namespace engine {
 class Driver;

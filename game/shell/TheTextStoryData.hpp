@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/handle.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "game/shell/TrimText.hpp"
 
 namespace game {

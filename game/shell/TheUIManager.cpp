@@ -28,50 +28,14 @@ constexpr int kUiSortingOrder = 10000;
 // --- names ---
 
 const char* TheUIManager::PopupName(POP_UP _popup) {
-    switch (_popup) {
-        case POP_UP::setting:
-            return "setting";
-        case POP_UP::loading:
-            return "loading";
-        case POP_UP::rate_us:
-            return "rate_us";
-        case POP_UP::tutorial:
-            return "tutorial";
-        case POP_UP::about_us:
-            return "about_us";
-        case POP_UP::note:
-            return "note";
-        case POP_UP::hint:
-            return "hint";
-        case POP_UP::no_internet:
-            return "no_internet";
-        case POP_UP::shop:
-            return "shop";
-        case POP_UP::skip_puzzle:
-            return "skip_puzzle";
-        case POP_UP::more_games:
-            return "more_games";
-        case POP_UP::free_golds:
-            return "free_golds";
-    }
+    for (const auto& [name, popup] : kPopUpNames)
+        if (popup == _popup) return name.data();
     return "?";
 }
 
 const char* TheUIManager::MySceneManager::SceneName(SCENE _scene) {
-    switch (_scene) {
-        case SCENE::Story:
-            return "Story";
-        case SCENE::Trailer:
-            return "Trailer";
-        case SCENE::Menu:
-            return "Menu";
-        case SCENE::Gameplay:
-            return "Gameplay";
-        case SCENE::TheEnd:
-            return "TheEnd";
-        case SCENE::FinalFilm:
-            return "FinalFilm";
-    }
+    for (const auto& [name, scene] : kSceneNames)
+        if (scene == _scene) return name.data();
     return "?";
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/camera.hpp"
@@ -37,6 +38,20 @@ class TheUIManager : public MySingleton<TheUIManager> {
         more_games = 10,
         free_golds = 11,
     };
+    // Each kind's name in content files and in the driver's output.
+    static constexpr std::pair<std::string_view, POP_UP> kPopUpNames[] = {
+        {"setting", POP_UP::setting},
+        {"loading", POP_UP::loading},
+        {"rate_us", POP_UP::rate_us},
+        {"tutorial", POP_UP::tutorial},
+        {"about_us", POP_UP::about_us},
+        {"note", POP_UP::note},
+        {"hint", POP_UP::hint},
+        {"no_internet", POP_UP::no_internet},
+        {"shop", POP_UP::shop},
+        {"skip_puzzle", POP_UP::skip_puzzle},
+        {"more_games", POP_UP::more_games},
+        {"free_golds", POP_UP::free_golds}};
 
     // Changes scenes behind the black loading screen.
     class MySceneManager {
@@ -50,6 +65,10 @@ class TheUIManager : public MySingleton<TheUIManager> {
             TheEnd = 4,
             FinalFilm = 5
         };
+        static constexpr std::pair<std::string_view, SCENE> kSceneNames[] = {
+            {"Story", SCENE::Story},   {"Trailer", SCENE::Trailer},
+            {"Menu", SCENE::Menu},     {"Gameplay", SCENE::Gameplay},
+            {"TheEnd", SCENE::TheEnd}, {"FinalFilm", SCENE::FinalFilm}};
 
         // The scene shown; set when a new scene is allowed to become visible.
         SCENE eCurrentScene = SCENE::Story;

@@ -5,7 +5,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/numbers/Puzzle314_Number.hpp"
 #include "game/boards/numbers/Puzzle314_NumberGroup.hpp"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/handle.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/orders/Puzzle34_Symbol.hpp"
 #include "game/puzzles/Password.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/rotations/RotationBoard.hpp"
 #include "game/puzzles/Password.hpp"

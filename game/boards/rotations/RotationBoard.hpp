@@ -6,7 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "game/puzzles/RotateObj.hpp"
 #include "game/puzzles/RotateObjWithDrag.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "engine/scene/reflect_fwd.hpp"
 #include "game/boards/slides/Puzzle216_Card.hpp"
 #include "game/puzzles/Password.hpp"

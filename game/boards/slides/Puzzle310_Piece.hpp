@@ -4,7 +4,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "engine/scene/reflect_fwd.hpp"
 #include "game/puzzles/MovingObj.hpp"
 #include "game/puzzles/Point.hpp"

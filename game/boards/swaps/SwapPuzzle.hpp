@@ -7,7 +7,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "game/puzzles/Password.hpp"
 #include "game/scenery/SceneryCommon.hpp"
 

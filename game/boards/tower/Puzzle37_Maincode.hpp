@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "engine/scene/reflect_fwd.hpp"
 #include "game/puzzles/Password.hpp"
 

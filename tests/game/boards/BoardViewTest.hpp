@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/camera.hpp"
 #include "engine/core/physics2d.hpp"
 #include "game/puzzles/Password.hpp"
 #include "tests/game/boards/PuzzleViewFixture.hpp"

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/camera.hpp"
 #include "engine/core/physics2d.hpp"
 #include "game/exploration/Room.hpp"
 #include "game/puzzles/Password.hpp"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/camera.hpp"
 #include "game/exploration/Room.hpp"
 #include "game/puzzles/Password.hpp"
 #include "tests/game/exploration/HouseFixture.hpp"

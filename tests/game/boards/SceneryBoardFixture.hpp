@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/camera.hpp"
 #include "engine/core/physics2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "tests/game/boards/PuzzleViewFixture.hpp"

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/camera.hpp"
+#include "engine/core/physics2d.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/exploration/Character.hpp"
 #include "game/exploration/DetectingInput.hpp"
 #include "game/exploration/RaycastClicker.hpp"
+#include "game/items/CollectionItemButton.hpp"
 #include "tests/game/exploration/HouseFixture.hpp"
 
 namespace exploretest {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/camera.hpp"
+#include "game/exploration/Character.hpp"
+#include "game/exploration/Mainbook.hpp"
 #include "game/exploration/NotebookPage.hpp"
+#include "game/shell/Popup.hpp"
+#include "game/shell/TheUIManager.hpp"
 #include "tests/game/exploration/HouseFixture.hpp"
 
 namespace exploretest {

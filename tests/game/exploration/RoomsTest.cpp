@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/exploration/Character.hpp"
+#include "game/shell/BlackFadeIn.hpp"
 #include "tests/game/exploration/HouseFixture.hpp"
+#include "tests/support/LogCapture.hpp"
 
 namespace exploretest {
 namespace {

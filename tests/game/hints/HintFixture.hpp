@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
 #include "game/economy/GemBoard.hpp"
 #include "game/economy/WatchAdForGold.hpp"
@@ -16,6 +17,8 @@
 #include "game/hints/TheHintManager.hpp"
 #include "game/hints/TheHintsInRoom.hpp"
 #include "game/shell/Note.hpp"
+#include "game/shell/Popup.hpp"
+#include "game/shell/TheUIManager.hpp"
 #include "tests/game/puzzles/PuzzleFixture.hpp"
 
 namespace hinttest {

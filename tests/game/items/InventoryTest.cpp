@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/physics2d.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/exploration/Mainbook.hpp"
+#include "game/items/CollectionItem.hpp"
+#include "game/items/CollectionItemButton.hpp"
 #include "game/items/CollectionItemObjTracking.hpp"
+#include "game/items/TheCollectionItemManager.hpp"
 #include "tests/game/exploration/HouseFixture.hpp"
 
 namespace exploretest {

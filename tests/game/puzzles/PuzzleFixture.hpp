@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/camera.hpp"
 #include "engine/core/physics2d.hpp"
 #include "game/assets/HintData.hpp"
 #include "game/puzzles/Password.hpp"

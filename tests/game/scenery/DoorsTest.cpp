@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/camera.hpp"
 #include "game/scenery/Door.hpp"
 #include "game/scenery/MainGate.hpp"
 #include "game/scenery/PlayFilm.hpp"
 #include "game/scenery/Window.hpp"
+#include "game/shell/TheUIManager.hpp"
 #include "tests/game/scenery/SceneryFixture.hpp"
 
 namespace scenerytest {

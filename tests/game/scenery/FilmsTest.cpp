@@ -3,13 +3,16 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/physics2d.hpp"
 #include "engine/scene/assets.hpp"
+#include "engine/ui/graphic.hpp"
 #include "game/audio/Captions.hpp"
 #include "game/data/PlayerNeeds.hpp"
+#include "game/exploration/Character.hpp"
 #include "game/scenery/ItemParts.hpp"
 #include "game/scenery/ItemPlayFilm.hpp"
 #include "game/scenery/Picture17.hpp"
 #include "game/scenery/PictureStory1.hpp"
 #include "game/scenery/PlayFilm.hpp"
+#include "game/shell/TheUIManager.hpp"
 #include "tests/game/scenery/SceneryFixture.hpp"
 
 namespace scenerytest {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/camera.hpp"
+#include "engine/core/physics2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/graphic.hpp"
 #include "game/scenery/PassCard.hpp"
 #include "game/scenery/PasswordDriven.hpp"
 #include "tests/game/scenery/SceneryFixture.hpp"

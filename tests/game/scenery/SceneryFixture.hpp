@@ -6,7 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/camera.hpp"
+#include "engine/core/physics2d.hpp"
 #include "engine/platform/preference_store.hpp"
+#include "game/items/CollectionItemButton.hpp"
 #include "game/scenery/Closet.hpp"
 #include "game/scenery/PlayFilm.hpp"
 #include "tests/game/exploration/HouseFixture.hpp"

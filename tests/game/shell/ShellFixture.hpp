@@ -16,7 +16,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/link_opener.hpp"
-#include "engine/scene/assets.hpp"
+#include "engine/scene/asset_types.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"

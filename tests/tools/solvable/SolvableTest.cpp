@@ -5,6 +5,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/scene/assets.hpp"
 #include "engine/scene/reflect.hpp"
 #include "game/assets/CollectionItemData.hpp"
 #include "game/core/HouseRule.hpp"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/graphic.hpp"
 #include "game/boards/numbers/Puzzle314_Maincode.hpp"
 #include "tests/game/boards/BoardViewTest.hpp"
 

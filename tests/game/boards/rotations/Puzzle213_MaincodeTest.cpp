@@ -7,6 +7,7 @@
 #include "game/boards/rotations/Puzzle213_Maincode.hpp"
 #include "game/boards/rotations/Puzzle213_Root.hpp"
 #include "game/boards/rotations/Puzzle213_Stone.hpp"
+#include "game/items/CollectionItemButton.hpp"
 #include "tests/game/boards/PieceBoardFixture.hpp"
 
 namespace {

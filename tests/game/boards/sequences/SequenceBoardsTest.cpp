@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/graphic.hpp"
 #include "game/boards/sequences/Puzzle11Maincode.hpp"
 #include "game/boards/sequences/Puzzle13_Maincode.hpp"
 #include "game/boards/sequences/Puzzle22_Maincode.hpp"

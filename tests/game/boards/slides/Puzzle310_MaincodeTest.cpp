@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "engine/core/physics2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/graphic.hpp"
 #include "game/boards/slides/Puzzle310_Maincode.hpp"
 #include "game/boards/slides/Puzzle310_Piece.hpp"
 #include "tests/game/boards/PieceBoardFixture.hpp"

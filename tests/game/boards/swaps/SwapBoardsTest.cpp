@@ -4,6 +4,7 @@
 
 #include "engine/anim/film_player.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/graphic.hpp"
 #include "game/boards/swaps/Puzzle18_Chess.hpp"
 #include "game/boards/swaps/Puzzle18_Maincode.hpp"
 #include "game/boards/swaps/Puzzle19_Flower.hpp"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/physics2d.hpp"
 #include "game/boards/tower/Puzzle37_Gem.hpp"
 #include "game/boards/tower/Puzzle37_Maincode.hpp"
 #include "game/boards/tower/Puzzle37_Tower.hpp"
