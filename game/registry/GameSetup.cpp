@@ -1,6 +1,7 @@
 #include "game/registry/GameSetup.hpp"
 
 #include "engine/core/world.hpp"
+#include "engine/scene/assets.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/key_focus.hpp"
 #include "game/analytics/TheAnalyticsManager.hpp"

@@ -5,7 +5,9 @@
 #include "engine/audio/audio_backend.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
+#include "engine/scene/assets.hpp"
 #include "engine/scene/content_arrival.hpp"
+#include "engine/scene/reflect.hpp"
 #include "tests/support/Media.hpp"
 #include "tests/support/TempDir.hpp"
 

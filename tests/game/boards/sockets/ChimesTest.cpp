@@ -8,6 +8,7 @@
 
 #include "game/audio/CaptionTable.hpp"
 #include "game/audio/Captions.hpp"
+#include "game/audio/TheAudioManager.hpp"
 #include "game/boards/sockets/Puzzle210_Room.hpp"
 #include "game/data/PlayerNeeds.hpp"
 #include "tests/game/boards/sockets/SocketBoardFixture.hpp"
