@@ -15,6 +15,7 @@
 #include "engine/core/world.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/scene/engine_types.hpp"
+#include "engine/scene/reflect.hpp"
 #include "engine/scene/scene_loader.hpp"
 
 namespace {
