@@ -4,13 +4,11 @@
 
 #include "engine/core/world.hpp"
 #include "game/exploration/TheRoomManager.hpp"
+#include "game/puzzles/Tap.hpp"
 
 namespace game {
 
 namespace {
-
-// A release this close to its press is a tap.
-constexpr float kTapWithin = 0.2f;
 
 float Axis(engine::Vec3 _v, MovingObjWithDrag::DIRECTION _direction) {
     return _direction == MovingObjWithDrag::DIRECTION::horizotal ? _v.x : _v.y;
@@ -49,7 +47,7 @@ bool MovingObjWithDrag::EndPressWasTap() {
     const bool pressed = isPressed;
     isPressed = false;
     engine::Vec2 point;
-    return pressed && PointerInWorld(point) && (point - vInputDown).length() < kTapWithin;
+    return pressed && PointerInWorld(point) && IsTap(vInputDown, point);
 }
 
 void MovingObjWithDrag::MoveToFartherEnd() {

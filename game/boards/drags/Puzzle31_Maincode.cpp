@@ -5,14 +5,10 @@
 #include "game/boards/drags/DragPointer.hpp"
 #include "game/core/HouseRule.hpp"
 #include "game/puzzles/EveryPiece.hpp"
+#include "game/puzzles/Tap.hpp"
 #include "game/scenery/SceneryCommon.hpp"
 
 namespace game {
-
-namespace {
-// A release this close to the press is a tap, which turns the piece instead.
-constexpr float kTapWithin = 0.2f;
-}  // namespace
 
 void Puzzle31_Maincode::Update() {
     // A turn begun by the winning tap still eases to its end.
@@ -49,7 +45,8 @@ void Puzzle31_Maincode::Release() {
     Puzzle31_Piece* piece = thisCurrentPiece.get();
     if (piece == nullptr) return;
     vInputUp = drags::PointerInWorld(*this, thisRoomCamera.get());
-    if ((vInputDown - vInputUp).length() < kTapWithin) {
+    // A tap turns the piece instead.
+    if (IsTap(vInputDown, vInputUp)) {
         thisRotaObj.Rotate(&piece->transform(), true);
         scenery::PlayClip(auTouch);
         thisChosenPiece = piece;

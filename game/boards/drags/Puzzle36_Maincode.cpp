@@ -6,14 +6,13 @@
 #include "engine/scene/reflect.hpp"
 #include "game/boards/drags/DragPointer.hpp"
 #include "game/core/HouseRule.hpp"
+#include "game/puzzles/Tap.hpp"
 #include "game/scenery/SceneryCommon.hpp"
 
 namespace game {
 
 namespace {
 constexpr float kPlacedWithin = 0.5f;
-// A release this close to the press is a tap.
-constexpr float kTapWithin = 0.2f;
 }  // namespace
 
 void Puzzle36_Maincode::MoveArrow::Drag(engine::Vec2 _pointerInWorld) {
@@ -64,7 +63,7 @@ void Puzzle36_Maincode::Update() {
     }
     if (input.pointerUp()) {
         scenery::PlayClip(auTouchOff);
-        const bool tap = (pointer - vPressAt).length() < kTapWithin;
+        const bool tap = IsTap(vPressAt, pointer);
         tranChosen = tap ? thisMoveArrow.tranArrow : engine::Handle<engine::Transform>();
         thisMoveArrow.tranArrow = engine::Handle<engine::Transform>();
         CheckFinish();

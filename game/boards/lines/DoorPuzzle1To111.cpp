@@ -21,7 +21,6 @@ void DoorPuzzle1To111::SetFinish() {
 
 void DoorPuzzle1To111::StrokeBegan() {
     iPointsAtPress = LIST_POINTS.size();
-    vPressAt = PointerInWorld();
 }
 
 void DoorPuzzle1To111::StrokeOver(engine::GameObject* _under) {
@@ -43,9 +42,7 @@ void DoorPuzzle1To111::StrokeEnded() {
     CheckFinish();
     if (UNLOCKED()) return;
     // A tap that drew one new point keeps the stroke for the next tap.
-    constexpr float kTapWithin = 0.2f;
-    if ((PointerInWorld() - vPressAt).length() < kTapWithin &&
-        LIST_POINTS.size() == iPointsAtPress + 1) {
+    if (StrokeWasTap() && LIST_POINTS.size() == iPointsAtPress + 1) {
         if (DrawLineRenderder* line = thisLine.get())
             line->vINPUT_POS(LIST_POINTS.back()->position().xy());
         return;

@@ -25,9 +25,8 @@ class DoorPuzzle1To111 : public engine::ComponentT<DoorPuzzle1To111, StrokePuzzl
     std::vector<engine::Handle<engine::Transform>> LIST_CORRECT_POINTS;
     engine::Vec2 vInputPos;
     engine::Handle<engine::AudioClip> auTouchOn;
-    // The points drawn when the finger went down, and where it did.
+    // The points drawn when the finger went down.
     std::size_t iPointsAtPress = 0;
-    engine::Vec2 vPressAt;
 
     void CheckFinish() override;
 

@@ -41,7 +41,6 @@ void Puzzle111_Maincode::StrokeBegan() {
     isTapChain = false;
     const Puzzle111_Line* line = thisCurrentLine.get();
     iCellsAtPress = line != nullptr ? line->iTotalCell() : 0;
-    vPressAt = PointerInWorld();
 }
 
 void Puzzle111_Maincode::StrokeOver(engine::GameObject* _under) {
@@ -63,9 +62,8 @@ void Puzzle111_Maincode::StrokeEnded() {
     Puzzle111_Line* line = thisCurrentLine.get();
     // For a player who cannot drag: a tap that adds the next cell keeps the thread for the
     // next tap; a tap that adds none is judged like a lifted finger.
-    constexpr float kTapWithin = 0.2f;
-    if (line != nullptr && (PointerInWorld() - vPressAt).length() < kTapWithin &&
-        line->iTotalCell() == iCellsAtPress + 1 && !line->IsValidConnection()) {
+    if (line != nullptr && StrokeWasTap() && line->iTotalCell() == iCellsAtPress + 1 &&
+        !line->IsValidConnection()) {
         isTapChain = true;
         return;
     }

@@ -26,10 +26,9 @@ class Puzzle111_Maincode : public engine::ComponentT<Puzzle111_Maincode, StrokeP
     engine::Handle<engine::AudioClip> auConnected;
     engine::Handle<engine::AudioClip> auWrong;
     bool isDrawing = false;
-    // A thread begun by taps, kept between them; its cells when the finger went down, and where.
+    // A thread begun by taps, kept between them; its cells when the finger went down.
     bool isTapChain = false;
     int iCellsAtPress = 0;
-    engine::Vec2 vPressAt;
 
     // The first line with no cells, or none.
     Puzzle111_Line* GetLine() const;

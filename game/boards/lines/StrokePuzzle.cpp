@@ -8,7 +8,10 @@ namespace game {
 void StrokePuzzle::Update() {
     if (!IS_TAKING_INPUT()) return;
     const engine::Input& input = world().input();
-    if (input.pointerDown()) StrokeBegan();
+    if (input.pointerDown()) {
+        vPressAt = PointerInWorld();
+        StrokeBegan();
+    }
     if (input.pointerHeld()) StrokeOver(GetObjUnderPointer());
     if (input.pointerUp()) StrokeEnded();
 }

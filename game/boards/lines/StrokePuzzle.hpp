@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "game/puzzles/Password.hpp"
+#include "game/puzzles/Tap.hpp"
 
 namespace game {
 
@@ -21,6 +22,11 @@ class StrokePuzzle : public engine::ComponentT<StrokePuzzle, Password> {
 
     // The finger in the room's world, or the origin without a camera.
     engine::Vec2 PointerInWorld();
+    // Whether the finger, now, is still where the stroke began: a tap rather than a drag.
+    bool StrokeWasTap() { return IsTap(vPressAt, PointerInWorld()); }
+
+  private:
+    engine::Vec2 vPressAt;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/core/HouseRule.hpp"
 #include "game/data/TheDataManager.hpp"
 #include "game/puzzles/PuzzleAngles.hpp"
+#include "game/puzzles/Tap.hpp"
 #include "game/scenery/SceneryCommon.hpp"
 
 namespace game {
@@ -17,8 +18,6 @@ namespace {
 
 // A tap's turn: the starting angles and home are whole multiples of it, so taps reach home.
 constexpr float kTapStep = 5.0f;
-// A release this close to its press, with the ring barely turned, is a tap.
-constexpr float kTapWithin = 0.2f;
 
 // The short way from one angle to another, in (-180, 180].
 float Towards(float _from, float _to) {
@@ -82,8 +81,8 @@ void Puzzle214_Circle::LetGo() {
     isRotating = false;
     if (const engine::Camera* camera = thisCamera.get()) {
         const engine::Vec2 at = camera->screenToWorld(world().input().pointerPosition());
-        if ((at - vPressAt).length() < kTapWithin && std::fabs(fTurned) < 1.0f)
-            TurnBy(kTapStep - fTurned);
+        // A tap with the ring barely turned.
+        if (IsTap(vPressAt, at) && std::fabs(fTurned) < 1.0f) TurnBy(kTapStep - fTurned);
     }
     TheDataManager::DebugLog(std::to_string(AngleZ360(&transform())));
     if (Puzzle215_Maincode* puzzle = thisPuzzle.get()) puzzle->CheckFinish();

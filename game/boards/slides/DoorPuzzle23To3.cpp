@@ -5,14 +5,10 @@
 #include "engine/core/world.hpp"
 #include "engine/scene/reflect.hpp"
 #include "game/core/HouseRule.hpp"
+#include "game/puzzles/Tap.hpp"
 #include "game/scenery/SceneryCommon.hpp"
 
 namespace game {
-
-namespace {
-// A release this close to its press is a tap.
-constexpr float kTapWithin = 0.2f;
-}  // namespace
 
 Door23To3_Group* DoorPuzzle23To3::NearestGroup(float _x) const {
     Door23To3_Group* nearest = nullptr;
@@ -54,7 +50,7 @@ void DoorPuzzle23To3::Update() {
     if (block == nullptr) return;
     if (input.pointerHeld() && !input.pointerUp()) block->vPOS(vInputPos);
     if (input.pointerUp()) {
-        if ((vInputPos - vPressAt).length() < kTapWithin) {
+        if (IsTap(vPressAt, vInputPos)) {
             // A tap chooses the weight and leaves it where it lay.
             block->vPOS(vPickedAt);
             thisChosenBlock = block;

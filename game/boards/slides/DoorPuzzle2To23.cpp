@@ -3,14 +3,10 @@
 #include "engine/core/world.hpp"
 #include "engine/scene/reflect.hpp"
 #include "game/core/HouseRule.hpp"
+#include "game/puzzles/Tap.hpp"
 #include "game/scenery/SceneryCommon.hpp"
 
 namespace game {
-
-namespace {
-// A release this close to its press is a tap.
-constexpr float kTapWithin = 0.2f;
-}  // namespace
 
 engine::Vec2 DoorPuzzle2To23::PointerInWorld() const {
     const engine::Camera* camera = thisRoomCamera.get();
@@ -44,7 +40,7 @@ void DoorPuzzle2To23::Update() {
         }
     }
     if (input.pointerUp()) {
-        tranChosen = tranStar && (PointerInWorld() - vInputDown).length() < kTapWithin
+        tranChosen = tranStar && IsTap(vInputDown, PointerInWorld())
                          ? tranStar
                          : engine::Handle<engine::Transform>();
         if (tranStar) {
