@@ -13,6 +13,8 @@
 #include "engine/core/world.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/assets.hpp"
+#include "engine/scene/content_arrival.hpp"
 #include "engine/sdl/sdl_libraries.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/ui/button.hpp"
@@ -349,6 +351,38 @@ TEST_F(SdlRenderTest, PicturesFromFilesLetTheirPixelsGoOnceTheirTextureIsMade) {
     s = draw();
     ExpectColor(at(s, -1.5f, 0), {255, 0, 0}, "the file's picture, its texture made again");
     EXPECT_FALSE(file->decoded());
+}
+
+// In the browser a picture can be asked for before its file has downloaded: it draws as
+// nothing until then, and the frame its file comes shows it, at its own shape.
+TEST_F(SdlRenderTest, APictureStillDownloadingIsDrawnTheFrameItsFileComes) {
+    camera->backgroundColor = Color::black();
+    oldhouse_test::TempDir content("late-picture");
+    TypeRegistry registry;
+    Assets assets(registry, content.path());
+    bool arrived = false;
+    const ContentArrival before =
+        SetContentArrival([&](const std::filesystem::path&) { return arrived; });
+    Problems problems;
+    Canvas& c = canvas();
+    auto& img = element(c, "Hint", 40, 30, 20, 20).addComponent<Image>();
+    img.preserveAspect = true;
+    img.sprite = assets.load<Sprite>("art/late.png", problems);
+    ASSERT_TRUE(img.sprite) << problems.format();
+    SDL_Surface* s = draw();
+    ExpectColor(screenUp(s, 40, 30), {0, 0, 0}, "nothing yet");
+    draw();
+
+    // Red, one wide and two high: in the 20 x 20 box it is 10 wide.
+    std::vector<std::uint8_t> red;
+    for (int i = 0; i < 2; ++i) red.insert(red.end(), {255, 0, 0, 255});
+    content.writeBytes("art/late.png", oldhouse_test::pngOf(1, 2, red));
+    arrived = true;
+    s = draw();
+    EXPECT_TRUE(offscreen.renderer()->drewLastFrame());
+    ExpectColor(screenUp(s, 40, 30), {255, 0, 0}, "the picture, come");
+    ExpectColor(screenUp(s, 32, 30), {0, 0, 0}, "beside it, inside the box");
+    SetContentArrival(before);
 }
 
 TEST_F(SdlRenderTest, TextIsDrawnInsideItsRectInItsColour) {
