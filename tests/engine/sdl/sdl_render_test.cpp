@@ -354,7 +354,8 @@ TEST_F(SdlRenderTest, PicturesFromFilesLetTheirPixelsGoOnceTheirTextureIsMade) {
 }
 
 // In the browser a picture can be asked for before its file has downloaded: it draws as
-// nothing until then, and the frame its file comes shows it, at its own shape.
+// nothing until then, and the frame its file comes shows it, stretched to its box or at its
+// own shape.
 TEST_F(SdlRenderTest, APictureStillDownloadingIsDrawnTheFrameItsFileComes) {
     camera->backgroundColor = Color::black();
     oldhouse_test::TempDir content("late-picture");
@@ -364,24 +365,29 @@ TEST_F(SdlRenderTest, APictureStillDownloadingIsDrawnTheFrameItsFileComes) {
     const ContentArrival before =
         SetContentArrival([&](const std::filesystem::path&) { return arrived; });
     Problems problems;
+    const Handle<Sprite> late = assets.load<Sprite>("art/late.png", problems);
+    EXPECT_TRUE(late) << problems.format();
     Canvas& c = canvas();
-    auto& img = element(c, "Hint", 40, 30, 20, 20).addComponent<Image>();
-    img.preserveAspect = true;
-    img.sprite = assets.load<Sprite>("art/late.png", problems);
-    ASSERT_TRUE(img.sprite) << problems.format();
+    auto& stretched = element(c, "Stretched", 20, 30, 20, 20).addComponent<Image>();
+    stretched.sprite = late;
+    auto& kept = element(c, "Kept", 60, 30, 20, 20).addComponent<Image>();
+    kept.preserveAspect = true;
+    kept.sprite = late;
     SDL_Surface* s = draw();
-    ExpectColor(screenUp(s, 40, 30), {0, 0, 0}, "nothing yet");
+    ExpectColor(screenUp(s, 20, 30), {0, 0, 0}, "nothing yet");
+    ExpectColor(screenUp(s, 60, 30), {0, 0, 0}, "nothing yet, kept to shape");
     draw();
 
-    // Red, one wide and two high: in the 20 x 20 box it is 10 wide.
+    // Red, one wide and two high: kept to its shape in a 20 x 20 box it is 10 wide.
     std::vector<std::uint8_t> red;
     for (int i = 0; i < 2; ++i) red.insert(red.end(), {255, 0, 0, 255});
     content.writeBytes("art/late.png", oldhouse_test::pngOf(1, 2, red));
     arrived = true;
     s = draw();
-    EXPECT_TRUE(offscreen.renderer()->drewLastFrame());
-    ExpectColor(screenUp(s, 40, 30), {255, 0, 0}, "the picture, come");
-    ExpectColor(screenUp(s, 32, 30), {0, 0, 0}, "beside it, inside the box");
+    ExpectColor(screenUp(s, 20, 30), {255, 0, 0}, "the picture, come");
+    ExpectColor(screenUp(s, 12, 30), {255, 0, 0}, "the picture, stretched to its box");
+    ExpectColor(screenUp(s, 60, 30), {255, 0, 0}, "the picture kept to shape, come");
+    ExpectColor(screenUp(s, 52, 30), {0, 0, 0}, "beside it, inside its box");
     SetContentArrival(before);
 }
 
