@@ -8,8 +8,8 @@
 namespace engine {
 
 Vec2 SpriteRenderer::localSize() const {
-    const Sprite* s = sprite.get();
-    if (s == nullptr || s->pixelsPerUnit <= 0.0f) return {};
+    Sprite* s = sprite.get();
+    if (s == nullptr || !s->arrived() || s->pixelsPerUnit <= 0.0f) return {};
     return s->size();
 }
 

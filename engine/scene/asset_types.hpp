@@ -23,6 +23,8 @@ namespace engine {
 // pictures of the house are never drawn in a run, and a run without a window draws none.
 // It keeps the file's bytes, so its decoded pixels can go once a texture holds them (a room's
 // background is 16 MB decoded) and come back if asked for again. Main thread only.
+// One asked for before its file had downloaded (in the browser the hint pictures come with
+// the house) is 0x0 and draws as nothing until arrived() finds the file there.
 struct Sprite final : Trackable {
     std::string path;
     int width = 0;
@@ -66,7 +68,15 @@ struct Sprite final : Trackable {
     // that of a PNG or JPEG picture.
     bool setEncoded(std::vector<std::uint8_t> bytes, std::string& why);
 
+    // False while the sprite waits for its file; the first call that finds it there reads
+    // its size. Whatever draws or lays out a sprite asks, so nothing keeps the 0x0.
+    bool arrived();
+    bool waiting() const { return !waitingFor_.empty(); }
+
   private:
+    friend class Assets;
+    std::filesystem::path waitingFor_;  // the file, while it has not downloaded
+
     struct Decoded {
         PixelBuffer pixels;
         int width = 0;

@@ -317,6 +317,21 @@ bool Sprite::setEncoded(std::vector<std::uint8_t> bytes, std::string& why) {
     return true;
 }
 
+bool Sprite::arrived() {
+    if (waitingFor_.empty()) return true;
+    std::error_code ec;
+    if (!ContentArrived(waitingFor_) || !std::filesystem::is_regular_file(waitingFor_, ec))
+        return false;
+    const std::filesystem::path file = std::move(waitingFor_);
+    waitingFor_.clear();
+    auto bytes = readBytes(file);
+    std::string why = "cannot read file";
+    // One that does not read stays 0x0, drawn as nothing, as a picture that does not decode.
+    if (!bytes || !setEncoded(std::move(*bytes), why))
+        spdlog::error("{}: cannot decode picture: {}", path, why);
+    return true;
+}
+
 // A sound file's length and format: .wav or .ogg.
 bool readClipInfo(const std::filesystem::path& full, const std::string& ext, AudioClip& clip,
                   std::string& why) {
@@ -469,9 +484,17 @@ std::shared_ptr<void> Assets::loadAsset(std::type_index want, const std::string&
     auto it = entries_.find(path);
     if (it == entries_.end()) {
         // Not missing, only not here yet: asked for again once it has come, it loads. A sound
-        // can wait for its file, silent.
+        // can wait for its file, silent, and a picture, empty.
         if (!ContentArrived(root_ / path)) {
             const std::string ext = lowerExtension(path);
+            if (want == typeid(Sprite) && (ext == ".png" || ext == ".jpg" || ext == ".jpeg")) {
+                auto sprite = std::make_shared<Sprite>();
+                sprite->path = path;
+                sprite->waitingFor_ = root_ / path;
+                Sprite* raw = sprite.get();
+                store(path, typeid(Sprite), nullptr, std::move(sprite), raw);
+                return view(entries_.find(path)->second, want);
+            }
             if (want != typeid(AudioClip) || (ext != ".wav" && ext != ".ogg")) {
                 ctx.error(at, "'" + path + "' has not downloaded yet");
                 return {};

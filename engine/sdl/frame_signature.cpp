@@ -77,6 +77,11 @@ void AddImage(Summary& s, const Image& image) {
         s.add(v.position);
         s.add(v.uv);
     }
+    // A picture that has just downloaded keeps its box but is new to the screen.
+    if (const Sprite* sprite = image.sprite.get()) {
+        s.add(sprite->width);
+        s.add(sprite->height);
+    }
 }
 
 void AddText(Summary& s, const Text& text) {

@@ -67,7 +67,9 @@ SDL_Texture* SdlRenderer::spriteTexture(const Handle<Sprite>& sprite) {
         it->second.lastUsed = calls_;
         return it->second.texture;
     }
-    const Sprite* s = sprite.get();
+    Sprite* s = sprite.get();
+    // Still downloading: nothing to draw yet, and nothing to remember.
+    if (s != nullptr && !s->arrived()) return nullptr;
     SDL_Texture* texture = nullptr;
     const std::span<const std::uint8_t> pixels =
         s != nullptr ? s->pixels() : std::span<const std::uint8_t>();

@@ -9,7 +9,9 @@ namespace engine {
 Rect Image::drawRect() const {
     const UiPlacement p = placement();
     Rect r = p.rect;
-    const Sprite* s = sprite.get();
+    Sprite* s = sprite.get();
+    // A picture still downloading has no size yet; the frame it comes lays it out right.
+    if (s != nullptr) s->arrived();
     if (!preserveAspect || s == nullptr || s->width <= 0 || s->height <= 0 || r.width <= 0 ||
         r.height <= 0) {
         return r;

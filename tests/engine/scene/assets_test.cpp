@@ -138,21 +138,66 @@ TEST_F(AssetsTest, AFileStillDownloadingLoadsOnceItHasCome) {
         [&](const std::filesystem::path& file) { return arrived || file.stem() != "late"; });
     content.write("notes/late.json", R"({"type": "Note", "txtBody": "texts/late.txt"})");
 
-    EXPECT_FALSE(assets.load<engine::Sprite>("art/late.png", problems));
-    EXPECT_TRUE(problems.mentions("'art/late.png' has not downloaded yet")) << problems.format();
     engine::Problems referred;
     EXPECT_FALSE(assets.load<Note>("notes/late.json", referred));
     EXPECT_TRUE(referred.mentions("has not downloaded yet")) << referred.format();
 
-    content.writeBytes("art/late.png", pngOf(2, 2, std::vector<std::uint8_t>(2 * 2 * 4, 200)));
     content.write("texts/late.txt", "Spring 1931.");
     arrived = true;
     engine::Problems later;
-    EXPECT_TRUE(assets.load<engine::Sprite>("art/late.png", later)) << later.format();
     const auto note = assets.load<Note>("notes/late.json", later);
     ASSERT_TRUE(note) << later.format();
     ASSERT_TRUE(note->txtBody);
     EXPECT_EQ(note->txtBody->text, "Spring 1931.");
+    engine::SetContentArrival(before);
+}
+
+// A picture asked for too early (the hint pictures, by the hint list at the menu) is the
+// picture all the same: empty until its file comes, then the file's size and pixels.
+TEST_F(AssetsTest, APictureAskedForBeforeItsFileCameFillsInOnceItHas) {
+    bool arrived = false;
+    const engine::ContentArrival before =
+        engine::SetContentArrival([&](const std::filesystem::path& file) {
+            return arrived || !file.stem().string().starts_with("late");
+        });
+    const auto sprite = assets.load<engine::Sprite>("art/late.png", problems);
+    ASSERT_TRUE(sprite) << problems.format();
+    EXPECT_TRUE(problems.empty()) << problems.format();
+    EXPECT_FALSE(sprite->arrived());
+    EXPECT_EQ(sprite->width, 0);
+    EXPECT_EQ(sprite->height, 0);
+    EXPECT_TRUE(sprite->pixels().empty());
+
+    // Written but not yet reported as arrived (a package still unpacking): still waiting.
+    const std::vector<std::uint8_t> px = {9, 8, 7, 255, 1, 2, 3, 4, 50,  60, 70, 80,
+                                          0, 0, 0, 0,   5, 5, 5, 5, 200, 0,  0,  255};
+    content.writeBytes("art/late.png", pngOf(3, 2, px));
+    EXPECT_FALSE(sprite->arrived());
+    EXPECT_EQ(sprite->width, 0);
+
+    arrived = true;
+    EXPECT_TRUE(sprite->arrived());
+    EXPECT_EQ(sprite->width, 3);
+    EXPECT_EQ(sprite->height, 2);
+    EXPECT_THAT(sprite->pixels(), ElementsAreArray(px));
+    engine::Problems again;
+    EXPECT_EQ(assets.load<engine::Sprite>("art/late.png", again), sprite) << again.format();
+
+    // One whose file turns out not to be a picture stays empty, and says why once.
+    arrived = false;
+    const auto bad = assets.load<engine::Sprite>("art/late-too.png", problems);
+    ASSERT_TRUE(bad);
+    content.write("art/late-too.png", "not a picture");
+    arrived = true;
+    oldhouse_test::LogCapture log;
+    EXPECT_TRUE(bad->arrived());
+    EXPECT_EQ(bad->width, 0);
+    EXPECT_TRUE(bad->pixels().empty());
+    EXPECT_TRUE(bad->arrived());
+    const std::string said = log.text();
+    const auto first = said.find("cannot decode picture");
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find("cannot decode picture", first + 1), std::string::npos) << said;
     engine::SetContentArrival(before);
 }
 

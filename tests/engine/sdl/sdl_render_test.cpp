@@ -13,6 +13,8 @@
 #include "engine/core/world.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/assets.hpp"
+#include "engine/scene/content_arrival.hpp"
 #include "engine/sdl/sdl_libraries.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/ui/button.hpp"
@@ -349,6 +351,44 @@ TEST_F(SdlRenderTest, PicturesFromFilesLetTheirPixelsGoOnceTheirTextureIsMade) {
     s = draw();
     ExpectColor(at(s, -1.5f, 0), {255, 0, 0}, "the file's picture, its texture made again");
     EXPECT_FALSE(file->decoded());
+}
+
+// In the browser a picture can be asked for before its file has downloaded: it draws as
+// nothing until then, and the frame its file comes shows it, stretched to its box or at its
+// own shape.
+TEST_F(SdlRenderTest, APictureStillDownloadingIsDrawnTheFrameItsFileComes) {
+    camera->backgroundColor = Color::black();
+    oldhouse_test::TempDir content("late-picture");
+    TypeRegistry registry;
+    Assets assets(registry, content.path());
+    bool arrived = false;
+    const ContentArrival before =
+        SetContentArrival([&](const std::filesystem::path&) { return arrived; });
+    Problems problems;
+    const Handle<Sprite> late = assets.load<Sprite>("art/late.png", problems);
+    EXPECT_TRUE(late) << problems.format();
+    Canvas& c = canvas();
+    auto& stretched = element(c, "Stretched", 20, 30, 20, 20).addComponent<Image>();
+    stretched.sprite = late;
+    auto& kept = element(c, "Kept", 60, 30, 20, 20).addComponent<Image>();
+    kept.preserveAspect = true;
+    kept.sprite = late;
+    SDL_Surface* s = draw();
+    ExpectColor(screenUp(s, 20, 30), {0, 0, 0}, "nothing yet");
+    ExpectColor(screenUp(s, 60, 30), {0, 0, 0}, "nothing yet, kept to shape");
+    draw();
+
+    // Red, one wide and two high: kept to its shape in a 20 x 20 box it is 10 wide.
+    std::vector<std::uint8_t> red;
+    for (int i = 0; i < 2; ++i) red.insert(red.end(), {255, 0, 0, 255});
+    content.writeBytes("art/late.png", oldhouse_test::pngOf(1, 2, red));
+    arrived = true;
+    s = draw();
+    ExpectColor(screenUp(s, 20, 30), {255, 0, 0}, "the picture, come");
+    ExpectColor(screenUp(s, 12, 30), {255, 0, 0}, "the picture, stretched to its box");
+    ExpectColor(screenUp(s, 60, 30), {255, 0, 0}, "the picture kept to shape, come");
+    ExpectColor(screenUp(s, 52, 30), {0, 0, 0}, "beside it, inside its box");
+    SetContentArrival(before);
 }
 
 TEST_F(SdlRenderTest, TextIsDrawnInsideItsRectInItsColour) {
