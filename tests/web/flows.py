@@ -243,19 +243,22 @@ def notebook_is_taken(game):
     game.until("the notebook in the bar", state_has(game, inventory=holding("notebook")), 10)
 
 
-def reload_and_continue(game):
-    game.step = "reloading"
-    # The save reaches the browser's storage first: a page that says when it is writing is
-    # waited for, any other is given a moment.
+def reload_after_the_save(game):
+    """Reloads once the save has reached the browser's storage (a page that says when it is
+    writing is waited for, any other is given a moment), and touches Continue on the menu."""
     game.page.pump(0.5)
     game.until("the save stored", lambda: game.page.evaluate(
         "!(window.oldhouse.persisting && window.oldhouse.persisting())"), 10)
     game.page.pump(0.5)
     game.load(reload=True)
-    game.step = "Continue"
     game.until("the menu", state_has(game, scene="Menu"), 30)
     game.wait(3.2)
     game.tap("/MenuCanvas/SafeArea/Play")
+
+
+def reload_and_continue(game):
+    game.step = "reloading, then Continue"
+    reload_after_the_save(game)
     game.until("the yard with the notebook",
                state_has(game, scene="Gameplay", room="yard", inventory=holding("notebook")), 20)
 
@@ -289,16 +292,8 @@ def played_to_the_greenhouse(game):
         script = [line for line in script if line.strip() != "tap /Rooms/yard/bench"]
     game.run("\n".join(script), timeout=240)
     there = game.until("the greenhouse", state_has(game, scene="Gameplay", room="greenhouse"), 20)
-    game.step = "reloading in the greenhouse"
-    game.page.pump(0.5)
-    game.until("the save stored", lambda: game.page.evaluate(
-        "!(window.oldhouse.persisting && window.oldhouse.persisting())"), 10)
-    game.page.pump(0.5)
-    game.load(reload=True)
-    game.step = "Continue in the greenhouse"
-    game.until("the menu", state_has(game, scene="Menu"), 30)
-    game.wait(3.2)
-    game.tap("/MenuCanvas/SafeArea/Play")
+    game.step = "reloading in the greenhouse, then Continue"
+    reload_after_the_save(game)
     game.until("the greenhouse with the same things",
                state_has(game, scene="Gameplay", room="greenhouse",
                          inventory=lambda got: got == there["inventory"]), 20)
